@@ -1,0 +1,44 @@
+#pragma once
+// The formula catalogue: for every ready calculation its dialog title and its formula record
+// (input count, formula template, six input captions). Templates that use a physical constant
+// are composed when asked, from literal pieces and the current texts of the constant fields.
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace qel {
+
+// Formula record: input count 1..6, the template (empty when the calculation has none) and the
+// input captions, of which the first inputCount are used (the rest are empty).
+struct TMasDatStr {
+    int inputCount = 0;
+    std::string formula;
+    std::array<std::string, 6> captions;
+};
+
+// Current texts of the five physical-constant fields of the options dialog, spliced into the
+// templates unchanged. The defaults are the fields' default texts.
+struct PhysicalConstantTexts {
+    std::string waterDensity = "970";          // EditPlotnVoda
+    std::string waterHeatCapacity = "4.18";    // EditTeplMVoda
+    std::string airHeatCapacityMass = "1.005"; // EditTeplMVozd
+    std::string airHeatCapacityVolume = "1.25"; // EditTeplVVozd
+    std::string pipeMaterialDensity = "7900";  // EditPlotnMatTr
+};
+
+// The record of a ready calculation, or nothing for a topic or an unknown code.
+std::optional<TMasDatStr> FormulaFor(int code, const PhysicalConstantTexts& constants);
+
+// The dialog title of a ready calculation; empty for a topic or an unknown code.
+std::string DialogTitle(int code);
+
+// True when the calculation has a formula template (false for the six that have none and for
+// codes that are not calculations).
+bool HasTemplate(int code);
+
+// What the formula dialog shows in place of an empty template.
+inline constexpr const char* kNoTemplateText =
+    "Расчет имеет несколько формул или формула слишком сложная...";
+
+}  // namespace qel

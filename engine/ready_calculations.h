@@ -1,0 +1,21 @@
+#pragma once
+// The 115 ready calculations computed from bracketed input such as "[100] [50]": each bracketed
+// value is evaluated as an expression, in order, and the formula of the selected calculation
+// (context.calculationCode) is applied to them. The physical constants come from
+// context.workingValues (single precision), the angle unit from context.angleUnit.
+
+#include <string_view>
+
+#include "engine/evaluation_context.h"
+
+namespace qel {
+
+// True and the value when the calculation succeeds. False, without a message, when the code is
+// not a ready calculation (below 1, a topic, or the time addition 50301, which AddTimeValues
+// handles), the text is empty or holds no bracket pair, a bracketed value cannot be evaluated,
+// or the calculation's own test rejects its inputs. A square root or logarithm of a negative
+// number, a division by zero no test catches, or an overflow throws qel::FloatingPointFault.
+bool EvaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
+                              long double& value);
+
+}  // namespace qel
