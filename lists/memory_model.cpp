@@ -1,0 +1,151 @@
+#include "lists/memory_model.h"
+
+#include "lists/column_widths.h"
+#include "lists/text_pieces.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace qel::lists {
+
+bool MemoryRow::isBlank() const { return IsBlank(expression) && IsBlank(result) && IsBlank(note); }
+
+MemoryRow SplitMemoryEntry(std::string_view entryText) {
+    MemoryRow row;
+    const std::size_t first = entryText.find(kEntrySeparator);
+    if (first == std::string_view::npos) {
+        row.expression = std::string(entryText);
+        return row;
+    }
+    row.expression = std::string(entryText.substr(0, first));
+    const std::string_view rest = entryText.substr(first + kEntrySeparator.size());
+    const std::size_t second = rest.find(kEntrySeparator);
+    if (second != std::string_view::npos) {
+        row.result = std::string(TrimBlanks(rest.substr(0, second)));
+        row.note = std::string(TrimBlanks(rest.substr(second + kEntrySeparator.size())));
+    }
+    return row;
+}
+
+std::string JoinMemoryEntry(const MemoryRow& row) {
+    std::string text(TrimBlanks(row.expression));
+    text += kEntrySeparator;
+    text += TrimBlanks(row.result);
+    text += kEntrySeparator;
+    text += TrimBlanks(row.note);
+    return text;
+}
+
+namespace {
+// Byte offset of the character with 0-based index `index` (the end when beyond it).
+std::size_t Utf8Offset(const std::string& text, int index) {
+    std::size_t offset = 0;
+    for (int seen = 0; offset < text.size(); ++offset) {
+        if ((static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) continue;
+        if (seen++ == index) return offset;
+    }
+    return text.size();
+}
+}  // namespace
+
+std::string InsertIntoLine(const std::string& line, const std::string& value,
+                           MemoryInsertMode mode, int insertionPoint) {
+    switch (mode) {
+        case MemoryInsertMode::AtStart: return line.empty() ? value : value + "+" + line;
+        case MemoryInsertMode::AtEnd: return line.empty() ? value : line + "+" + value;
+        case MemoryInsertMode::AtCursor: {
+            std::string out = line;
+            out.insert(Utf8Offset(line, std::max(insertionPoint, 1) - 1), value);
+            return out;
+        }
+        case MemoryInsertMode::Replace:
+        case MemoryInsertMode::IntoList: break;
+    }
+    return value;
+}
+
+MemoryModel::MemoryModel() : rows_(1) {}
+
+const MemoryRow& MemoryModel::row(int r) const {
+    if (!valid(r)) throw std::out_of_range("memory row " + std::to_string(r));
+    return rows_[r - 1];
+}
+
+int MemoryModel::addEntry(std::string_view entryText, int row) {
+    if (entryText.empty() || row < 0) return 0;
+    const MemoryRow fields = SplitMemoryEntry(entryText);
+    int select = 0;
+    if (row == 0) {
+        if (!rows_.back().isBlank()) {
+            select = rowCount();
+            rows_.emplace_back();
+        }
+        row = rowCount();
+    } else if (!valid(row)) {
+        return 0;
+    }
+    MemoryRow& target = rows_[row - 1];
+    if (!fields.expression.empty()) target.expression = fields.expression;
+    if (!fields.result.empty()) target.result = fields.result;
+    if (!fields.note.empty()) target.note = fields.note;
+    changed(select);
+    return row;
+}
+
+std::string MemoryModel::entryText(int r) const {
+    return valid(r) ? JoinMemoryEntry(rows_[r - 1]) : JoinMemoryEntry({});
+}
+
+std::string MemoryModel::result(int r) const { return valid(r) ? rows_[r - 1].result : std::string(); }
+
+int MemoryModel::findExpression(std::string_view expression) const {
+    for (int r = 1; r <= rowCount(); ++r)
+        if (rows_[r - 1].expression == expression) return r;
+    return 0;
+}
+
+void MemoryModel::setRow(int r, MemoryRow row) {
+    if (!valid(r)) return;
+    rows_[r - 1] = std::move(row);
+    changed(0);
+}
+
+void MemoryModel::insertEmptyRow(int position) {
+    if (position < 1 || position > rowCount() + 1) return;
+    rows_.insert(rows_.begin() + (position - 1), MemoryRow{});
+    changed(0);
+}
+
+void MemoryModel::deleteRow(int r) {
+    if (!valid(r)) return;
+    if (rowCount() == 1)
+        rows_.front() = {};
+    else
+        rows_.erase(rows_.begin() + (r - 1));
+    changed(0);
+}
+
+void MemoryModel::swapRows(int a, int b) {
+    if (!valid(a) || !valid(b) || a == b) return;
+    std::swap(rows_[a - 1], rows_[b - 1]);
+    changed(0);
+}
+
+void MemoryModel::clear() {
+    rows_.assign(1, MemoryRow{});
+    changed(1);
+}
+
+std::string MemoryModel::columnWidthsText() const { return ColumnWidthsText(columnWidths_); }
+
+void MemoryModel::readColumnWidthsText(std::string_view text) {
+    const std::vector<int> widths = ReadColumnWidths(text, kFallbackColumnWidths);
+    std::copy(widths.begin(), widths.end(), columnWidths_.begin());
+}
+
+void MemoryModel::changed(int rowToSelect) {
+    if (listener_) listener_(rowToSelect);
+}
+
+}  // namespace qel::lists
