@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing numbers as the engine's texts hold them. The decimal separator is
+// always "."; nothing here depends on the locale.
+
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+// A plain number: optional leading spaces, an optional "+" or "-", decimal digits with at
+// most one "." (either side may be empty), then optionally "E" or "e", an optional sign and
+// at least one digit; nothing may follow. A lone sign or an empty text is not a number;
+// "." and "E5" read as 0. A value beyond the extended range is not a number; one below it
+// reads as 0.
+bool ReadPlainNumber(std::string_view text, long double& value);
+bool IsPlainNumber(std::string_view text);
+
+// Exponent form of width W: sign character (" " or "-"), one digit, ".", D-1 digits, "E", the
+// exponent's sign and four exponent digits, D = W-8 kept within 2..18; padded with spaces on
+// the left up to W.
+std::string ExponentForm(long double value, int width);
+
+// The number text every rewriting step writes back: exponent form of width 23 (15
+// significant digits), e.g. " 6.00000000000000E+0000".
+std::string NumberText(long double value);
+// The same, appended to a text (no temporary string).
+void AppendNumberText(std::string& out, long double value);
+
+// Fixed form with the given decimals (0..18): optional "-", integer digits, "." and exactly
+// that many decimals; digits beyond the 18th significant one are written as 0. Values of
+// 1E36 and more in absolute value come out in exponent form of width decimals+9.
+std::string FixedForm(long double value, int decimals);
+
+// Leading and trailing spaces (and control characters) removed.
+std::string_view TrimSpaces(std::string_view text);
+std::string_view TrimLeft(std::string_view text);
+std::string_view TrimRight(std::string_view text);
+
+}  // namespace qel
