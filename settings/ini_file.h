@@ -1,0 +1,70 @@
+#pragma once
+// An INI file read and written the way the Windows profile routines do it: section and key
+// names compare without regard to letter case, a missing key reads as the given default,
+// values are trimmed (and one pair of enclosing quotes removed), the first of duplicate keys
+// wins, and writing a key leaves every other key and section in place. Text is UTF-8 inside;
+// on disk the encoding rules of text_file_codec.h apply and saves are atomic.
+
+#include "settings/text_file_codec.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel::settings {
+
+class IniFile {
+public:
+    IniFile();
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
+
+    // Reads the file. A missing or unreadable file is a failure and leaves the data empty; a
+    // file that is not INI text reads as far as it makes sense (usually to nothing).
+    FileResult load(const std::string& path);
+    // Replaces the data by the given UTF-8 text.
+    void parse(std::string_view utf8);
+    // Writes the whole file atomically in the program's file encoding.
+    FileResult save(const std::string& path, const BeforeRenameHook& beforeRename = {}) const;
+    // The data as UTF-8 text with LF line ends, keys written as key=value.
+    std::string text() const;
+
+    bool hasSection(std::string_view section) const;
+    bool hasKey(std::string_view section, std::string_view key) const;
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue = {}) const;
+    // The key's value read as a whole integer (see parseInteger); the default when the key is
+    // missing or its value is not an integer.
+    int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
+    // On when the value is a non-zero integer.
+    bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+    // Sets the key, keeping its place when it exists and adding it at the end of its section
+    // (the section at the end of the file) when it does not.
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, int value);
+    void writeBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
+
+    void eraseSection(std::string_view section);
+    void deleteKey(std::string_view section, std::string_view key);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> data_;
+};
+
+// Reads an integer as the platform's string-to-integer routine does: optional blanks in front,
+// an optional sign, then decimal digits, or hexadecimal digits after "$" or "0x"; nothing may
+// follow and the value must fit 32 bits.
+std::optional<int> parseInteger(std::string_view text);
+
+// The error text shown when a text that should be an integer is not one.
+std::string notAnIntegerMessage(std::string_view text);
+
+}  // namespace qel::settings
