@@ -1,0 +1,104 @@
+#pragma once
+// The memory window "Память Калькулятора": the memory rows in the grid StrGridChisl, commands to
+// add, delete, move and clear rows, and insertion of an expression or result into the main
+// input line (or of the whole memory into the expression list).
+
+#include "lists/memory_model.h"
+#include "lists/window_commands.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace qel::ui {
+class Prompts;
+}
+
+namespace qel::lists {
+
+// What the memory window needs of the main window's input line.
+struct InputLineAccess {
+    std::function<QString()> text;
+    std::function<void(const QString&)> setText;
+    std::function<int()> insertionPoint;  // 1-based, as the main window keeps it
+};
+
+class TFormMem : public QDialog {
+    Q_OBJECT
+public:
+    TFormMem(MemoryModel& model, ui::Prompts& prompts, QWidget* parent = nullptr);
+
+    void setInputLine(InputLineAccess access) { inputLine_ = std::move(access); }
+    // Called by every command that changes what a user settings file stores; the main window
+    // sets its flag only while a settings file is current.
+    void setSettingsChangedHook(std::function<void()> hook) { settingsChanged_ = std::move(hook); }
+    // Called after Close (button or Esc) with the expressions the input line's history is
+    // rebuilt from, in row order.
+    void setHistoryRebuilder(std::function<void(const QStringList&)> rebuild) {
+        rebuildHistory_ = std::move(rebuild);
+    }
+    // The fifth insertion mode: copies the memory into the expression list.
+    void setCopyToList(std::function<void()> copy) { copyToList_ = std::move(copy); }
+    void setCommands(const SharedCommands& commands);
+
+    // Moves the window where the main window's memory command opens it: 22 pixels below the
+    // main window's top in show modes 1 and 2, otherwise with its bottom 10 pixels below the
+    // input line's top (never above 1); left edges aligned.
+    void placeForMainWindow(const QRect& mainFrame, int showMode, int inputLineTop);
+
+    // Commands, public so that menus and tests reach them as the buttons do.
+    void BBtnIncClick();
+    void BBtnDecClick();
+    void SpButUpClick();
+    void SpButDownClick();
+    void SpButClearClick();
+    void BBtnAddCalcClick();
+    void BBtnExitMemClick();
+
+    int selectedRow() const;  // 1-based
+    int selectedColumn() const;
+    void selectCell(int row, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void refreshGrid(int rowToSelect);
+    void applyColumnWidths();
+    void StrGridChislSelectCell();
+    void StrGridChislSetEditText(int tableRow, int column);
+    void insertIntoInputLine(const std::string& value);
+    void noteSettingsChanged();
+
+    MemoryModel& model_;
+    ui::Prompts& prompts_;
+    InputLineAccess inputLine_;
+    std::function<void()> settingsChanged_;
+    std::function<void(const QStringList&)> rebuildHistory_;
+    std::function<void()> copyToList_;
+    bool filling_ = false;
+
+    QTableWidget* StrGridChisl = nullptr;
+    QPushButton* BBtnInc = nullptr;
+    QPushButton* BBtnDec = nullptr;
+    QToolButton* SpButClear = nullptr;
+    QPushButton* BBtnAddCalc = nullptr;
+    QComboBox* ComBoxKakVst = nullptr;
+    QToolButton* SpButUp = nullptr;
+    QToolButton* SpButDown = nullptr;
+    QToolButton* SpButAboutMem = nullptr;
+    QLabel* PanWhat = nullptr;
+    QPushButton* BBtnHelp = nullptr;
+    QPushButton* BBtnExitMem = nullptr;
+};
+
+}  // namespace qel::lists

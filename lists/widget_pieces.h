@@ -1,0 +1,33 @@
+#pragma once
+// Building blocks the memory and list windows share: the string grid with its label column and
+// the buttons named as the user's documentation names them.
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+namespace qel::lists {
+
+// A grid whose column 0 is the fixed label column ("1.", "2." ...) and whose other columns are
+// editable texts. Grid row r of the documentation (r >= 1) is table row r - 1; the header row is
+// the horizontal header.
+QTableWidget* MakeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
+                             int rowHeight);
+
+// Sets the row count (header excluded), giving new rows their label and empty cells.
+void SetGridRowCount(QTableWidget* grid, int rows);
+// The text of cell (row, column), row counted from 1; empty for a missing cell.
+QString CellText(const QTableWidget* grid, int row, int column);
+void SetCellText(QTableWidget* grid, int row, int column, const QString& text);
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& hint, const QIcon& icon = {});
+QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& hint,
+                            const QIcon& icon, const QString& caption = {});
+
+}  // namespace qel::lists

@@ -1,0 +1,204 @@
+#include "lists/memory_window.h"
+#include "ui/scripted_prompts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace qel::lists;
+using qel::ui::ScriptedPrompts;
+
+class MemoryWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        MemoryModel model;
+        ScriptedPrompts prompts;
+        TFormMem window{model, prompts};
+        QString line;
+        int insertionPoint = 0;
+        int settingsChanges = 0;
+        QStringList history{QStringLiteral("untouched")};
+        int copies = 0;
+
+        explicit Fixture(int rows) {
+            for (int r = 1; r <= rows; ++r)
+                model.addEntry(QStringLiteral("%1*2//!%2//!заметка %1").arg(r).arg(2 * r).toStdString(), 0);
+            window.setInputLine({[this] { return line; }, [this](const QString& t) { line = t; },
+                                 [this] { return insertionPoint; }});
+            window.setSettingsChangedHook([this] { ++settingsChanges; });
+            window.setHistoryRebuilder([this](const QStringList& h) { history = h; });
+            window.setCopyToList([this] { ++copies; });
+        }
+        QTableWidget* grid() { return window.findChild<QTableWidget*>("StrGridChisl"); }
+        QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
+        QStringList expressions() {
+            QStringList out;
+            for (int r = 1; r <= grid()->rowCount(); ++r) out << cell(r, 1);
+            return out;
+        }
+    };
+
+private slots:
+    void gridShowsTheModelWithLabelsAndHeaders() {
+        Fixture f(3);
+        QCOMPARE(f.grid()->rowCount(), 3);
+        QCOMPARE(f.grid()->horizontalHeaderItem(0)->text(), QStringLiteral("№п.п."));
+        QCOMPARE(f.cell(3, 0), QStringLiteral("3."));
+        QCOMPARE(f.cell(2, 3), QStringLiteral("заметка 2"));
+        QCOMPARE(f.grid()->columnWidth(1), 310);
+        QVERIFY(f.window.findChild<QPushButton*>("BBtnDec")->isEnabled());
+        Fixture empty(0);
+        QCOMPARE(empty.grid()->rowCount(), 1);
+        QVERIFY(!empty.window.findChild<QPushButton*>("BBtnDec")->isEnabled());
+    }
+
+    void addRowPutsTheEmptyRowAtTheSelection() {
+        Fixture f(5);
+        f.window.selectCell(3, 1);
+        f.window.BBtnIncClick();
+        QCOMPARE(f.expressions(), QStringList({"1*2", "2*2", "", "3*2", "4*2", "5*2"}));
+        QCOMPARE(f.window.selectedRow(), 3);
+        QCOMPARE(f.cell(6, 0), QStringLiteral("6."));
+        f.window.selectCell(6, 1);
+        f.window.BBtnIncClick();
+        QCOMPARE(f.grid()->rowCount(), 7);
+        QCOMPARE(f.window.selectedRow(), 7);
+        QCOMPARE(f.settingsChanges, 2);
+    }
+
+    void deleteAsksAndNoKeepsTheRow() {
+        Fixture f(3);
+        f.window.selectCell(2, 1);
+        f.prompts.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+        f.window.BBtnDecClick();
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Удалить строку №2?"));
+        QCOMPARE(f.grid()->rowCount(), 3);
+        f.window.BBtnDecClick();
+        QCOMPARE(f.expressions(), QStringList({"1*2", "3*2"}));
+        QCOMPARE(f.window.selectedRow(), 2);
+        QCOMPARE(f.settingsChanges, 2);  // counted before the question, whatever the answer
+        f.window.BBtnDecClick();  // the last row: the new last row is selected
+        QCOMPARE(f.window.selectedRow(), 1);
+        QVERIFY(!f.window.findChild<QPushButton*>("BBtnDec")->isEnabled());
+    }
+
+    void moveFollowsTheRowAndStopsAtTheEdges() {
+        Fixture f(3);
+        f.window.selectCell(1, 2);
+        f.window.SpButUpClick();
+        QCOMPARE(f.settingsChanges, 0);
+        f.window.SpButDownClick();
+        QCOMPARE(f.expressions(), QStringList({"2*2", "1*2", "3*2"}));
+        QCOMPARE(f.window.selectedRow(), 2);
+        f.window.selectCell(3, 1);
+        f.window.SpButDownClick();
+        QCOMPARE(f.settingsChanges, 1);
+    }
+
+    void clearAsksFirst() {
+        Fixture f(3);
+        f.prompts.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+        f.window.SpButClearClick();
+        QCOMPARE(f.model.rowCount(), 3);
+        QCOMPARE(f.settingsChanges, 0);
+        f.window.SpButClearClick();
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QCOMPARE(f.cell(1, 1), QString());
+        QCOMPARE(f.window.selectedRow(), 1);
+        QCOMPARE(f.window.selectedColumn(), 1);
+        QCOMPARE(f.settingsChanges, 1);
+    }
+
+    void cellEditsReachTheModel() {
+        Fixture f(2);
+        f.grid()->item(1, 3)->setText(QStringLiteral("Ду 50"));
+        QCOMPARE(QString::fromStdString(f.model.row(2).note), QStringLiteral("Ду 50"));
+        QCOMPARE(f.settingsChanges, 1);
+    }
+
+    void selectingACellTellsWhatItIs_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("insertEnabled");
+        QTest::newRow("expression") << 1 << QStringLiteral("Выражение №2") << true;
+        QTest::newRow("result") << 2 << QStringLiteral("Результат №2") << true;
+        QTest::newRow("note") << 3 << QStringLiteral("Строка №2") << false;
+    }
+    void selectingACellTellsWhatItIs() {
+        QFETCH(int, column);
+        Fixture f(2);
+        f.window.selectCell(2, column);
+        QTEST(f.window.findChild<QLabel*>("PanWhat")->text(), "panel");
+        QTEST(f.window.findChild<QPushButton*>("BBtnAddCalc")->isEnabled(), "insertEnabled");
+    }
+
+    void insertPutsTheValueIntoTheInputLine() {
+        Fixture f(2);
+        f.line = QStringLiteral("7");
+        f.window.findChild<QComboBox*>("ComBoxKakVst")->setCurrentIndex(1);
+        f.window.selectCell(2, 2);
+        f.window.BBtnAddCalcClick();
+        QCOMPARE(f.line, QStringLiteral("7+4"));
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Результат  №2  вставлен в главную строку ввода Калькулятора."));
+        f.window.findChild<QComboBox*>("ComBoxKakVst")->setCurrentIndex(2);
+        f.insertionPoint = 2;
+        f.window.selectCell(1, 1);
+        f.window.BBtnAddCalcClick();
+        QCOMPARE(f.line, QStringLiteral("71*2+4"));
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Выражение  №1  вставлено в главную строку ввода Калькулятора."));
+        QCOMPARE(f.settingsChanges, 2);
+        // An empty result inserts nothing and says nothing.
+        f.model.addEntry("5*5", 0);
+        f.window.selectCell(3, 2);
+        const auto asked = f.prompts.asked.size();
+        f.window.BBtnAddCalcClick();
+        QCOMPARE(f.line, QStringLiteral("71*2+4"));
+        QCOMPARE(f.prompts.asked.size(), asked);
+        // The fifth mode copies into the list whatever cell is selected.
+        f.window.findChild<QComboBox*>("ComBoxKakVst")->setCurrentIndex(4);
+        QCOMPARE(f.model.insertMode(), MemoryInsertMode::IntoList);
+        f.window.BBtnAddCalcClick();
+        QCOMPARE(f.copies, 1);
+    }
+
+    void closingWithTheButtonRebuildsTheHistory() {
+        Fixture f(3);
+        f.window.selectCell(2, 1);
+        f.prompts.messageAnswers = {QMessageBox::Yes};
+        f.window.BBtnDecClick();
+        f.window.show();
+        f.window.BBtnExitMemClick();
+        QVERIFY(!f.window.isVisible());
+        QCOMPARE(f.history, QStringList({"1*2", "3*2"}));
+    }
+
+    void escClosesLikeTheButtonButTheFrameDoesNot() {
+        Fixture f(2);
+        f.window.show();
+        f.window.close();
+        QCOMPARE(f.history, QStringList({"untouched"}));
+        f.window.show();
+        QTest::keyClick(&f.window, Qt::Key_Escape);
+        QVERIFY(!f.window.isVisible());
+        QCOMPARE(f.history, QStringList({"1*2", "2*2"}));
+    }
+
+    void placementFollowsTheMainWindow() {
+        Fixture f(1);
+        f.window.resize(600, 400);
+        f.window.placeForMainWindow(QRect(100, 200, 800, 600), 1, 150);
+        QCOMPARE(f.window.pos(), QPoint(100, 222));
+        f.window.placeForMainWindow(QRect(100, 200, 800, 600), 3, 150);
+        QCOMPARE(f.window.frameGeometry().top(), std::max(1, 200 + 150 - f.window.frameGeometry().height() + 10));
+        f.window.placeForMainWindow(QRect(100, 20, 800, 600), 3, 150);
+        QCOMPARE(f.window.frameGeometry().top(), 1);
+    }
+};
+
+QTEST_MAIN(MemoryWindowTest)
+#include "memory_window_test.moc"
