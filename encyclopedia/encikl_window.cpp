@@ -1,0 +1,254 @@
+#include "encikl_window.h"
+
+#include "encyclopedia/encyc_prompts.h"
+#include "encyclopedia/library_texts.h"
+#include "encyclopedia/topic_buttons.h"
+#include "encyclopedia/topic_content.h"
+#include "encyclopedia/topic_page.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace soleva {
+namespace {
+
+constexpr int kTopicTab = 0;
+constexpr int kTableTab = 1;
+
+QString titled() {
+    return QString::fromUtf8(kFullTitle) + QStringLiteral(" (ЗОРЕН).");
+}
+
+QLabel* limePanel(const QString& text, QWidget* parent) {
+    auto* panel = new QLabel(text, parent);
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, QColor(0, 255, 0));
+    panel->setPalette(colours);
+    QFont font = panel->font();
+    font.setPointSize(10);
+    panel->setFont(font);
+    return panel;
+}
+
+QLabel* sunkenValue(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      prompts_(prompts), PageConEdIzm(new QTabWidget(this)) {
+    setObjectName(QStringLiteral("FormEncikl"));
+    setWindowTitle(titled());
+    setFixedSize(620, 460);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
+    PageConEdIzm->addTab(makeTopicTab(), QStringLiteral("Тема"));
+    ScrollBoxTabls = new TopicPage;
+    auto* tableTab = new QWidget;
+    tableTab->setObjectName(QStringLiteral("TabSheet2"));
+    auto* tableLayout = new QVBoxLayout(tableTab);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(ScrollBoxTabls);
+    PageConEdIzm->addTab(tableTab, QStringLiteral("Таблица №"));
+    PageConEdIzm->addTab(makeLiteratureTab(), QStringLiteral("Литература"));
+    PageConEdIzm->addTab(makeAboutTab(), QStringLiteral("О Программе"));
+
+    auto* line = limePanel(QString(), this);
+    line->setObjectName(QStringLiteral("PanLine1"));
+    line->setFixedHeight(4);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PageConEdIzm);
+    layout->addWidget(line);
+
+    connect(fcButGroupList, &TopicButtonGroup::changed, this, &TFormEncikl::fcButGroupListChange);
+    connect(PageConEdIzm, &QTabWidget::currentChanged, this, &TFormEncikl::PageConEdIzmChange);
+    connect(ScrollBoxTabls, &TopicPage::cellEdited, this, &TFormEncikl::StrGrid1SetEditText);
+    FormCreate();
+}
+
+// The button of topic 1 starts down, and the table tab already names it, so the tab caption
+// always agrees with the tables it will show.
+void TFormEncikl::FormCreate() {
+    fcButGroupList->selectTopic(1);
+    TopicScrollPos = 0;
+    CellsOnly = false;
+    QFont large = PageConEdIzm->font();
+    large.setPointSize(11);
+    PageConEdIzm->setFont(large);
+    PageConEdIzm->setCurrentIndex(kTopicTab);
+}
+
+QWidget* TFormEncikl::makeTopicTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet1"));
+    auto* hint = limePanel(
+        QStringLiteral("Выберите тему и переключитесь на страничку \"Таблица №\""), tab);
+    hint->setObjectName(QStringLiteral("Panel1"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setFixedHeight(24);
+    ScrollBoxTema = new QScrollArea(tab);
+    ScrollBoxTema->setObjectName(QStringLiteral("ScrollBoxTema"));
+    ScrollBoxTema->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fcButGroupList = new TopicButtonGroup;
+    // The scroll range ends 5 pixels below the button group.
+    auto* holder = new QWidget;
+    fcButGroupList->setParent(holder);
+    holder->setFixedSize(fcButGroupList->width(), fcButGroupList->height() + 5);
+    ScrollBoxTema->setWidget(holder);
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(hint);
+    layout->addWidget(ScrollBoxTema);
+    return tab;
+}
+
+QWidget* TFormEncikl::makeLiteratureTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet3"));
+    auto* memo = new QPlainTextEdit(tab);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setReadOnly(true);
+    memo->setPlainText(literatureLines().join(QChar('\n')));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo);
+    return tab;
+}
+
+QWidget* TFormEncikl::makeAboutTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet4"));
+    auto* grid = new QGridLayout(tab);
+    const QString file = QString::fromUtf8(kLibraryFile);
+    const std::pair<const char*, QString> rows[] = {
+        {"Имя:", titled()},
+        {"Версия:", QStringLiteral("1.0.1.2  (18.08.2007);  Файл:  ") + file},
+        {"Назначение:", QStringLiteral("Для инженерно-технических работников, студентов и т.д.")},
+        {"Разработчик:", QString::fromUtf8(kMakerName)},
+        {"Права:", QStringLiteral("Свободное распространение")},
+        {"E-mail:", QString::fromUtf8(kMakerEmail)},
+        {"Web:", QString::fromUtf8(kMakerWeb)},
+    };
+    int row = 0;
+    for (const auto& [caption, value] : rows) {
+        grid->addWidget(sunkenValue(QString::fromUtf8(caption), tab), row, 0);
+        grid->addWidget(sunkenValue(value, tab), row, 1);
+        ++row;
+    }
+    auto* memo = new QPlainTextEdit(tab);
+    memo->setObjectName(QStringLiteral("MemoFree"));
+    memo->setReadOnly(true);
+    memo->setPlainText(
+        QStringLiteral("ЗОРЕН представляет собой библиотеку (") + file +
+        QStringLiteral("), запускаемую из программы, например, КЕЛ версии не ниже 1.6. "
+                       "Энциклопедия не претендует на всеобщий охват всех областей деятельности "
+                       "человека, а лишь стремится помочь инженерам, проектировщикам и "
+                       "конструкторам разрабатывать максимально комфортные и безопасные в "
+                       "использовании человеком инженерно- технические сооружения различного "
+                       "назначения, а также для обучения (школьников, студентов и т.д.) и общего "
+                       "развития. \n\nПользуйтесь!.."));
+    grid->addWidget(sunkenValue(QStringLiteral("Примечания:"), tab), row, 0, Qt::AlignTop);
+    grid->addWidget(memo, row, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    QFont large = tab->font();
+    large.setPointSize(11);
+    for (QWidget* child : tab->findChildren<QWidget*>())
+        child->setFont(large);
+    return tab;
+}
+
+void TFormEncikl::setTableCaption(int topic) {
+    PageConEdIzm->setTabText(kTableTab, QStringLiteral("Таблица: №%1").arg(topic));
+}
+
+void TFormEncikl::fcButGroupListChange(int topic) {
+    TopicScrollPos = ScrollBoxTema->verticalScrollBar()->value();
+    if (topic == 19)
+        ShowMagnitudes(false, true);
+    else if (topic == 20)
+        ShowAlloys(false, true);
+    else
+        setTableCaption(topic);
+}
+
+void TFormEncikl::PageConEdIzmChange(int index) {
+    if (index == kTopicTab) {
+        ScrollBoxTema->verticalScrollBar()->setValue(TopicScrollPos);
+        CellsOnly = false;
+        ScrollBoxTabls->rewind();
+    } else if (index == kTableTab) {
+        if (const int topic = fcButGroupList->selectedTopic())
+            ShowTopic(topic);
+    }
+}
+
+void TFormEncikl::ShowTopic(int topic) {
+    if (topic == 19)
+        ShowMagnitudes(CellsOnly, false);
+    else if (topic == 20)
+        ShowAlloys(CellsOnly, false);
+    else
+        buildTopic(topic, CellsOnly);
+}
+
+void TFormEncikl::ShowMagnitudes(bool cellsOnly, bool captionOnly) {
+    if (captionOnly)
+        setTableCaption(19);
+    else
+        buildTopic(19, cellsOnly);
+}
+
+void TFormEncikl::ShowAlloys(bool cellsOnly, bool captionOnly) {
+    if (captionOnly)
+        setTableCaption(20);
+    else
+        buildTopic(20, cellsOnly);
+}
+
+void TFormEncikl::buildTopic(int topic, bool cellsOnly) {
+    if (!cellsOnly)
+        ScrollBoxTabls->layOut(topic);
+    ScrollBoxTabls->writeCells(topic);
+}
+
+// Typing into a cell: rebuild the cells of the topic from their stored texts.
+void TFormEncikl::StrGrid1SetEditText(int, int, int, const QString&) {
+    CellsOnly = true;
+    PageConEdIzmChange(PageConEdIzm->currentIndex());
+}
+
+bool TFormEncikl::FormCloseQuery() {
+    return prompts_.confirm(this, QStringLiteral("Закрыть ЗОРЕН (") + QString::fromUtf8(kLibraryFile) +
+                                      QStringLiteral(")?"));
+}
+
+void TFormEncikl::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace soleva

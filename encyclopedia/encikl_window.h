@@ -1,0 +1,55 @@
+#pragma once
+// The encyclopedia window: a topic chooser, the tables of the chosen topic, the literature
+// list and a page about the library. Every edit typed into a table is undone at once.
+
+#include <QWidget>
+
+class QScrollArea;
+class QTabWidget;
+
+namespace soleva {
+
+class EncycPrompts;
+class TopicButtonGroup;
+class TopicPage;
+
+class TFormEncikl final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormEncikl(EncycPrompts& prompts, QWidget* parent = nullptr);
+
+    // Builds the tables of topic 1 to 20: the layout unless only the cells are to be written.
+    void ShowTopic(int topic);
+    // Topic 19 and topic 20; with captionOnly they only name the topic on the table tab.
+    void ShowMagnitudes(bool cellsOnly, bool captionOnly);
+    void ShowAlloys(bool cellsOnly, bool captionOnly);
+
+    bool cellsOnly() const { return CellsOnly; }
+    int topicScrollPos() const { return TopicScrollPos; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void fcButGroupListChange(int topic);
+    void PageConEdIzmChange(int index);
+    void StrGrid1SetEditText(int gridIndex, int row, int column, const QString& text);
+    bool FormCloseQuery();
+
+    QWidget* makeTopicTab();
+    QWidget* makeLiteratureTab();
+    QWidget* makeAboutTab();
+    void setTableCaption(int topic);
+    void buildTopic(int topic, bool cellsOnly);
+
+    EncycPrompts& prompts_;
+    QTabWidget* PageConEdIzm;
+    QScrollArea* ScrollBoxTema = nullptr;
+    TopicButtonGroup* fcButGroupList = nullptr;
+    TopicPage* ScrollBoxTabls = nullptr;
+    int TopicScrollPos = 0;
+    bool CellsOnly = false;
+};
+
+}  // namespace soleva

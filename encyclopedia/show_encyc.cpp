@@ -1,0 +1,46 @@
+#include "show_encyc.h"
+
+#include "encyclopedia/encikl_window.h"
+#include "encyclopedia/encyc_prompts.h"
+#include "encyclopedia/library_texts.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace soleva {
+namespace {
+
+QPointer<TFormEncikl> lastWindow;
+
+int tokenLength(const void* token) {
+    return token ? static_cast<const unsigned char*>(token)[0] : 0;
+}
+
+}  // namespace
+
+TFormEncikl* OpenEncyclopedia(QObject* owner, const void* token, EncycPrompts& prompts) {
+    if (tokenLength(token) < kMinimumTokenLength) {
+        prompts.error(nullptr,
+                      QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
+                          QString::fromUtf8(kLibraryFile) +
+                          QStringLiteral(" (Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\rE-mail: ") +
+                          QString::fromUtf8(kMakerEmail));
+        return nullptr;
+    }
+    auto* window = new TFormEncikl(prompts);
+    if (owner) {
+        QObject::connect(owner, &QObject::destroyed, window, [window] { delete window; });
+        if (owner == QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window,
+                             [window] { delete window; });
+    }
+    lastWindow = window;
+    window->show();
+    return window;
+}
+
+TFormEncikl* lastOpenedWindow() {
+    return lastWindow.data();
+}
+
+}  // namespace soleva

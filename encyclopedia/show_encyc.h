@@ -1,0 +1,23 @@
+#pragma once
+// What the library's export does: check the caller token, open a new encyclopedia window owned
+// by the caller's object, and remember it.
+
+class QObject;
+
+namespace soleva {
+
+class EncycPrompts;
+class TFormEncikl;
+
+// A caller token is one length byte followed by that many characters; only the length counts.
+inline constexpr int kMinimumTokenLength = 5;
+
+// Opens a new modeless window and gives it, or shows the error box and gives null when the token
+// is missing or shorter than the minimum. The window is deleted when owner is destroyed (or,
+// when owner is the application, when the application is about to quit).
+TFormEncikl* OpenEncyclopedia(QObject* owner, const void* token, EncycPrompts& prompts);
+
+// The window opened last, null when none or when it has been deleted.
+TFormEncikl* lastOpenedWindow();
+
+}  // namespace soleva
