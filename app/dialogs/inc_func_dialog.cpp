@@ -1,0 +1,340 @@
+#include "app/dialogs/inc_func_dialog.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "app/dialogs/preview_format.h"
+#include "app/dialogs/widget_colors.h"
+#include "engine/evaluator.h"
+#include "engine/ready_calculations.h"
+#include "engine/time_addition.h"
+#include "ui/prompts.h"
+
+using qel::dialogs::FormulaInputs;
+using qel::dialogs::PaintBackground;
+using qel::dialogs::SubstitutionResult;
+
+namespace {
+
+// Geometry of the dialog, in pixels.
+constexpr int kWidth = 740;
+constexpr int kMargin = 6;
+constexpr int kRowHeight = 26;
+constexpr int kRowStep = 32;
+constexpr int kFirstRowTop = 102;
+constexpr int kCaptionWidth = 450;
+constexpr int kFieldWidth = 150;
+constexpr int kButtonWidth = 116;
+constexpr int kStripeHeight = 6;
+constexpr int kStripeBelowLastField = 40;
+constexpr int kLargeScreenArea = 480000;
+
+const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QRect ScreenRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+}
+
+}  // namespace
+
+TFormIncFunc::TFormIncFunc(qel::ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts) {
+    setObjectName("TFormIncFunc");
+    setWindowTitle("Вставить формулу расчета в строку ввода");
+    buildControls();
+    layOut();
+}
+
+void TFormIncFunc::setContextProvider(std::function<qel::EvaluationContext()> provider) {
+    contextProvider_ = std::move(provider);
+}
+
+void TFormIncFunc::setRecentCalculationRecorder(std::function<void(const QString&)> recorder) {
+    recordRecent_ = std::move(recorder);
+}
+
+void TFormIncFunc::setLiteratureHandler(std::function<void()> handler) {
+    showLiterature_ = std::move(handler);
+}
+
+void TFormIncFunc::buildControls() {
+    panNameRas_ = new QLabel(this);
+    panNameRas_->setObjectName("PanNameRas");
+    panNameRas_->setAlignment(Qt::AlignCenter);
+    panNameRas_->setWordWrap(true);
+    panNameRas_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont titleFont = panNameRas_->font();
+    titleFont.setBold(true);
+    panNameRas_->setFont(titleFont);
+    PaintBackground(panNameRas_, kLime);
+    panNameRas_->installEventFilter(this);
+
+    readFunc_ = new QLineEdit(this);
+    readFunc_->setObjectName("ReadFunc");
+    readFunc_->setReadOnly(true);
+    readRez_ = new QLineEdit(this);
+    readRez_->setObjectName("ReadRez");
+    readRez_->setReadOnly(true);
+
+    for (int k = 0; k < 6; ++k) {
+        QLabel* caption = new QLabel(this);
+        caption->setObjectName(QString("PanDat%1").arg(k + 1));
+        caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        caption->setIndent(4);
+        PaintBackground(caption, QColor());
+        caption->installEventFilter(this);
+        panDat_[k] = caption;
+
+        QComboBox* field = new QComboBox(this);
+        field->setObjectName(QString("CombDat%1").arg(k + 1));
+        field->setEditable(true);
+        field->setInsertPolicy(QComboBox::NoInsert);
+        field->lineEdit()->installEventFilter(this);
+        connect(field, &QComboBox::editTextChanged, this, [this] { readRez_->setText("="); });
+        combDat_[k] = field;
+    }
+
+    auto makeButton = [this](const char* name, const QString& caption, const QString& hint,
+                             QStyle::StandardPixmap icon) {
+        QPushButton* button = new QPushButton(style()->standardIcon(icon), caption, this);
+        button->setObjectName(name);
+        button->setToolTip(hint);
+        button->setAutoDefault(false);
+        return button;
+    };
+    bBtnRez_ = makeButton("BBtnRez", "Результат", "Показать предварительный результат",
+                          QStyle::SP_DialogApplyButton);
+    bBtnIncF_ = makeButton("BBtnIncF", "Вставить",
+                           "Вставить формулу в главную строку ввода калькулятора",
+                           QStyle::SP_ArrowDown);
+    bBtnCansel_ = makeButton("BBtnCansel", "Выход", "Закрыть это окно",
+                             QStyle::SP_DialogCloseButton);
+    // Enter anywhere in the dialog asks for the preview.
+    bBtnRez_->setDefault(true);
+    connect(bBtnRez_, &QPushButton::clicked, this, &TFormIncFunc::BBtnRezClick);
+    connect(bBtnIncF_, &QPushButton::clicked, this, &TFormIncFunc::BBtnIncFClick);
+    connect(bBtnCansel_, &QPushButton::clicked, this, &TFormIncFunc::BBtnCanselClick);
+
+    panLine2_ = new QLabel(this);
+    panLine2_->setObjectName("PanLine2");
+    PaintBackground(panLine2_, kLime);
+}
+
+void TFormIncFunc::layOut() {
+    const int inner = kWidth - 2 * kMargin;
+    const int buttonLeft = kWidth - kMargin - kButtonWidth;
+    panNameRas_->setGeometry(kMargin, kMargin, inner, 34);
+    readFunc_->setGeometry(kMargin, 44, inner, kRowHeight);
+    readRez_->setGeometry(kMargin, 72, buttonLeft - 2 * kMargin, kRowHeight);
+    bBtnRez_->setGeometry(buttonLeft, 72, kButtonWidth, kRowHeight);
+
+    const int count = std::clamp(record_.inputCount, 1, 6);
+    for (int k = 0; k < 6; ++k) {
+        const int top = kFirstRowTop + k * kRowStep;
+        panDat_[k]->setGeometry(kMargin, top, kCaptionWidth, kRowHeight);
+        combDat_[k]->setGeometry(kMargin * 2 + kCaptionWidth, top, kFieldWidth, kRowHeight);
+        panDat_[k]->setVisible(k < count);
+        combDat_[k]->setVisible(k < count);
+    }
+    bBtnIncF_->setGeometry(buttonLeft, kFirstRowTop, kButtonWidth, kRowHeight);
+
+    const int lastFieldTop = kFirstRowTop + (count - 1) * kRowStep;
+    int exitTop = lastFieldTop;
+    int stripeTop = lastFieldTop + kStripeBelowLastField;
+    if (count == 1) {
+        const QRect screen = ScreenRect();
+        const int step = screen.width() * screen.height() > kLargeScreenArea ? 38 : 32;
+        exitTop = kFirstRowTop + step;
+        stripeTop = exitTop + step;
+    }
+    bBtnCansel_->setGeometry(buttonLeft, exitTop, kButtonWidth, kRowHeight);
+    panLine2_->setGeometry(0, stripeTop, kWidth, kStripeHeight);
+    setFixedSize(kWidth, stripeTop + kStripeHeight + 4);
+
+    const QRect screen = ScreenRect();
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2);
+}
+
+std::optional<QString> TFormIncFunc::run(int code, const qel::PhysicalConstantTexts& constants,
+                                         bool timeAdditionMode) {
+    const std::optional<qel::TMasDatStr> record = qel::FormulaFor(code, constants);
+    if (!record) return std::nullopt;
+    if (!prepare(code, QString::fromStdString(qel::DialogTitle(code)), *record, timeAdditionMode))
+        return std::nullopt;
+    exec();
+    return answer();
+}
+
+bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr& record,
+                           bool timeAdditionMode) {
+    if (record.inputCount < 1) return false;
+    outcome_ = Outcome::None;
+    record_ = record;
+    code_ = code;
+    timeAdditionMode_ = timeAdditionMode;
+    template_ = QString::fromStdString(record.formula);
+    panNameRas_->setText(title);
+    readFunc_->setText(template_.isEmpty() ? QString(qel::kNoTemplateText) : template_);
+    for (int k = 0; k < 6; ++k) {
+        panDat_[k]->setText(QString::fromStdString(record.captions[k]));
+        combDat_[k]->setEditText(QString());
+    }
+    readRez_->setText("=");
+    layOut();
+    if (code == 3058) combDat_[0]->setEditText("2.56");
+    if (code == qel::kTimeAdditionCode) {
+        combDat_[0]->setEditText("[00:00:00]");
+        combDat_[1]->setEditText("[00:00:00]");
+    }
+    justOpened_ = true;
+    return true;
+}
+
+std::optional<QString> TFormIncFunc::answer() const {
+    if (outcome_ != Outcome::Insert) return std::nullopt;
+    return readFunc_->text();
+}
+
+FormulaInputs TFormIncFunc::inputs() const {
+    FormulaInputs result;
+    result.shownCount = record_.inputCount;
+    for (int k = 0; k < 6; ++k) result.values[k] = Utf8(combDat_[k]->currentText());
+    return result;
+}
+
+SubstitutionResult TFormIncFunc::substitute() const {
+    return template_.isEmpty() ? qel::dialogs::BuildBracketedInput(code_, inputs())
+                               : qel::dialogs::SubstituteInputs(Utf8(template_), inputs());
+}
+
+void TFormIncFunc::focusInput(int input) {
+    combDat_[input - 1]->setFocus();
+}
+
+bool TFormIncFunc::guarded(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const qel::FloatingPointFault& fault) {
+        prompts_.message(this, qel::ui::MessageKind::Error, QString::fromUtf8(fault.what()));
+        return false;
+    }
+}
+
+void TFormIncFunc::preview() {
+    outcome_ = Outcome::Previewed;
+    readRez_->setText("= Error");
+    const SubstitutionResult built = substitute();
+    if (!template_.isEmpty()) readFunc_->setText(QString::fromStdString(built.text));
+    if (built.missingInput > 0) {
+        focusInput(built.missingInput);
+        return;
+    }
+    if (readFunc_->text().trimmed().isEmpty()) return;
+
+    qel::EvaluationContext context = contextProvider_ ? contextProvider_() : qel::EvaluationContext{};
+    context.calculationCode = code_;
+    QString shown;
+    if (template_.isEmpty() && timeAdditionMode_) {
+        std::string timeText;
+        if (!qel::AddTimeValues(built.text, code_, timeText)) return;
+        shown = QString::fromStdString(timeText).trimmed();
+    } else {
+        long double value = 0;
+        const bool ok = template_.isEmpty()
+                            ? qel::EvaluateReadyCalculation(built.text, context, value)
+                            : qel::EvaluateExpression(Utf8(readFunc_->text()), context, value);
+        if (!ok) return;
+        shown = QString::fromStdString(qel::dialogs::FormatPreviewValue(value));
+    }
+    readRez_->setText("= " + shown);
+    if (recordRecent_) recordRecent_("#" + shown);
+    rememberValues();
+}
+
+void TFormIncFunc::rememberValues() {
+    for (int k = 0; k < 6; ++k) {
+        QComboBox* field = combDat_[k];
+        // Putting the trimmed value back is no edit: the preview stays shown.
+        const QSignalBlocker quiet(field);
+        const QString value = field->currentText().trimmed();
+        field->setEditText(value);
+        if (!value.isEmpty() && k < record_.inputCount && field->findText(value) < 0) {
+            field->insertItem(0, value);
+            field->setCurrentIndex(-1);
+            field->setEditText(value);
+        }
+    }
+}
+
+void TFormIncFunc::BBtnRezClick() {
+    guarded([this] { preview(); });
+}
+
+void TFormIncFunc::BBtnIncFClick() {
+    const SubstitutionResult check = substitute();
+    if (check.missingInput > 0) {
+        focusInput(check.missingInput);
+        return;
+    }
+    // A floating-point fault in the preview ends the command: nothing is inserted.
+    if (!guarded([this] { preview(); })) return;
+    if (template_.isEmpty()) readFunc_->setText(QString::fromStdString(substitute().text));
+    outcome_ = Outcome::Insert;
+    accept();
+}
+
+void TFormIncFunc::BBtnCanselClick() {
+    outcome_ = Outcome::None;
+    reject();
+}
+
+bool TFormIncFunc::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < 6; ++k) {
+        if (watched == combDat_[k]->lineEdit() &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            PaintBackground(panDat_[k], event->type() == QEvent::FocusIn ? kYellow : QColor());
+        } else if (watched == panDat_[k] && event->type() == QEvent::MouseButtonPress) {
+            focusInput(k + 1);
+            return true;
+        }
+    }
+    if (watched == panNameRas_ && event->type() == QEvent::MouseButtonPress) {
+        readRez_->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormIncFunc::mousePressEvent(QMouseEvent* event) {
+    // A click on the dialog's own background (not on a control) opens the literature.
+    if (showLiterature_) showLiterature_();
+    event->accept();
+}
+
+void TFormIncFunc::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    const QRect screen = ScreenRect();
+    if (height() >= screen.height()) move(x(), screen.y() + 1);
+    if (justOpened_) {
+        justOpened_ = false;
+        focusInput(1);
+    }
+}

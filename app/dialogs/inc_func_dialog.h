@@ -1,0 +1,96 @@
+#pragma once
+// TFormIncFunc: the dialog through which a ready calculation goes into the input line as an
+// ordinary expression. It shows the calculation's title and formula template, one labelled
+// field per input, previews the result and hands the finished text back. It lives for the whole
+// run, so each field's drop-down list remembers the values typed at that position.
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/dialogs/formula_substitution.h"
+#include "engine/evaluation_context.h"
+#include "engine/formula_catalogue.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qel::ui {
+class Prompts;
+}
+
+class TFormIncFunc : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormIncFunc(qel::ui::Prompts& prompts, QWidget* parent = nullptr);
+
+    // The settings as they stand at the moment of a preview (angle unit, user constants,
+    // working values); the dialog puts the calculation code in itself.
+    void setContextProvider(std::function<qel::EvaluationContext()> provider);
+    // The main window's RecordRecentCalculation: a preview records "#" + its result.
+    void setRecentCalculationRecorder(std::function<void(const QString&)> recorder);
+    // The main window's literature command, run by a click on the dialog's background.
+    void setLiteratureHandler(std::function<void()> handler);
+
+    // The insert command: looks the calculation up in the catalogue, composing its template
+    // from the current constant texts, shows the dialog modally and gives the text to put in
+    // place of the whole input line, or nothing (a topic code, "Выход", the close box).
+    std::optional<QString> run(int code, const qel::PhysicalConstantTexts& constants,
+                               bool timeAdditionMode);
+
+    // The steps of run() around the modal loop, for callers that show the dialog themselves.
+    // prepare() is false (and shows nothing) when the record has no inputs.
+    bool prepare(int code, const QString& title, const qel::TMasDatStr& record,
+                 bool timeAdditionMode);
+    std::optional<QString> answer() const;
+
+    // Handlers of the three buttons.
+    void BBtnRezClick();
+    void BBtnIncFClick();
+    void BBtnCanselClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class Outcome { None, Insert, Previewed };
+
+    void buildControls();
+    void layOut();
+    qel::dialogs::FormulaInputs inputs() const;
+    qel::dialogs::SubstitutionResult substitute() const;
+    void preview();
+    void rememberValues();
+    void focusInput(int input);
+    // Runs a command, showing a floating-point fault as an error box; false when one occurred.
+    bool guarded(const std::function<void()>& command);
+
+    qel::ui::Prompts& prompts_;
+    std::function<qel::EvaluationContext()> contextProvider_;
+    std::function<void(const QString&)> recordRecent_;
+    std::function<void()> showLiterature_;
+
+    QLabel* panNameRas_ = nullptr;
+    QLineEdit* readFunc_ = nullptr;
+    QLineEdit* readRez_ = nullptr;
+    std::array<QLabel*, 6> panDat_{};
+    std::array<QComboBox*, 6> combDat_{};
+    QPushButton* bBtnRez_ = nullptr;
+    QPushButton* bBtnIncF_ = nullptr;
+    QPushButton* bBtnCansel_ = nullptr;
+    QLabel* panLine2_ = nullptr;
+
+    qel::TMasDatStr record_;
+    QString template_;
+    int code_ = 0;
+    bool timeAdditionMode_ = false;
+    Outcome outcome_ = Outcome::None;
+    bool justOpened_ = false;
+};

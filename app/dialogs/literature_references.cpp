@@ -1,0 +1,110 @@
+#include "app/dialogs/literature_references.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/number_text.h"
+#include "settings/ini_file.h"
+
+namespace qel::dialogs {
+namespace {
+
+using Outcome = LiteratureReferences::Outcome;
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The first `count` characters (not bytes) of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view text, int count) {
+    size_t end = 0;
+    for (int taken = 0; end < text.size() && taken < count; ++taken) {
+        ++end;
+        while (end < text.size() && IsContinuationByte(text[end])) ++end;
+    }
+    return text.substr(0, end);
+}
+
+// Character position (from 1) of the first ':' , 0 when there is none.
+size_t FirstColonCharacterPosition(std::string_view text) {
+    const size_t at = text.find(':');
+    if (at == std::string_view::npos) return 0;
+    size_t characters = 1;
+    for (size_t i = 0; i < at; ++i)
+        if (!IsContinuationByte(text[i])) ++characters;
+    return characters;
+}
+
+// "Lit-07" for 7, "Lit-12" for 12, "Lit-00" for a number that is not an integer.
+std::string SourceKey(std::string_view number) {
+    const std::optional<int> value = settings::parseInteger(TrimSpaces(number));
+    if (!value) return "Lit-00";
+    return (*value < 10 ? "Lit-0" : "Lit-") + std::to_string(*value);
+}
+
+std::string SourceText(const settings::IniFile& file, std::string_view number) {
+    static const std::string kMissingSource = std::string("\rОшибка чтения файла\r\r") +
+                                              kLiteratureFileName + "\r\rили нет данных...\r";
+    return file.readString("Literature", SourceKey(number), kMissingSource);
+}
+
+// Adds the sources of one item "number:note" to the message. An item with further colons
+// ("1:2:3") names a source at every colon, each with the rest of the item as its note.
+void AppendItem(const settings::IniFile& file, std::string item, bool moreFollow,
+                std::string& message) {
+    for (size_t colon = item.find(':'); colon != std::string::npos; colon = item.find(':')) {
+        const std::string number = item.substr(0, colon);
+        item.erase(0, colon + 1);
+        message += SourceText(file, number) + "\r";
+        message += item.empty() ? std::string("\r") : "(" + item + ")\r";
+        if (moreFollow) message += "\r";
+    }
+}
+
+std::string ComposeMessage(const settings::IniFile& file, std::string list) {
+    if (list.find(':') == std::string::npos) return list;
+    std::string message;
+    while (!list.empty()) {
+        // A list whose first ':' stands far from its start is a remark, not a list of items.
+        if (FirstColonCharacterPosition(list) > 4) return list;
+        if (list.find('/') == std::string::npos) {
+            // What is left after the last "/" is read as a final item, so the reading always
+            // ends (a user who forgets the closing "/" still sees that source).
+            AppendItem(file, list, false, message);
+            break;
+        }
+        for (size_t slash = list.find('/'); slash != std::string::npos; slash = list.find('/')) {
+            const std::string item = list.substr(0, slash);
+            list.erase(0, slash + 1);
+            AppendItem(file, item, !list.empty(), message);
+        }
+    }
+    return message;
+}
+
+}  // namespace
+
+LiteratureReferences ComposeLiteratureReferences(const settings::IniFile& file, int code) {
+    LiteratureReferences result;
+    if (TrimSpaces(FirstCharacters(file.readString("Program", "Name"), 3)) != "QEL") {
+        result.outcome = Outcome::WrongMark;
+        return result;
+    }
+    std::string list = file.readString("LitPoints", "LP-" + std::to_string(code));
+    if (list.empty()) list = file.readString("LitPoints", "LP-0");
+    if (list.empty()) list = file.readString("LitPoints", "LP");
+    result.message = ComposeMessage(file, list);
+    result.outcome = result.message.empty() ? Outcome::NoList : Outcome::Message;
+    return result;
+}
+
+LiteratureReferences ReadLiteratureReferences(const std::string& path, int code) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
+    settings::IniFile file;
+    file.load(path);  // an unreadable file reads as empty and fails the mark check
+    return ComposeLiteratureReferences(file, code);
+}
+
+}  // namespace qel::dialogs

@@ -1,0 +1,15 @@
+#pragma once
+// Painting a panel's background, as the windows of the program do to draw the eye.
+
+#include <QColor>
+#include <QWidget>
+
+namespace qel::dialogs {
+
+// Fills the widget's background with the colour; an invalid colour gives back the face colour.
+void PaintBackground(QWidget* widget, const QColor& color);
+
+// The background colour the widget shows now.
+QColor BackgroundOf(const QWidget* widget);
+
+}  // namespace qel::dialogs
