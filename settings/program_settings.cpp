@@ -1,0 +1,123 @@
+#include "program_settings.h"
+
+#include "engine/number_text.h"
+#include "settings/ini_file.h"
+
+namespace qel::settings {
+namespace {
+
+// The first n characters of a UTF-8 text (characters, not bytes).
+std::string_view firstCharacters(std::string_view text, size_t n) {
+    size_t i = 0;
+    for (size_t count = 0; i < text.size() && count < n; ++count) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return text.substr(0, i);
+}
+
+}  // namespace
+
+std::string programMark() {
+    return std::string("QEL (ver ") + kProgramVersion + ")";
+}
+
+bool hasProgramMark(const IniFile& ini) {
+    const std::string name(qel::TrimSpaces(ini.readString("Program", "Name")));
+    return firstCharacters(name, 3) == "QEL";
+}
+
+void writeProgramMark(IniFile& ini) {
+    ini.writeString("Program", "Name", programMark());
+}
+
+ProgramSettings readProgramSettings(const IniFile& ini) {
+    ProgramSettings s;
+    s.windowLeft = ini.readInteger("General", "MainFormLeft", -1);
+    s.windowTop = ini.readInteger("General", "MainFormTop", -1);
+    s.autoLoad = ini.readString("AutoLoad", "True", "0") == "1";
+    s.autoLoadFile = std::string(qel::TrimSpaces(ini.readString("AutoLoad", "FileName")));
+    s.showMode = ini.readInteger("General", "ShowMode", 1);
+    s.accuracy = std::to_string(
+        parseInteger(ini.readString("General", "Accuracy", "12")).value_or(12));
+    const std::string radian = ini.readString("General", "Radian", "0");
+    s.angleUnit = radian == "1"   ? AngleUnit::Degrees
+                  : radian == "2" ? AngleUnit::Grads
+                                  : AngleUnit::Radians;
+    s.stayOnTop = ini.readInteger("General", "StayOnTop", 0) == 1;
+    s.referenceBinding = ini.readBool("General", "PrivStr", true);
+    s.escExit = ini.readBool("General", "EscExit", false);
+    s.askExit = ini.readBool("General", "AskExit", false);
+    s.onlyFixPoint = ini.readInteger("General", "OnlyFixPoint", 0) == 1;
+    s.showMicroCalc = ini.readInteger("General", "ShowMicroCalc", 0);
+    MicroCalcLook& look = s.microCalc;
+    look.fontName = ini.readString("General", "MicroCalcFontName");
+    look.fontStyle = ini.readString("General", "MicroCalcFontStyle", "0000");
+    if (look.fontStyle.size() < 4)
+        look.fontStyle = "0000";
+    look.fontColor = ini.readInteger("General", "MicroCalcFontColor", 0);
+    look.panelColor = ini.readInteger("General", "MicroCalcColor", 65535);
+    look.options = ini.readString("General", "MicroCalcOpt", "00000");
+    if (look.options.size() <= 4)
+        look.options = "00000";
+    return s;
+}
+
+ProgramSettingsFile readProgramSettingsFile(const std::string& path) {
+    IniFile ini;
+    if (!ini.load(path))
+        return {ProgramFileState::Missing, {}};
+    if (!hasProgramMark(ini))
+        return {ProgramFileState::NotOurs, {}};
+    return {ProgramFileState::Read, readProgramSettings(ini)};
+}
+
+void writeProgramSettings(IniFile& ini, const ProgramSettings& s) {
+    writeProgramMark(ini);
+    ini.writeInteger("General", "MainFormLeft", s.windowLeft);
+    ini.writeInteger("General", "MainFormTop", s.windowTop);
+    ini.writeString("AutoLoad", "True", s.autoLoad ? "1" : "0");
+    ini.writeString("AutoLoad", "FileName", qel::TrimSpaces(s.autoLoadFile));
+    ini.writeInteger("General", "ShowMode", s.showMode);
+    ini.writeString("General", "Accuracy", s.accuracy);
+    ini.writeInteger("General", "Radian", static_cast<int>(s.angleUnit));
+    ini.writeBool("General", "StayOnTop", s.stayOnTop);
+    ini.writeBool("General", "PrivStr", s.referenceBinding);
+    ini.writeBool("General", "EscExit", s.escExit);
+    ini.writeBool("General", "AskExit", s.askExit);
+    ini.writeBool("General", "OnlyFixPoint", s.onlyFixPoint);
+    ini.writeInteger("General", "ShowMicroCalc", s.showMicroCalc);
+    const MicroCalcLook& look = s.microCalc;
+    ini.writeString("General", "MicroCalcFontName", look.fontName);
+    ini.writeString("General", "MicroCalcFontStyle", look.fontStyle);
+    ini.writeInteger("General", "MicroCalcFontColor", look.fontColor);
+    ini.writeInteger("General", "MicroCalcColor", look.panelColor);
+    ini.writeString("General", "MicroCalcOpt", look.options);
+}
+
+FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings) {
+    IniFile ini;
+    ini.load(path);  // a missing file starts empty
+    writeProgramSettings(ini, settings);
+    return ini.save(path);
+}
+
+int nextShowMode(int mode) {
+    if (mode == 4)
+        return 0;
+    return mode >= 0 && mode < 4 ? mode + 1 : 1;
+}
+
+int startShowMode(const ProgramSettingsFile& file) {
+    switch (file.state) {
+    case ProgramFileState::Missing: return 1;
+    case ProgramFileState::NotOurs: return nextShowMode(1);
+    case ProgramFileState::Read: break;
+    }
+    const int v = file.values.showMode;
+    const int stored = v >= 1 && v <= 4 ? v - 1 : (v == 0 ? 4 : 0);
+    return nextShowMode(stored);
+}
+
+}  // namespace qel::settings

@@ -1,0 +1,76 @@
+#pragma once
+// The program settings file "Qel.ini" in the start folder: the workstation's settings, read
+// while the main window is created and written at every exit. Keys and rules as the Windows
+// program has them, so that the same file serves both.
+
+#include <string>
+#include <string_view>
+
+#include "engine/evaluation_context.h"
+#include "settings/text_file_codec.h"
+
+namespace qel::settings {
+
+class IniFile;
+
+inline constexpr const char* kProgramSettingsFileName = "Qel.ini";
+inline constexpr const char* kProgramVersion = "1.7.0.24";
+
+// The stamp every file of the program carries as Program/Name.
+std::string programMark();  // "QEL (ver 1.7.0.24)"
+// A file is the program's when the first three characters of its trimmed Program/Name are
+// "QEL", letter case counting.
+bool hasProgramMark(const IniFile& ini);
+// Writes the stamp.
+void writeProgramMark(IniFile& ini);
+
+// The look of the drop-down micro-calculator.
+struct MicroCalcLook {
+    std::string fontName;             // empty: the designed font
+    std::string fontStyle = "0000";   // "1"/"0" for bold, italic, underline, strike-out
+    int fontColor = 0;                // Windows colour 0x00BBGGRR
+    int panelColor = 65535;           // yellow
+    std::string options = "00000";    // the five option flags of the micro-calculator
+};
+
+// The values "Qel.ini" holds. Defaults are the start-up values when there is no valid file.
+struct ProgramSettings {
+    int windowLeft = -1;
+    int windowTop = -1;
+    bool autoLoad = false;
+    std::string autoLoadFile;
+    int showMode = 1;                  // as stored: the digit of the show-mode button
+    std::string accuracy = "12";     // the precision field's text
+    AngleUnit angleUnit = AngleUnit::Radians;
+    bool stayOnTop = false;
+    bool referenceBinding = false;     // on when a valid file lacks the key
+    bool escExit = false;
+    bool askExit = false;
+    bool onlyFixPoint = false;
+    int showMicroCalc = 0;             // any non-zero ticks the box; 1 also shows it at start
+    MicroCalcLook microCalc;
+};
+
+enum class ProgramFileState { Missing, NotOurs, Read };
+
+struct ProgramSettingsFile {
+    ProgramFileState state = ProgramFileState::Missing;
+    ProgramSettings values;
+};
+
+ProgramSettings readProgramSettings(const IniFile& ini);  // the file's Name already checked
+ProgramSettingsFile readProgramSettingsFile(const std::string& path);
+
+// Writes the keys in their order over what the file holds; other keys and sections stay.
+void writeProgramSettings(IniFile& ini, const ProgramSettings& settings);
+FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings);
+
+// The show mode the main window starts in: the stored value v becomes v - 1 for 1..4, 4 for
+// 0 and 0 for anything else, and the start-up step then advances it once (1, 2, 3, 4, 0, 1).
+// A file that is not the program's still advances the designed 1 once; without a file the
+// designed 1 stays. Net effect: 0..4 come back as written, anything else gives 1.
+int startShowMode(const ProgramSettingsFile& file);
+// The next show mode: 1 -> 2 -> 3 -> 4 -> 0 -> 1.
+int nextShowMode(int mode);
+
+}  // namespace qel::settings

@@ -1,0 +1,67 @@
+#include "user_constants.h"
+
+#include "engine/number_text.h"
+#include "settings/physical_constants.h"
+
+namespace qel::settings {
+
+bool isAcceptedUserConstantName(std::string_view name) {
+    if (name.empty())
+        return false;
+    for (const SystemConstant& system : kSystemConstants) {
+        if (name == system.name)
+            return false;
+    }
+    const unsigned char first = static_cast<unsigned char>(name[0]);
+    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
+        return true;
+    if (name.size() < 2)
+        return false;
+    // А..я are U+0410..U+044F: D0 90..D0 BF and D1 80..D1 8F in UTF-8. Ё (D0 81) and
+    // ё (D1 91) lie outside.
+    const unsigned char second = static_cast<unsigned char>(name[1]);
+    return (first == 0xD0 && second >= 0x90 && second <= 0xBF) ||
+           (first == 0xD1 && second >= 0x80 && second <= 0x8F);
+}
+
+UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& currentRow) {
+    for (auto& row : rows) {
+        row.name = std::string(qel::TrimSpaces(row.name));
+        row.value = std::string(qel::TrimSpaces(row.value));
+    }
+    for (size_t i = 0; i < rows.size();) {
+        if (!rows[i].name.empty() || !rows[i].value.empty()) {
+            ++i;
+            continue;
+        }
+        const int gridRow = static_cast<int>(i) + kFirstUserConstantRow;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        if (currentRow == gridRow && gridRow > kFirstUserConstantRow)
+            --currentRow;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].value.empty() && !isNumberText(rows[i].value))
+            return {false, static_cast<int>(i) + kFirstUserConstantRow, 2};
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].name.empty() && !isAcceptedUserConstantName(rows[i].name))
+            return {false, static_cast<int>(i) + kFirstUserConstantRow, 1};
+    }
+    return {};
+}
+
+std::string joinUserConstant(const UserConstantRow& row) {
+    return row.name + "/" + row.value;
+}
+
+UserConstantRow splitUserConstant(std::string_view text) {
+    const std::string_view trimmed = qel::TrimSpaces(text);
+    if (trimmed.empty() || trimmed == "/")
+        return {};
+    const size_t slash = trimmed.find('/');
+    if (slash == std::string_view::npos)
+        return {"", std::string(trimmed)};
+    return {std::string(trimmed.substr(0, slash)), std::string(trimmed.substr(slash + 1))};
+}
+
+}  // namespace qel::settings
