@@ -1,0 +1,64 @@
+#include "engine/formula_catalogue.h"
+
+#include <string_view>
+
+#include "engine/data/formula_catalogue_table.h"
+
+namespace qel {
+namespace {
+
+const data::FormulaCatalogueRow* RowOf(int code) {
+    for (const auto& row : data::FormulaCatalogueRows())
+        if (row.code == code) return &row;
+    return nullptr;
+}
+
+// The field text that stands for a constant key of the table, or nullptr for an unknown key.
+const std::string* ConstantText(std::string_view key, const PhysicalConstantTexts& constants) {
+    if (key == "Ro-Voda") return &constants.waterDensity;
+    if (key == "Cm-Voda") return &constants.waterHeatCapacity;
+    if (key == "Cm-Vozd") return &constants.airHeatCapacityMass;
+    if (key == "Cv-Vozd") return &constants.airHeatCapacityVolume;
+    if (key == "RoMatTrub") return &constants.pipeMaterialDensity;
+    return nullptr;
+}
+
+// Joins the literal pieces of a template with the constant texts, adding nothing between them.
+std::string ComposeTemplate(std::string_view pattern, const PhysicalConstantTexts& constants) {
+    std::string text;
+    while (!pattern.empty()) {
+        const auto open = pattern.find('{');
+        const auto close = pattern.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) break;
+        text.append(pattern.substr(0, open));
+        const std::string* value = ConstantText(pattern.substr(open + 1, close - open - 1), constants);
+        if (value != nullptr) text.append(*value);
+        pattern.remove_prefix(close + 1);
+    }
+    text.append(pattern);
+    return text;
+}
+
+}  // namespace
+
+std::optional<TMasDatStr> FormulaFor(int code, const PhysicalConstantTexts& constants) {
+    const auto* row = RowOf(code);
+    if (row == nullptr) return std::nullopt;
+    TMasDatStr record;
+    record.inputCount = row->inputCount;
+    record.formula = ComposeTemplate(row->formula, constants);
+    for (std::size_t i = 0; i < row->captions.size(); ++i) record.captions[i] = row->captions[i];
+    return record;
+}
+
+std::string DialogTitle(int code) {
+    const auto* row = RowOf(code);
+    return row == nullptr ? std::string() : std::string(row->title);
+}
+
+bool HasTemplate(int code) {
+    const auto* row = RowOf(code);
+    return row != nullptr && !row->formula.empty();
+}
+
+}  // namespace qel

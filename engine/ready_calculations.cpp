@@ -1,0 +1,112 @@
+#include "engine/ready_calculations.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/data/ready_formula_table.h"
+#include "engine/evaluator.h"
+#include "engine/number_text.h"
+
+namespace qel {
+namespace data {
+
+CheckedReal Sqrt(CheckedReal x) { return CheckedSqrt(x.value()); }
+CheckedReal Ln(CheckedReal x) { return CheckedLn(x.value()); }
+CheckedReal Lg(CheckedReal x) { return CheckedLog10(x.value()); }
+
+CheckedReal Pow(CheckedReal base, CheckedReal exponent) {
+    if (base == 0 && exponent > 0) return 0;
+    return CheckedExp((exponent * Ln(base)).value());
+}
+
+namespace {
+
+// The evaluator's angle handling: the argument is taken at double precision, converted from the
+// angle unit to radians, and an angle of 2^63 or more in size has the sine and cosine 0.
+long double RadiansOf(CheckedReal angle, AngleUnit unit) {
+    const long double x = static_cast<double>(angle.value());
+    switch (unit) {
+    case AngleUnit::Degrees: return x * kPi.value() / 180;
+    case AngleUnit::Grads: return x * kPi.value() / 200;
+    case AngleUnit::Radians: break;
+    }
+    return x;
+}
+
+constexpr long double kLargestAngle = 9223372036854775808.0L;  // 2^63
+
+}  // namespace
+
+CheckedReal Inputs::Sin(CheckedReal angle) const {
+    const long double radians = RadiansOf(angle, angleUnit);
+    return std::fabs(radians) >= kLargestAngle ? 0.0L : std::sin(radians);
+}
+
+CheckedReal Inputs::Cos(CheckedReal angle) const {
+    const long double radians = RadiansOf(angle, angleUnit);
+    return std::fabs(radians) >= kLargestAngle ? 0.0L : std::cos(radians);
+}
+
+}  // namespace data
+
+namespace {
+
+constexpr int kMaxReadingRounds = 10;
+
+const data::ReadyFormula* FormulaOf(int code) {
+    for (const auto& formula : data::ReadyFormulas())
+        if (formula.code == code) return &formula;
+    return nullptr;
+}
+
+data::Inputs WorkingInputs(const EvaluationContext& context) {
+    const WorkingValues& w = context.workingValues;
+    data::Inputs inputs;
+    inputs.roVoda = w.waterDensity;
+    inputs.cmVoda = w.waterHeatCapacity;
+    inputs.cmVozd = w.airHeatCapacityMass;
+    inputs.cvVozd = w.airHeatCapacityVolume;
+    inputs.roMatTrub = w.pipeMaterialDensity;
+    for (std::size_t i = 0; i < w.noiseCorrections.size(); ++i)
+        inputs.noiseCorrections[i] = w.noiseCorrections[i];
+    inputs.angleUnit = context.angleUnit;
+    return inputs;
+}
+
+// Reads the bracketed values in order: each round takes the text up to the first "]", drops
+// that "]" and the first "[", and evaluates the rest, so text before a "[" joins the value
+// ("2*[3]" reads 6). The first round must find a pair. Reading stops at the first round without
+// a pair, so text after the last "]" adds no values.
+bool ReadValues(std::string_view text, const EvaluationContext& context, data::Inputs& inputs) {
+    std::string rest(text);
+    for (int round = 1; round <= kMaxReadingRounds && !rest.empty(); ++round) {
+        const auto open = rest.find('[');
+        const auto close = rest.find(']');
+        if (open == std::string::npos || close == std::string::npos) return round > 1;
+        std::string piece = rest.substr(0, close);
+        rest = std::string(TrimSpaces(std::string_view(rest).substr(close + 1)));
+        if (const auto bracket = piece.find('['); bracket != std::string::npos) piece.erase(bracket, 1);
+        long double value = 0.0L;
+        if (!EvaluateExpression(piece, context, value)) return false;
+        inputs.x[round] = value;
+        inputs.count = round;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool EvaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
+                              long double& value) {
+    if (context.calculationCode < 1 || text.empty()) return false;
+    const data::ReadyFormula* formula = FormulaOf(context.calculationCode);
+    if (formula == nullptr) return false;  // a topic, the time addition or an unknown code
+    data::Inputs inputs = WorkingInputs(context);
+    if (!ReadValues(text, context, inputs)) return false;
+    const data::Outcome result = formula->compute(inputs);
+    if (!result) return false;
+    value = result->value();
+    return true;
+}
+
+}  // namespace qel
