@@ -37,18 +37,6 @@ std::string JoinMemoryEntry(const MemoryRow& row) {
     return text;
 }
 
-namespace {
-// Byte offset of the character with 0-based index `index` (the end when beyond it).
-std::size_t Utf8Offset(const std::string& text, int index) {
-    std::size_t offset = 0;
-    for (int seen = 0; offset < text.size(); ++offset) {
-        if ((static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) continue;
-        if (seen++ == index) return offset;
-    }
-    return text.size();
-}
-}  // namespace
-
 std::string InsertIntoLine(const std::string& line, const std::string& value,
                            MemoryInsertMode mode, int insertionPoint) {
     switch (mode) {
@@ -56,7 +44,7 @@ std::string InsertIntoLine(const std::string& line, const std::string& value,
         case MemoryInsertMode::AtEnd: return line.empty() ? value : line + "+" + value;
         case MemoryInsertMode::AtCursor: {
             std::string out = line;
-            out.insert(Utf8Offset(line, std::max(insertionPoint, 1) - 1), value);
+            out.insert(Utf8Offset(line, static_cast<std::size_t>(std::max(insertionPoint, 1) - 1)), value);
             return out;
         }
         case MemoryInsertMode::Replace:

@@ -6,6 +6,7 @@ namespace qel::lists {
 
 namespace {
 bool IsBlankChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -42,6 +43,21 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     }
     out.append(text.substr(start));
     return out;
+}
+
+std::size_t Utf8Offset(std::string_view text, std::size_t index) {
+    std::size_t seen = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
+        if (IsContinuationByte(text[offset])) continue;
+        if (seen++ == index) return offset;
+    }
+    return text.size();
+}
+
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) length += IsContinuationByte(c) ? 0 : 1;
+    return length;
 }
 
 }  // namespace qel::lists

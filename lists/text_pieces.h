@@ -20,4 +20,9 @@ std::optional<long long> ParseInteger(std::string_view text);
 // Replaces every occurrence of `from` (not empty) by `to`.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Byte offset of the character with 0-based index `index` in UTF-8 text (the size when the
+// text is shorter), and the number of characters.
+std::size_t Utf8Offset(std::string_view text, std::size_t index);
+std::size_t Utf8Length(std::string_view text);
+
 }  // namespace qel::lists

@@ -1,0 +1,75 @@
+#include "lists/list_file.h"
+
+#include "lists/text_pieces.h"
+#include "settings/ini_file.h"
+#include "settings/program_settings.h"
+
+#include <filesystem>
+
+namespace qel::lists {
+
+namespace {
+constexpr const char* kRowKeyPrefix = "str-";
+}  // namespace
+
+std::string ListRowText(const ListRow& row) {
+    std::string text(TrimBlanks(row.expression));
+    for (const std::string* part : {&row.result, &row.mark, &row.note}) {
+        text += kEntrySeparator;
+        text += TrimBlanks(*part);
+    }
+    return text;
+}
+
+ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return ListFileStatus::Missing;
+    settings::IniFile ini;
+    if (!ini.load(path)) return ListFileStatus::Missing;
+    if (!settings::hasProgramMark(ini)) return ListFileStatus::NotAListFile;
+    contents.columnWidths = ini.readString("Design", "ColWidths");
+    const int count = ini.readInteger("Strings", "CountStrings", 0);
+    contents.rowTexts.clear();
+    for (int k = 1; k <= count; ++k)
+        contents.rowTexts.push_back(ini.readString("Strings", kRowKeyPrefix + std::to_string(k)));
+    return ListFileStatus::Read;
+}
+
+int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts, bool adding) {
+    const int offset = adding ? list.rowCount() : 0;
+    if (!adding) list.clear();
+    const int count = static_cast<int>(rowTexts.size());
+    list.resize(offset + count);
+    for (int k = 1; k <= count; ++k) {
+        // Each part needs the separator after it; the note is the rest after the third.
+        std::string_view rest = rowTexts[k - 1];
+        ListRow row;
+        for (std::string* part : {&row.expression, &row.result, &row.mark}) {
+            const std::size_t separator = rest.find(kEntrySeparator);
+            if (separator == std::string_view::npos) break;
+            *part = std::string(rest.substr(0, separator));
+            rest.remove_prefix(separator + kEntrySeparator.size());
+            if (part == &row.mark) row.note = std::string(rest);
+        }
+        list.setRow(offset + k, std::move(row));
+    }
+    return count;
+}
+
+settings::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
+                                   std::string_view columnWidths) {
+    settings::IniFile ini;
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) ini.load(path);
+    ini.eraseSection("Program");
+    ini.eraseSection("Design");
+    settings::writeProgramMark(ini);
+    ini.writeString("Design", "ColWidths", columnWidths);
+    ini.eraseSection("Strings");
+    ini.writeInteger("Strings", "CountStrings", list.rowCount());
+    for (int r = 1; r <= list.rowCount(); ++r)
+        ini.writeString("Strings", kRowKeyPrefix + std::to_string(r), ListRowText(list.row(r)));
+    return ini.save(path);
+}
+
+}  // namespace qel::lists

@@ -1,0 +1,104 @@
+#include "lists/print_layout.h"
+
+#include "lists/text_pieces.h"
+
+namespace qel::lists {
+
+namespace {
+
+constexpr std::string_view kTitle =
+    "Список строк (выражений). Сформирован программой qel (ver.-1.5).";
+constexpr std::string_view kBorder =
+    "+----+---------------------------------------+---------------+------------+";
+constexpr std::string_view kColumnTitles =
+    "| №  |  Вычисляемое выражение                |   Результат   | Примечания |";
+constexpr std::string_view kColumnTitles2 =
+    "|п.п.|                                       |               |            |";
+constexpr std::string_view kEmptyTableLine =
+    "|    |                                       |               |            |";
+constexpr std::size_t kExpressionWidth = 39;
+constexpr std::size_t kResultWidth = 15;
+constexpr std::size_t kNoteWidth = 12;
+constexpr int kPageEnd = 60;  // line counter value at which a page is full
+
+class LayoutWriter {
+public:
+    explicit LayoutWriter(std::string_view path) : path_(path) {}
+
+    std::string finish(const ExpressionList& list) {
+        line(kTitle);
+        header();
+        for (int r = 1; r <= list.rowCount(); ++r) tableLines(r, list.row(r));
+        footer();
+        return std::move(text_);
+    }
+
+private:
+    void line(std::string_view text) {
+        text_ += text;
+        text_ += '\n';
+    }
+    void header() {
+        text_ += "Файл: ";
+        line(path_);
+        for (std::string_view l : {kBorder, kColumnTitles, kColumnTitles2, kBorder}) line(l);
+        counter_ = 4;
+    }
+    void footer() {
+        line(kEmptyTableLine);
+        line(kBorder);
+    }
+
+    // Appends the next `width` characters of `rest` padded with blanks, consuming them.
+    void column(std::string_view& rest, std::size_t width) {
+        text_ += '|';
+        const std::size_t cut = Utf8Offset(rest, width);
+        text_ += rest.substr(0, cut);
+        text_.append(width - Utf8Length(rest.substr(0, cut)), ' ');
+        rest.remove_prefix(cut);
+    }
+
+    void tableLines(int number, const ListRow& row) {
+        std::string_view expression = TrimBlanks(row.expression);
+        std::string_view note = TrimBlanks(row.note);
+        const std::string_view result = TrimBlanks(row.result);
+        // A result holding "*" or "#" is not printed; any other stands on the first line only.
+        bool resultLeft = result.find_first_of("*#") == std::string_view::npos;
+        const std::string label = std::to_string(number) + ".";
+        bool first = true;
+        do {
+            if (counter_ == kPageEnd) {
+                footer();
+                line("");
+                header();
+            }
+            text_ += first ? (number >= 10 ? "| " : "|  ") + label : std::string("|    ");
+            column(expression, kExpressionWidth);
+            text_ += '|';
+            if (resultLeft) {
+                const std::string_view shown = result.substr(0, Utf8Offset(result, kResultWidth));
+                text_.append(kResultWidth - Utf8Length(shown), ' ');
+                text_ += shown;
+                resultLeft = false;
+            } else {
+                text_.append(kResultWidth, ' ');
+            }
+            column(note, kNoteWidth);
+            line("|");
+            ++counter_;
+            first = false;
+        } while (!expression.empty() || !note.empty());
+    }
+
+    std::string path_;
+    std::string text_;
+    int counter_ = 0;
+};
+
+}  // namespace
+
+std::string PrintLayoutText(const ExpressionList& list, std::string_view layoutPath) {
+    return LayoutWriter(layoutPath).finish(list);
+}
+
+}  // namespace qel::lists

@@ -1,0 +1,148 @@
+#include "lists/list_file.h"
+#include "lists/print_layout.h"
+#include "settings/ini_file.h"
+#include "settings/text_file_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace qel::lists {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class ListFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("qellists-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    static ExpressionList ListOf(std::initializer_list<ListRow> rows) {
+        ExpressionList list;
+        list.resize(static_cast<int>(rows.size()));
+        int r = 0;
+        for (const ListRow& row : rows) list.setRow(++r, row);
+        return list;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {
+    const ExpressionList list = ListOf({{" 2 ", "2", "", "исходное"},
+                                        {"[1]*3", "6", "#", ""},
+                                        {"[2]+1", "7", "", "Δp, Па"}});
+    ASSERT_TRUE(WriteListFile(path("a.sl"), list, "40 380 101 39 108"));
+
+    settings::IniFile ini;
+    ASSERT_TRUE(ini.load(path("a.sl")));
+    EXPECT_EQ(ini.readString("Program", "Name"), "QEL (ver 1.7.0.24)");
+    EXPECT_EQ(ini.readInteger("Strings", "CountStrings", 0), 3);
+    EXPECT_EQ(ini.readString("Strings", "str-1"), "2//!2//!//!исходное");
+    EXPECT_EQ(ini.readString("Strings", "str-2"), "[1]*3//!6//!#//!");
+
+    ListFileContents contents;
+    ASSERT_EQ(ReadListFile(path("a.sl"), contents), ListFileStatus::Read);
+    EXPECT_EQ(contents.columnWidths, "40 380 101 39 108");
+    ExpressionList back = ListOf({{"old", "", "", ""}, {}, {}, {}, {"stale", "", "", ""}});
+    EXPECT_EQ(PlaceListRows(back, contents.rowTexts, false), 3);
+    ASSERT_EQ(back.rowCount(), 3);
+    EXPECT_EQ(back.row(1), (ListRow{"2", "2", "", "исходное"}));
+    EXPECT_EQ(back.row(2), list.row(2));
+    EXPECT_EQ(back.row(3), list.row(3));
+}
+
+TEST_F(ListFileTest, WritingKeepsOtherSectionsAndUsesTheWindowsCodePage) {
+    {
+        std::ofstream out(path("b.sl"), std::ios::binary);
+        out << "[Mine]\r\nKey=1\r\n[Strings]\r\nCountStrings=9\r\nstr-9=x\r\n";
+    }
+    ASSERT_TRUE(WriteListFile(path("b.sl"), ListOf({{"1", "1", "", "Ду"}}), "1 2 3 4 5"));
+    const std::string bytes = Bytes(path("b.sl"));
+    EXPECT_NE(bytes.find("[Mine]\r\nKey=1\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("str-9"), std::string::npos);
+    EXPECT_NE(bytes.find("str-1=1//!1//!//!\xC4\xF3\r\n"), std::string::npos);  // "Ду" in 1251
+}
+
+TEST_F(ListFileTest, RefusesFilesWithoutTheProgramsStamp) {
+    {
+        std::ofstream out(path("c.sl"));
+        out << "[Program]\nName=KEL (ver 1)\n[Strings]\nCountStrings=1\nstr-1=1//!//!//!\n";
+    }
+    ListFileContents contents;
+    EXPECT_EQ(ReadListFile(path("c.sl"), contents), ListFileStatus::NotAListFile);
+    EXPECT_EQ(ReadListFile(path("missing.sl"), contents), ListFileStatus::Missing);
+}
+
+TEST_F(ListFileTest, RowTextsSplitIntoTheirParts) {
+    const std::pair<std::string, ListRow> cases[] = {
+        {"a//!b//!c//!d", {"a", "b", "c", "d"}},
+        {" a //! b //!c//!d//!e", {" a ", " b ", "c", "d//!e"}},  // parts are not trimmed
+        {"a//!b//!c", {"a", "b", "", ""}},                       // no third separator: no mark
+        {"a//!b", {"a", "", "", ""}},
+        {"no separator", {}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        ExpressionList list = ListOf({{"x", "y", "z", "w"}});
+        PlaceListRows(list, {text}, false);
+        EXPECT_EQ(list.row(1), expected);
+    }
+}
+
+TEST_F(ListFileTest, AddingPutsTheRowsAfterTheLastRow) {
+    ExpressionList list = ListOf({{"1", "", "", ""}, {"2", "", "", ""}, {"3", "", "", ""}, {"4", "", "", ""}, {"5", "", "", ""}});
+    EXPECT_EQ(PlaceListRows(list, {"a//!//!//!", "b//!//!//!"}, true), 2);
+    ASSERT_EQ(list.rowCount(), 7);
+    EXPECT_EQ(list.row(5).expression, "5");
+    EXPECT_EQ(list.row(7).expression, "b");
+    PlaceListRows(list, {}, false);
+    EXPECT_EQ(list.rowCount(), 1);
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(ListFileTest, PrintLayoutMatchesTheExpectedFilesByteForByte) {
+    const std::string expression = [] {
+        std::string e;
+        for (int i = 0; i < 49; ++i) e += "1+";
+        return e + "10";
+    }();
+    const ExpressionList columns = ListOf({
+        {expression, "6.28318530718", "", ""},
+        {"2*pi", "12345678901234567890", "", "Примечание на тридцать знаков!"},
+        {" 1/8 ", "0.1", "", " Ду 50"},
+        {"2^100", "***", "#", "отключена"},
+    });
+    ExpressionList sixty;
+    sixty.resize(60);
+    for (int r = 1; r <= 60; ++r)
+        sixty.setRow(r, {std::to_string(r) + "*2", std::to_string(2 * r), "", ""});
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"layout_columns.txt", settings::encodeFileText(PrintLayoutText(columns, "/home/инженер/расчёт.txt"))},
+        {"layout_two_pages.txt", settings::encodeFileText(PrintLayoutText(sixty, "/tmp/список.txt"))},
+    };
+    for (const auto& [expectedFile, bytes] : cases) {
+        SCOPED_TRACE(expectedFile);
+        EXPECT_EQ(bytes, Bytes(fs::path(QEL_LISTS_TEST_DATA) / expectedFile));
+    }
+}
+
+}  // namespace
+}  // namespace qel::lists

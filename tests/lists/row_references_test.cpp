@@ -1,0 +1,159 @@
+#include "lists/expression_list.h"
+#include "lists/row_references.h"
+
+#include <gtest/gtest.h>
+
+namespace qel::lists {
+namespace {
+
+std::string ShiftFrom2(std::string_view expression) {
+    return RewriteReferences(expression,
+                             [](long long n) { return std::to_string(n >= 2 ? n + 1 : n); });
+}
+
+TEST(RowReferences, RewriteRenumbersEveryReferenceAndLeavesOtherPairs) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1]+[2]*[10]", "[1]+[3]*[11]"},
+        {"  [ 2 ] + 1 ", "[3]+ 1"},  // blanks inside and right after a rewritten pair go
+        {"[]+[2]", "[]+[3]"},
+        {"[x]*[2]", "[x]*[3]"},
+        {"[?]+[2]", "[?]+[3]"},
+        {"5]+[2]", "5]+[2]"},  // a "]" before the first "[" ends the scan, as in substitution
+        {"[2", "[2"},
+        {"2*pi", "2*pi"},
+        {"[-2]+[+2]", "[-2]+[3]"},
+    };
+    for (const auto& [expression, expected] : cases) {
+        SCOPED_TRACE(expression);
+        EXPECT_EQ(ShiftFrom2(expression), expected);
+    }
+}
+
+TEST(RowReferences, SubstituteReplacesPairsLeftToRight) {
+    const std::vector<std::string> results{" 2 ", "6", "", "[1]"};
+    const auto resultOf = [&](long long n) -> std::optional<std::string_view> {
+        if (n < 1 || n > static_cast<long long>(results.size())) return std::nullopt;
+        return results[n - 1];
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1]*3", "2*3"},
+        {" [ 2 ]+[1] ", "6+2"},
+        {"2*[3]", "2*"},         // an empty result leaves the operand missing
+        {"[]5", "5"},            // an empty pair is dropped
+        {"[9]+1", "+1"},         // no such row
+        {"[?]+1", "+1"},         // a reference to a deleted row
+        {"[4]+1", "[1]+1"},      // inserted text is not searched again
+        {"1]+[2]", "1]+[2]"},    // "]" before "[": nothing is substituted
+        {"[2]+5]", "6+5]"},
+    };
+    for (const auto& [expression, expected] : cases) {
+        SCOPED_TRACE(expression);
+        EXPECT_EQ(SubstituteReferences(expression, resultOf), expected);
+    }
+}
+
+class ListRowsTest : public ::testing::Test {
+protected:
+    void fill(std::initializer_list<std::string> expressions) {
+        list.resize(static_cast<int>(expressions.size()));
+        int r = 0;
+        for (const std::string& e : expressions) list.setCell(++r, ListColumn::Expression, e);
+    }
+    std::vector<std::string> expressions() const {
+        std::vector<std::string> out;
+        for (const ListRow& row : list.rows()) out.push_back(row.expression);
+        return out;
+    }
+    ExpressionList list;
+};
+
+TEST_F(ListRowsTest, AddingARowAboveMovesReferencesToTheRowsBelowIt) {
+    fill({"2", "[1]*3", "[2]+[1]"});
+    EXPECT_EQ(list.addRow(2), 2);
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "", "[1]*3", "[3]+[1]"}));
+    EXPECT_EQ(list.addRow(4), 5);  // the last row selected: appended, nothing renumbered
+    EXPECT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(expressions()[3], "[3]+[1]");
+}
+
+TEST_F(ListRowsTest, ReferencesFromRowsAboveFollowAsWell) {
+    fill({"[3]*2", "1", "5"});
+    list.addRow(2);
+    EXPECT_EQ(expressions()[0], "[4]*2");
+}
+
+TEST_F(ListRowsTest, BindingLeavesReferencesAlone) {
+    fill({"2", "[1]*3", "[2]+1"});
+    list.setReferenceBinding(true);
+    list.addRow(2);
+    bool asked = false;
+    list.deleteRow(1, [&](int) { return asked = true; });
+    list.moveRow(2, -1);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"[1]*3", "", "[2]+1"}));
+}
+
+TEST_F(ListRowsTest, CopyPutsTheCopyAboveWithTheSameReferences) {
+    fill({"2", "[1]+[3]", "7"});
+    EXPECT_EQ(list.copyRow(2), 2);
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]+[4]", "[1]+[4]", "7"}));
+}
+
+TEST_F(ListRowsTest, DeletingAReferencedRowAsksWhatToDo) {
+    for (const bool mark : {true, false}) {
+        SCOPED_TRACE(mark);
+        fill({"2", "3", "[1]+[2]", "[3]*2"});
+        int askedAbout = 0;
+        EXPECT_EQ(list.deleteRow(2, [&](int row) { askedAbout = row; return mark; }), 2);
+        EXPECT_EQ(askedAbout, 2);  // found in the row that moved into position 2
+        EXPECT_EQ(expressions(), (std::vector<std::string>{
+                                     "2", mark ? "[1]+[?]" : "[1]+[1]", "[2]*2"}));
+    }
+}
+
+TEST_F(ListRowsTest, DeletingWhenTheNextRowBecomesTheLastStillRenumbers) {
+    fill({"2", "3", "[1]+[2]"});
+    int askedAbout = 0;
+    list.deleteRow(2, [&](int row) { askedAbout = row; return true; });
+    EXPECT_EQ(askedAbout, 2);
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]+[?]"}));
+    fill({"1", "2", "[2]*2"});
+    list.deleteRow(1, [](int) { return true; });
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]*2"}));
+}
+
+TEST_F(ListRowsTest, DeletingKeepsAtLeastOneRowAndAnUnreferencedRowAsksNothing) {
+    fill({"1", "[1]+1"});
+    bool asked = false;
+    EXPECT_EQ(list.deleteRow(2, [&](int) { return asked = true; }), 1);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(list.deleteRow(1, {}), 1);
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ListRowsTest, MovingSwapsTheRowsAndTheirReferences) {
+    fill({"1", "2", "5", "[3]*[2]", "[1]"});
+    EXPECT_EQ(list.moveRow(3, -1), 2);
+    EXPECT_EQ(expressions(), (std::vector<std::string>{"1", "5", "2", "[2]*[3]", "[1]"}));
+    EXPECT_EQ(list.moveRow(1, -1), 1);
+    EXPECT_EQ(list.moveRow(5, +1), 5);
+    EXPECT_EQ(list.rowCount(), 5);
+}
+
+TEST_F(ListRowsTest, MemoryIsCopiedBehindASwitchedOffTitleRow) {
+    MemoryModel memory;
+    memory.addEntry("2*[1]//!4//!примечание", 0);
+    memory.addEntry("3//!3//!", 0);
+    fill({"7"});
+    EXPECT_EQ(list.copyMemory(memory, false), 2);
+    ASSERT_EQ(list.rowCount(), 4);
+    EXPECT_EQ(list.row(2), (ListRow{"Содержимое памяти калькулятора", "", "#", ""}));
+    EXPECT_EQ(list.row(3), (ListRow{"2*[1]", "4", "", "примечание"}));
+    EXPECT_EQ(list.copyMemory(memory, true), 1);
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_TRUE(list.row(1).switchedOff());
+    EXPECT_EQ(list.row(3).expression, "3");
+}
+
+}  // namespace
+}  // namespace qel::lists
