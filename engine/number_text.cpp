@@ -64,7 +64,8 @@ void SignificantDigits(long double x, int count, char* digits, int& exponent)
     exponent = parsed;
 }
 
-void AppendExponentForm(std::string& out, long double value, int width)
+// Writes the exponent form into `out` (room for max(width, 26) characters); gives its length.
+size_t WriteExponentForm(char* out, long double value, int width)
 {
     const int count = std::clamp(width - 8, 2, 18);
     char digits[18];
@@ -73,19 +74,21 @@ void AppendExponentForm(std::string& out, long double value, int width)
         std::fill(digits, digits + count, '0');
     else
         SignificantDigits(std::fabs(value), count, digits, exponent);
+    char* p = out;
     for (int pad = width - (count + 8); pad > 0; --pad)
-        out += ' ';
-    out += value < 0.0L ? '-' : ' ';
-    out += digits[0];
-    out += '.';
-    out.append(digits + 1, count - 1);
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
+        *p++ = ' ';
+    *p++ = value < 0.0L ? '-' : ' ';
+    *p++ = digits[0];
+    *p++ = '.';
+    p = std::copy(digits + 1, digits + count, p);
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
-    out += static_cast<char>('0' + magnitude / 1000 % 10);
-    out += static_cast<char>('0' + magnitude / 100 % 10);
-    out += static_cast<char>('0' + magnitude / 10 % 10);
-    out += static_cast<char>('0' + magnitude % 10);
+    *p++ = static_cast<char>('0' + magnitude / 1000 % 10);
+    *p++ = static_cast<char>('0' + magnitude / 100 % 10);
+    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *p++ = static_cast<char>('0' + magnitude % 10);
+    return static_cast<size_t>(p - out);
 }
 
 }  // namespace
@@ -200,21 +203,30 @@ bool IsPlainNumber(std::string_view text)
     return ReadPlainNumber(text, ignored);
 }
 
+bool ReadDecimalInteger(std::string_view text, int& value)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return false;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
 std::string ExponentForm(long double value, int width)
 {
-    std::string out;
-    AppendExponentForm(out, value, width);
-    return out;
+    char buffer[64];
+    return std::string(buffer, WriteExponentForm(buffer, value, std::min(width, 60)));
 }
 
 std::string NumberText(long double value)
 {
-    return ExponentForm(value, 23);
+    return ExponentForm(value, kNumberTextWidth);
 }
 
-void AppendNumberText(std::string& out, long double value)
+size_t WriteNumberText(char* out, long double value)
 {
-    AppendExponentForm(out, value, 23);
+    return WriteExponentForm(out, value, kNumberTextWidth);
 }
 
 std::string FixedForm(long double value, int decimals)

@@ -2,6 +2,7 @@
 // Reading and writing numbers as the engine's texts hold them. The decimal separator is
 // always "."; nothing here depends on the locale.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace qel {
 bool ReadPlainNumber(std::string_view text, long double& value);
 bool IsPlainNumber(std::string_view text);
 
+// A decimal integer: an optional "+" or "-" and digits, within the range of int.
+bool ReadDecimalInteger(std::string_view text, int& value);
+
 // Exponent form of width W: sign character (" " or "-"), one digit, ".", D-1 digits, "E", the
 // exponent's sign and four exponent digits, D = W-8 kept within 2..18; padded with spaces on
 // the left up to W.
@@ -22,9 +26,10 @@ std::string ExponentForm(long double value, int width);
 
 // The number text every rewriting step writes back: exponent form of width 23 (15
 // significant digits), e.g. " 6.00000000000000E+0000".
+inline constexpr int kNumberTextWidth = 23;
 std::string NumberText(long double value);
-// The same, appended to a text (no temporary string).
-void AppendNumberText(std::string& out, long double value);
+// The same into a buffer of at least kNumberTextWidth characters; gives the length written.
+size_t WriteNumberText(char* out, long double value);
 
 // Fixed form with the given decimals (0..18): optional "-", integer digits, "." and exactly
 // that many decimals; digits beyond the 18th significant one are written as 0. Values of

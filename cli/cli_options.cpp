@@ -1,0 +1,145 @@
+#include "cli/cli_options.h"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+
+namespace qel::cli {
+
+namespace {
+
+bool ReadInteger(std::string_view text, int& value)
+{
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ApplyAccuracy(std::string_view value, Invocation& invocation)
+{
+    int accuracy = 0;
+    if (!ReadInteger(value, accuracy) || accuracy < 1 || accuracy > 16)
+        return false;
+    invocation.context.accuracy = accuracy;
+    return true;
+}
+
+bool ApplyFixed(std::string_view, Invocation& invocation)
+{
+    invocation.context.onlyFixedPoint = true;
+    return true;
+}
+
+bool ApplyAngle(std::string_view value, Invocation& invocation)
+{
+    if (value == "rad")
+        invocation.context.angleUnit = AngleUnit::Radians;
+    else if (value == "deg")
+        invocation.context.angleUnit = AngleUnit::Degrees;
+    else if (value == "grad")
+        invocation.context.angleUnit = AngleUnit::Grads;
+    else
+        return false;
+    return true;
+}
+
+bool ApplyConstant(std::string_view value, Invocation& invocation)
+{
+    const auto equals = value.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        return false;
+    invocation.context.userConstants.push_back(
+        {std::string(value.substr(0, equals)), std::string(value.substr(equals + 1))});
+    return true;
+}
+
+// --help is handled by the parser itself; its row is here for the usage text.
+bool ApplyHelp(std::string_view, Invocation&) { return true; }
+
+constexpr std::array kOptions{
+    Option{"--accuracy", "N", "decimals of the result, 1..16 (default 12)", ApplyAccuracy},
+    Option{"--fixed", "", "always show the exponent form with fixed decimals", ApplyFixed},
+    Option{"--angle", "rad|deg|grad", "angle unit of the functions (default rad)", ApplyAngle},
+    Option{"--const", "NAME=VALUE", "a user constant; repeat for more, in order", ApplyConstant},
+    Option{"--help", "", "show this text", ApplyHelp},
+};
+
+const Option* FindOption(std::string_view name)
+{
+    for (const Option& option : kOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const Option> Options() { return kOptions; }
+
+ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
+                            std::string& error)
+{
+    bool optionsEnded = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (optionsEnded || !argument.starts_with("--")) {
+            invocation.expressions.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string_view name = argument;
+        std::string_view value;
+        bool inlineValue = false;
+        if (const auto equals = argument.find('='); equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            inlineValue = true;
+        }
+        const Option* option = FindOption(name);
+        if (option == nullptr) {
+            error = "unknown option " + std::string(name);
+            return ParseOutcome::BadUsage;
+        }
+        if (option->name == "--help")
+            return ParseOutcome::Help;
+        if (option->valueName.empty()) {
+            if (inlineValue) {
+                error = "option " + std::string(name) + " takes no value";
+                return ParseOutcome::BadUsage;
+            }
+        } else if (!inlineValue) {
+            if (i + 1 == arguments.size()) {
+                error = "option " + std::string(name) + " needs " + std::string(option->valueName);
+                return ParseOutcome::BadUsage;
+            }
+            value = arguments[++i];
+        }
+        if (!option->apply(value, invocation)) {
+            error = "bad value for " + std::string(name) + ": " + std::string(value);
+            return ParseOutcome::BadUsage;
+        }
+    }
+    return ParseOutcome::Run;
+}
+
+void PrintUsage(std::ostream& out)
+{
+    out << "usage: qelc [options] [EXPR ...]\n"
+           "Evaluates each EXPR, or each line of standard input when there is none, and prints\n"
+           "the result as the calculator's input line shows it.\n\noptions:\n";
+    for (const Option& option : kOptions) {
+        std::string head(option.name);
+        if (!option.valueName.empty())
+            head += " " + std::string(option.valueName);
+        out << "  " << head;
+        for (size_t column = head.size(); column < 24; ++column)
+            out << ' ';
+        out << ' ' << option.help << '\n';
+    }
+    out << "\nexit status: 0 all evaluated, 1 a line cannot be evaluated, 2 a floating-point "
+           "fault, 64 bad usage\n";
+}
+
+}  // namespace qel::cli

@@ -1,0 +1,51 @@
+#pragma once
+// The options of qelc. Every option is one row of the table in cli_options.cpp: its name, the
+// name of its value (empty for a switch), a help line, and the function that applies it to
+// the Invocation. A new option is a new row and, when it needs one, a new Invocation field.
+
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/evaluation_context.h"
+
+namespace qel::cli {
+
+// What the command line asks for.
+struct Invocation {
+    EvaluationContext context;
+    std::vector<std::string> expressions;  // the arguments that are not options, in order
+    // Set by an option that does its own work instead of evaluating expressions (a listing,
+    // a list file); gives the exit status.
+    std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> action;
+};
+
+struct Option {
+    std::string_view name;       // "--accuracy"
+    std::string_view valueName;  // "N"; empty when the option takes no value
+    std::string_view help;
+    // Applies the value (empty for a switch); false rejects it as a bad option value.
+    bool (*apply)(std::string_view value, Invocation& invocation);
+};
+
+std::span<const Option> Options();
+
+enum class ParseOutcome { Run, Help, BadUsage };
+
+// Arguments starting with "--" are options ("--name value" or "--name=value"); "--" alone
+// ends the options; every other argument is an expression. On BadUsage `error` says why.
+ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
+                            std::string& error);
+
+void PrintUsage(std::ostream& out);
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitCannotEvaluate = 1;
+inline constexpr int kExitFloatingPointFault = 2;
+inline constexpr int kExitUsage = 64;
+
+}  // namespace qel::cli

@@ -1,0 +1,73 @@
+// qelc: evaluates expressions from the command line or standard input and prints each result
+// as the calculator's input line shows it.
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/line_evaluation.h"
+
+using namespace qel::cli;
+
+namespace {
+
+// Prints one line's outcome; gives its exit status. `answerEveryLine` keeps output line k
+// answering input line k by printing an empty line for a failure.
+int Report(std::string_view line, const qel::EvaluationContext& context, bool answerEveryLine)
+{
+    const LineOutcome outcome = EvaluateLine(line, context);
+    switch (outcome.status) {
+    case LineOutcome::Status::Shown:
+        std::cout << outcome.text << '\n';
+        return kExitOk;
+    case LineOutcome::Status::CannotEvaluate:
+        std::cerr << "error: cannot evaluate: " << line << '\n';
+        break;
+    case LineOutcome::Status::FloatingPointFault:
+        std::cerr << outcome.text << '\n';
+        break;
+    }
+    if (answerEveryLine)
+        std::cout << '\n';
+    return outcome.status == LineOutcome::Status::CannotEvaluate ? kExitCannotEvaluate
+                                                                  : kExitFloatingPointFault;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    Invocation invocation;
+    std::string error;
+    switch (ParseArguments(arguments, invocation, error)) {
+    case ParseOutcome::Help:
+        PrintUsage(std::cout);
+        return kExitOk;
+    case ParseOutcome::BadUsage:
+        std::cerr << "qelc: " << error << '\n';
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    case ParseOutcome::Run:
+        break;
+    }
+    if (invocation.action)
+        return invocation.action(invocation, std::cout, std::cerr);
+
+    int status = kExitOk;
+    if (!invocation.expressions.empty()) {
+        for (const std::string& expression : invocation.expressions)
+            status = std::max(status, Report(expression, invocation.context, false));
+        return status;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        status = std::max(status, Report(line, invocation.context, true));
+        std::cout.flush();
+    }
+    return status;
+}

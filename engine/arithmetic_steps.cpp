@@ -1,0 +1,163 @@
+#include "engine/arithmetic_steps.h"
+
+#include "engine/floating_point.h"
+#include "engine/myserv.h"
+#include "engine/rewrite_text.h"
+
+namespace qel {
+
+using namespace rewrite;
+
+namespace {
+
+constexpr long double kLargestFactorial = 1754.0L;
+
+bool OpensFreeablePair(std::string_view text, size_t open)
+{
+    const char before = Before(text, open);
+    return open == 0 || before == '(' || before == '^' || IsOperator(before);
+}
+
+// Whether the order of operations lets `op` go now, given the character before its left
+// operand (or '\0') and the one after its right operand (or '\0'). Chains wait for their
+// first operation, so they go left to right even when that one needs a later step.
+bool MayGoNow(char op, char beforeLeft, char beforeThat, char afterRight)
+{
+    const bool additive = IsSign(op);
+    if (beforeLeft == '^' || afterRight == '^')
+        return false;
+    if (additive && (beforeLeft == '*' || beforeLeft == '/' || IsSign(beforeLeft)))
+        return false;
+    if (!additive && beforeLeft == '/')
+        return false;
+    const bool beforeLeftIsSign =
+        IsSign(beforeLeft) && (IsOperator(beforeThat) || beforeThat == '^');
+    if (!additive && beforeLeftIsSign)
+        return false;
+    return !(additive && (afterRight == '*' || afterRight == '/'));
+}
+
+long double Operate(char op, long double left, long double right)
+{
+    switch (op) {
+    case '+': return CheckedResult(left + right);
+    case '-': return CheckedResult(left - right);
+    case '*': return CheckedResult(left * right);
+    default: return CheckedDivide(left, right);
+    }
+}
+
+}  // namespace
+
+void FreeParentheses(std::string& text)
+{
+    const std::string_view whole = TrimSpaces(text);
+    const size_t wholeBegin = static_cast<size_t>(whole.data() - text.data());
+    for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        if (!OpensFreeablePair(text, open))
+            continue;
+        const auto number = NumberInParentheses(text, open);
+        if (!number)
+            continue;
+        const char before = Before(text, open);
+        const char after = At(text, number->close + 1);
+        const bool enclosesWhole =
+            open == wholeBegin && number->close + 1 == wholeBegin + whole.size();
+        // A negative base or factorial operand keeps its parentheses; an exponent keeps its sign.
+        if (number->negative && (after == '^' || after == '!') && before != '^')
+            continue;
+        if (enclosesWhole || IsOperator(before) || before == '^' || IsOperator(after) ||
+            after == '^' || after == '!') {
+            text.erase(number->close, 1);
+            text.erase(open, 1);
+            return;
+        }
+    }
+}
+
+void ComputePowers(std::string& text)
+{
+    for (size_t m = 1; m + 1 < text.size(); ++m) {
+        if (text[m] != '^' || text[m - 1] == ')' || text[m + 1] == '(')
+            continue;
+        const auto baseStart = LeftOperandStart(text, m);
+        if (!baseStart)
+            continue;
+        // Powers go left to right: a base that is itself an exponent waits.
+        const char beforeBase = Before(text, *baseStart);
+        if (beforeBase == '^' || (IsSign(beforeBase) && Before(text, *baseStart - 1) == '^'))
+            continue;
+        long double base = 0.0L;
+        if (!OperandValue(text, *baseStart, m, base))
+            continue;
+        if (base == 0.0L)
+            return;
+        const size_t exponentEnd = RightOperandEnd(text, m);
+        long double exponent = 0.0L;
+        if (!OperandValue(text, m + 1, exponentEnd, exponent))
+            continue;
+        if (base < 0.0L)
+            return;
+        m = ReplaceByNumberText(text, *baseStart, exponentEnd, PowerOf(base, exponent)) - 1;
+    }
+}
+
+void ComputeFactorials(std::string& text)
+{
+    for (size_t m = 1; m < text.size(); ++m) {
+        if (text[m] != '!')
+            continue;
+        size_t operandStart = 0;
+        long double x = 0.0L;
+        if (IsDigit(text[m - 1])) {
+            const auto start = LeftOperandStart(text, m);
+            if (!start || !OperandValue(text, *start, m, x))
+                continue;
+            operandStart = *start;
+        } else if (text[m - 1] == ')') {
+            // A negative number in parentheses, such as (-3)!, is the operand as a whole.
+            const size_t open = text.rfind('(', m - 1);
+            if (open == std::string::npos || Before(text, open) == '^')
+                continue;
+            const auto number = NumberInParentheses(text, open);
+            if (!number || number->close != m - 1 || !number->negative)
+                continue;
+            operandStart = open;
+            x = number->value;
+        } else {
+            continue;
+        }
+        if (x > kLargestFactorial)
+            return;
+        m = ReplaceByNumberText(text, operandStart, m + 1, Factorial(x)) - 1;
+    }
+}
+
+void PerformBinaryOperation(std::string& text)
+{
+    for (size_t m = 1; m < text.size(); ++m) {
+        const char op = text[m];
+        if (!IsOperator(op) || text[m - 1] == 'E' || At(text, m + 1) == '(')
+            continue;
+        if (text[m - 1] == '(' && NumberInParentheses(text, m - 1))
+            continue;  // the sign of a number in parentheses, as in (-5)
+        const auto leftStart = LeftOperandStart(text, m);
+        if (!leftStart)
+            continue;
+        const size_t rightEnd = RightOperandEnd(text, m);
+        const char beforeLeft = Before(text, *leftStart);
+        const char beforeThat = *leftStart >= 2 ? text[*leftStart - 2] : '\0';
+        if (!MayGoNow(op, beforeLeft, beforeThat, At(text, rightEnd)))
+            continue;
+        long double left = 0.0L;
+        long double right = 0.0L;
+        if (!OperandValue(text, *leftStart, m, left) || !OperandValue(text, m + 1, rightEnd, right))
+            continue;
+        if (op == '/' && right == 0.0L)
+            continue;
+        ReplaceByNumberText(text, *leftStart, rightEnd, Operate(op, left, right));
+        return;
+    }
+}
+
+}  // namespace qel

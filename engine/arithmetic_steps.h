@@ -1,0 +1,24 @@
+#pragma once
+// The steps of a pass that free parentheses and compute powers, factorials and the four
+// operations. Each rewrites the text in place and leaves it unchanged when it finds nothing
+// to do.
+
+#include <string>
+
+namespace qel {
+
+// Frees at most one pair of parentheses around a plain number.
+void FreeParentheses(std::string& text);
+
+// Every power whose base and exponent are plain numbers, left to right; a zero or negative
+// base ends the step.
+void ComputePowers(std::string& text);
+
+// Every factorial of a plain number, left to right; an operand above 1754 ends the step.
+void ComputeFactorials(std::string& text);
+
+// Performs the first operation, left to right, whose operands are plain numbers and that the
+// order of operations lets go now. At most one per pass.
+void PerformBinaryOperation(std::string& text);
+
+}  // namespace qel

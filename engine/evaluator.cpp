@@ -1,0 +1,79 @@
+#include "engine/evaluator.h"
+
+#include <string>
+
+#include "engine/arithmetic_steps.h"
+#include "engine/function_step.h"
+#include "engine/number_text.h"
+#include "engine/preprocessor.h"
+
+namespace qel {
+
+namespace {
+
+constexpr int kPassLimit = 10000;
+
+// Tells the caller's busy hook that the passes run, and that they ended however they end.
+class BusyScope {
+public:
+    explicit BusyScope(const std::function<void(bool)>& hook) : hook_(hook)
+    {
+        if (hook_)
+            hook_(true);
+    }
+    ~BusyScope()
+    {
+        if (hook_)
+            hook_(false);
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    const std::function<void(bool)>& hook_;
+};
+
+void MakePass(std::string& text, const EvaluationContext& context)
+{
+    DeleteSpaces(text);
+    SimplifySigns(text);
+    SubstituteConstants(text, context);
+    FreeParentheses(text);
+    ComputePowers(text);
+    ComputeFactorials(text);
+    ComputeAreaAndDiameter(text);
+    PerformBinaryOperation(text);
+    ApplyFunctions(text, context);
+    const std::string_view trimmed = TrimSpaces(text);
+    text.erase(static_cast<size_t>(trimmed.data() - text.data()) + trimmed.size());
+    text.erase(0, static_cast<size_t>(trimmed.data() - text.data()));
+}
+
+}  // namespace
+
+bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
+                        long double& value)
+{
+    std::string working;
+    switch (PrepareExpression(text, working, value)) {
+    case Preparation::Rejected: return false;
+    case Preparation::Number: return true;
+    case Preparation::Expression: break;
+    }
+
+    BusyScope busy(context.busyHook);
+    std::string before;
+    for (int pass = 0; pass < kPassLimit; ++pass) {
+        before.assign(working);
+        MakePass(working, context);
+        if (ReadPlainNumber(working, value))
+            return true;
+        // A pass depends on nothing but the text: one that changes nothing will never change
+        // anything, and the remaining passes would fail just the same.
+        if (working == before)
+            return false;
+    }
+    return false;
+}
+
+}  // namespace qel

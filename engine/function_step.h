@@ -1,0 +1,21 @@
+#pragma once
+// The eighteen functions of an expression, each computed once its argument is a plain number.
+
+#include <optional>
+#include <string>
+
+#include "engine/evaluation_context.h"
+
+namespace qel {
+
+// The value of function `number` (1 "arcsin" .. 18 "cosec") at x; nothing where the function is
+// not defined (arcsin(2), tg(90) in degrees). Angles are in the context's unit; tg and ctg take
+// "near zero" from the accuracy. Throws FloatingPointFault for ln(0), cosec(0) and the like.
+std::optional<long double> ComputeFunction(int number, long double x,
+                                           const EvaluationContext& context);
+
+// The function step of a pass: for each function in table order, every call whose argument
+// is a plain number is replaced by its result.
+void ApplyFunctions(std::string& text, const EvaluationContext& context);
+
+}  // namespace qel

@@ -1,0 +1,34 @@
+#pragma once
+// Preparing an expression text once per evaluation, and the substitution steps that every
+// pass runs: spaces, signs, the constants pi, e and g, the user's constants, and the two
+// engineering functions F (area of a circle from its diameter) and D (diameter from an area).
+
+#include <string>
+#include <string_view>
+
+#include "engine/evaluation_context.h"
+
+namespace qel {
+
+enum class Preparation { Rejected, Number, Expression };
+
+// Cuts a "//" comment, trims, checks that the parentheses pair up, turns "," into ".".
+// Number: the prepared text is a number (it has a digit before any exponent letter) and
+// `value` holds it. Expression: `prepared` holds the text for the passes.
+Preparation PrepareExpression(std::string_view text, std::string& prepared, long double& value);
+
+// Every space goes.
+void DeleteSpaces(std::string& text);
+
+// "+-" and "-+" become "-", "++" and "--" become "+". Signs after "*", "/" and "^" stay.
+void SimplifySigns(std::string& text);
+
+// Isolated "pi" (any letter case), "e", "g" and the user's constants, in that order, become
+// their values. The user constants' values are inserted as they stand.
+void SubstituteConstants(std::string& text, const EvaluationContext& context);
+
+// F(d) becomes pi*d^2/4 and D(a) becomes sqrt(4a/pi), each written with 12 decimals, once
+// their argument is a plain number. Throws FloatingPointFault for D of a negative number.
+void ComputeAreaAndDiameter(std::string& text);
+
+}  // namespace qel

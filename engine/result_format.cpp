@@ -1,0 +1,61 @@
+#include "engine/result_format.h"
+
+#include "engine/number_text.h"
+
+namespace qel {
+
+namespace {
+
+bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::string FormatResult(int mode, unsigned char accuracy, long double value)
+{
+    const int width = accuracy + 9;
+    if (mode == 0)
+        return ExponentForm(value, width);
+
+    std::string text = FixedForm(value, accuracy);
+    long double shown = 0.0L;
+    if (Contains(text, 'E') || (value != 0.0L && ReadPlainNumber(text, shown) && shown == 0.0L))
+        text = ExponentForm(value, width);
+    if (Contains(text, '.') && !Contains(text, 'E') && !Contains(text, 'e')) {
+        text.erase(TrimRight(text).size());
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string TidyNumberText(std::string_view text)
+{
+    if (text.empty() || Contains(text, 'E'))
+        return std::string(text);
+    std::string tidy(TrimSpaces(text));
+    if (Contains(tidy, '.')) {
+        size_t leading = 0;
+        while (leading < tidy.size() && tidy[leading] == '0' && tidy.find('.', leading) != leading + 1)
+            ++leading;
+        tidy.erase(0, leading);
+        while (!tidy.empty() && tidy.back() == '0')
+            tidy.pop_back();
+        while (!tidy.empty() && tidy.back() == '.')
+            tidy.pop_back();
+    } else if (tidy.size() > 1) {
+        const size_t leading = tidy.find_first_not_of('0');
+        tidy.erase(0, leading == std::string::npos ? tidy.size() - 1 : leading);
+    }
+    return tidy;
+}
+
+std::string FormatForDisplay(long double value, const EvaluationContext& context)
+{
+    const int mode = context.onlyFixedPoint ? 0 : 1;
+    const auto accuracy = static_cast<unsigned char>(context.accuracy);
+    return std::string(TrimSpaces(TidyNumberText(FormatResult(mode, accuracy, value))));
+}
+
+}  // namespace qel

@@ -1,0 +1,140 @@
+#include "engine/rewrite_text.h"
+
+#include "engine/number_text.h"
+
+namespace qel::rewrite {
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// Cyrillic letters are U+0400..U+04FF: two bytes, the first 0xD0..0xD3.
+bool IsCyrillicLead(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xD0 && byte <= 0xD3;
+}
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool LetterEndsAt(std::string_view text, size_t end)  // the letter just before `end`
+{
+    if (end == 0)
+        return false;
+    if (IsAsciiLetter(text[end - 1]))
+        return true;
+    return end >= 2 && IsContinuation(text[end - 1]) && IsCyrillicLead(text[end - 2]);
+}
+
+bool LetterStartsAt(std::string_view text, size_t start)
+{
+    return start < text.size() && (IsAsciiLetter(text[start]) || IsCyrillicLead(text[start]));
+}
+
+}  // namespace
+
+std::optional<size_t> LeftOperandStart(std::string_view text, size_t m)
+{
+    for (size_t i = m; i-- > 0;) {
+        const char c = text[i];
+        if (c == ')')
+            return std::nullopt;
+        if ((IsOperator(c) || c == '^' || c == '(') && Before(text, i) != 'E') {
+            if (i == 0 && c != '(')
+                return 0;  // a leading sign belongs to the operand
+            if (IsSign(c) && Before(text, i) == '(')
+                return i;  // so does a sign directly after "("
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+size_t RightOperandEnd(std::string_view text, size_t m)
+{
+    const char op = text[m];
+    for (size_t i = m + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsOperator(c) && c != '^' && c != ')')
+            continue;
+        if (i == m + 1 && IsSign(c) && (op == '*' || op == '/' || op == '^'))
+            continue;  // the operand's own sign
+        if (text[i - 1] == 'E')
+            continue;  // an exponent's sign
+        return i;
+    }
+    return text.size();
+}
+
+bool OperandValue(std::string_view text, size_t begin, size_t end, long double& value)
+{
+    std::string_view operand = text.substr(begin, end - begin);
+    while (!operand.empty() && operand.front() == '(')
+        operand.remove_prefix(1);
+    while (!operand.empty() && operand.back() == ')')
+        operand.remove_suffix(1);
+    operand = TrimSpaces(operand);
+    return !operand.empty() && ReadPlainNumber(operand, value);
+}
+
+size_t NumberCharactersEnd(std::string_view text, size_t from)
+{
+    size_t i = from;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (!IsDigit(c) && !IsSign(c) && c != '.' && c != 'E' && c != 'e' && c != ' ')
+            break;
+        ++i;
+    }
+    return i;
+}
+
+std::optional<EnclosedNumber> NumberInParentheses(std::string_view text, size_t open)
+{
+    const size_t close = NumberCharactersEnd(text, open + 1);
+    if (At(text, close) != ')')
+        return std::nullopt;
+    const std::string_view inside = TrimSpaces(text.substr(open + 1, close - open - 1));
+    EnclosedNumber number;
+    if (inside.empty() || !ReadPlainNumber(inside, number.value))
+        return std::nullopt;
+    number.close = close;
+    number.negative = inside.front() == '-';
+    return number;
+}
+
+bool IsIsolated(std::string_view text, size_t position, size_t length)
+{
+    const size_t end = position + length;
+    if (LetterEndsAt(text, position) || LetterStartsAt(text, end))
+        return false;
+    if (position == 0 && end == text.size())
+        return true;
+    const char before = Before(text, position);
+    if (before == '(' || before == '^' || IsOperator(before))
+        return true;
+    const char after = At(text, end);
+    return after == ')' || after == '^' || after == '!' || IsOperator(after);
+}
+
+size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
+                          std::string_view replacement, bool negative)
+{
+    const char after = At(text, end);
+    if (negative && (after == '^' || after == '!') && Before(text, begin) != '^') {
+        text.replace(begin, end - begin, 1, '(');
+        text.insert(begin + 1, replacement);
+        text.insert(begin + 1 + replacement.size(), 1, ')');
+        return begin + replacement.size() + 2;
+    }
+    text.replace(begin, end - begin, replacement);
+    return begin + replacement.size();
+}
+
+size_t ReplaceByNumberText(std::string& text, size_t begin, size_t end, long double value)
+{
+    char buffer[kNumberTextWidth + 8];
+    const size_t length = WriteNumberText(buffer, value);
+    text.replace(begin, end - begin, buffer, length);
+    return begin + length;
+}
+
+}  // namespace qel::rewrite

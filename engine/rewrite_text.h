@@ -1,0 +1,68 @@
+#pragma once
+// The character rules that the rewriting steps share: operator characters, where an operand
+// begins and ends, which names stand alone, and writing a value back into the text.
+// Positions here count from 0.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qel::rewrite {
+
+inline bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
+inline bool IsSign(char c) { return c == '+' || c == '-'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The character at `index`, or '\0' outside the text.
+inline char At(std::string_view text, size_t index)
+{
+    return index < text.size() ? text[index] : '\0';
+}
+inline char Before(std::string_view text, size_t index)
+{
+    return index > 0 ? text[index - 1] : '\0';
+}
+
+// Start of the left operand of the operator at `m`; nothing when a ")" comes first. A sign at
+// the start of the text or directly after "(" belongs to the operand.
+std::optional<size_t> LeftOperandStart(std::string_view text, size_t m);
+
+// End (one past the last character) of the right operand of the operator at `m`. A sign
+// directly after "*", "/" or "^" belongs to the operand, as does an exponent's sign after "E".
+size_t RightOperandEnd(std::string_view text, size_t m);
+
+// The value of text[begin, end) with any "(" at its start and ")" at its end ignored and
+// spaces trimmed; false when that is no plain number.
+bool OperandValue(std::string_view text, size_t begin, size_t end, long double& value);
+
+// End of the run of characters that a plain number may hold (digits, ".", signs, "E", "e" and
+// spaces) starting at `from`. A text that is to be a plain number ends where this run ends, so
+// a search for its ")" need go no further.
+size_t NumberCharactersEnd(std::string_view text, size_t from);
+
+// When text[open] is "(" and the text up to the first ")" after it holds a plain number:
+// gives that ")" position and the number's value and sign.
+struct EnclosedNumber {
+    size_t close = 0;
+    long double value = 0.0L;
+    bool negative = false;
+};
+std::optional<EnclosedNumber> NumberInParentheses(std::string_view text, size_t open);
+
+// Whether the occurrence of a name of `length` at `position` stands alone: the whole text, or
+// after "(", an operator character or "^", or before ")", an operator character, "^" or "!";
+// never when a Latin or Cyrillic letter touches it (then it is part of a longer name).
+bool IsIsolated(std::string_view text, size_t position, size_t length);
+
+// Replaces text[begin, end) by `replacement`; a negative value that would land directly before
+// "^" or "!" (and not directly after "^") is put in parentheses so that it stays one operand.
+// Gives the position just after what was inserted.
+size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
+                          std::string_view replacement, bool negative);
+
+// Replaces text[begin, end) by the number text of the value (width 23, leading space for
+// values of 0 or more); gives the position just after it.
+size_t ReplaceByNumberText(std::string& text, size_t begin, size_t end, long double value);
+
+}  // namespace qel::rewrite

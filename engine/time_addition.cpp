@@ -1,0 +1,170 @@
+#include "engine/time_addition.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "engine/number_text.h"
+
+namespace qel {
+
+namespace {
+
+struct ClockTime {
+    long long hours = 0;
+    long long minutes = 0;
+    long long seconds = 0;
+};
+
+// Reads the first bracketed value [H:M:S] of the text and removes it; nothing when it is
+// malformed.
+std::optional<ClockTime> TakeValue(std::string& text)
+{
+    std::string compact;
+    for (char c : TrimSpaces(text))
+        if (c != ' ')
+            compact += c;
+    const size_t open = compact.find('[');
+    const size_t close = compact.find(']');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return std::nullopt;
+    const size_t firstColon = compact.find(':', open);
+    const size_t secondColon =
+        firstColon == std::string::npos ? firstColon : compact.find(':', firstColon + 1);
+    if (secondColon == std::string::npos || secondColon > close)
+        return std::nullopt;
+    const std::string_view view(compact);
+    int parts[3];
+    if (!ReadDecimalInteger(view.substr(open + 1, firstColon - open - 1), parts[0]) ||
+        !ReadDecimalInteger(view.substr(firstColon + 1, secondColon - firstColon - 1), parts[1]) ||
+        !ReadDecimalInteger(view.substr(secondColon + 1, close - secondColon - 1), parts[2]))
+        return std::nullopt;
+    text = TrimSpaces(view.substr(close + 1));
+    return ClockTime{parts[0], parts[1], parts[2]};
+}
+
+// Every value of the text; nothing when one cannot be read.
+std::optional<std::vector<ClockTime>> TakeAllValues(std::string text)
+{
+    std::vector<ClockTime> values;
+    while (!TrimSpaces(text).empty()) {
+        const auto value = TakeValue(text);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+void AppendPart(std::string& out, long long part, bool leadingZero)
+{
+    const long long magnitude = std::llabs(part);
+    if (leadingZero && magnitude < 10)
+        out += '0';
+    out += std::to_string(magnitude);
+}
+
+std::string TimeText(const ClockTime& time, bool negative)
+{
+    std::string out = negative ? "[-" : "[";
+    AppendPart(out, time.hours, time.hours >= 0);
+    out += ':';
+    AppendPart(out, time.minutes, true);
+    out += ':';
+    AppendPart(out, time.seconds, true);
+    return out + "]";
+}
+
+// Sums the absolute parts; each addition carries at most once, so 90 seconds plus 90 seconds
+// are 2 minutes 60 seconds.
+std::string SumOfValues(const std::string& text)
+{
+    const auto values = TakeAllValues(text);
+    if (!values)
+        return {};
+    ClockTime sum;
+    for (const ClockTime& value : *values) {
+        sum.seconds += std::llabs(value.seconds);
+        if (sum.seconds > 59) {
+            sum.seconds -= 60;
+            if (++sum.minutes > 59) {
+                sum.minutes -= 60;
+                ++sum.hours;
+            }
+        }
+        sum.minutes += std::llabs(value.minutes);
+        if (sum.minutes > 59) {
+            sum.minutes -= 60;
+            ++sum.hours;
+        }
+        sum.hours += std::llabs(value.hours);
+    }
+    return TimeText(sum, false);
+}
+
+long long ToSeconds(const ClockTime& value)
+{
+    return value.seconds + (value.minutes > 0 ? 60 * value.minutes : 0) +
+           (value.hours > 0 ? 3600 * value.hours : 0);
+}
+
+// The first value minus all the others.
+std::string DifferenceOfValues(const std::string& text)
+{
+    const auto values = TakeAllValues(text);
+    if (!values || values->empty())
+        return {};
+    long long total = ToSeconds(values->front());
+    for (size_t i = 1; i < values->size(); ++i)
+        total -= ToSeconds((*values)[i]);
+    ClockTime time;
+    if (std::llabs(total) < 60) {
+        time.seconds = total;
+    } else {
+        const long double minutes = static_cast<long double>(total) / 60;
+        time.minutes = static_cast<long long>(std::trunc(minutes));
+        time.seconds = std::llround((minutes - std::trunc(minutes)) * 60);
+        if (std::llabs(total) >= 3600) {
+            const long double hours = static_cast<long double>(time.minutes) / 60;
+            time.hours = static_cast<long long>(std::trunc(hours));
+            time.minutes = std::llround((hours - std::trunc(hours)) * 60);
+        }
+    }
+    return TimeText(time, total < 0);
+}
+
+}  // namespace
+
+bool AddTimeValues(std::string_view text, int calculationCode, std::string& timeText)
+{
+    if (calculationCode != kTimeAdditionCode || text.empty())
+        return false;
+    // Values with a "-" are moved to the subtrahends, each with its bracket.
+    std::string rest(text);
+    std::string subtrahends;
+    for (size_t minus = rest.find('-'); minus != std::string::npos; minus = rest.find('-')) {
+        const size_t close = rest.find(']', minus);
+        if (close == std::string::npos)
+            return false;
+        const size_t start = minus == 0 ? 0 : minus - 1;
+        subtrahends += ' ';
+        subtrahends.append(rest, start, close + 1 - start);
+        rest.erase(start, close + 1 - start);
+        rest = TrimSpaces(rest);
+    }
+    if (subtrahends.empty()) {
+        timeText = SumOfValues(rest);
+    } else {
+        // A malformed value among the positive ones fails the whole line.
+        const std::string sum =
+            TrimSpaces(rest).empty() ? std::string("[00:00:00]") : SumOfValues(rest);
+        if (sum.empty())
+            return false;
+        std::erase(subtrahends, '-');
+        timeText = DifferenceOfValues(sum + " " + std::string(TrimSpaces(subtrahends)));
+    }
+    return !timeText.empty();
+}
+
+}  // namespace qel
