@@ -1,0 +1,295 @@
+// The page "Константы (единицы измерения и т.д.)" of the options dialog: the constants grid with
+// the system and user constants, and the six physical constants with their captions and units.
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "settings/options_dialog.h"
+#include "settings/settings_target.h"
+#include "ui/prompts.h"
+
+using qel::ui::MessageKind;
+namespace settings = qel::settings;
+
+namespace {
+
+// Grid row r of the original sits in table row r - 1: row 0 is the header.
+constexpr int kHeaderRows = 1;
+constexpr int kSystemRows = 3;
+constexpr int kColumnWidths[3] = {40, 80, 134};
+
+QLabel* panel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Raised);
+    label->setAutoFillBackground(true);
+    label->setMargin(2);
+    return label;
+}
+
+}  // namespace
+
+QWidget* TFormOptions::createConstantsPage() {
+    auto* page = new QWidget;
+    PanelConst = new QLabel("Определение пользовательских и системных констант", page);
+    PanelConst->setObjectName("PanelConst");
+    PanelConst->setAlignment(Qt::AlignCenter);
+    PanelConst->setFrameShape(QFrame::Panel);
+    PanelConst->setFrameShadow(QFrame::Raised);
+    PanelConst->setAutoFillBackground(true);
+
+    StrGridConst = new QTableWidget(page);
+    StrGridConst->setObjectName("StrGridConst");
+    setupGrid();
+
+    ScrollBoxConst = new QScrollArea(page);
+    ScrollBoxConst->setObjectName("ScrollBoxConst");
+    ScrollBoxConst->setWidgetResizable(true);
+    ScrollBoxConst->setWidget(createPhysicalConstantsBox());
+    ScrollBoxConst->installEventFilter(this);
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(PanelConst, 0, 0);
+    layout->addWidget(StrGridConst, 1, 0);
+    layout->addWidget(ScrollBoxConst, 0, 1, 2, 1);
+    layout->setColumnStretch(1, 1);
+    return page;
+}
+
+void TFormOptions::setupGrid() {
+    StrGridConst->setColumnCount(3);
+    StrGridConst->setHorizontalHeaderLabels({QString(), "Имя", "Значение"});
+    StrGridConst->verticalHeader()->hide();
+    StrGridConst->verticalHeader()->setDefaultSectionSize(22);
+    StrGridConst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StrGridConst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StrGridConst->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int column = 0; column < 3; ++column)
+        StrGridConst->setColumnWidth(column, kColumnWidths[column]);
+    StrGridConst->horizontalHeader()->setStretchLastSection(true);
+    StrGridConst->setMinimumWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + 24);
+    StrGridConst->installEventFilter(this);
+
+    fillingGrid_ = true;
+    StrGridConst->setRowCount(kSystemRows + 1);
+    for (int i = 0; i < kSystemRows; ++i) {
+        const int row = i + 1;
+        setCellText(row, 0, "0.");
+        setCellText(row, 1, settings::kSystemConstants[i].name);
+        setCellText(row, 2, settings::kSystemConstants[i].shownValue);
+    }
+    fillingGrid_ = false;
+    setUserConstantRows({}, 1);
+
+    connect(StrGridConst, &QTableWidget::cellChanged, this,
+            &TFormOptions::StrGridConstSetEditText);
+    connect(StrGridConst, &QTableWidget::cellClicked, this, [this] { markChanged(); });
+}
+
+QWidget* TFormOptions::createPhysicalConstantsBox() {
+    auto* box = new QWidget;
+    auto* layout = new QGridLayout(box);
+    layout->setHorizontalSpacing(2);
+    for (int i = 0; i < settings::kPhysicalConstantCount; ++i) {
+        const settings::PhysicalConstantInfo& info = settings::kPhysicalConstants[i];
+        captionPanels_[i] = panel(QString::fromUtf8(info.caption), box);
+        symbolPanels_[i] = panel(QString::fromUtf8(info.symbol), box);
+        symbolPanels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        unitPanels_[i] = panel(QString::fromUtf8(info.unit), box);
+        constantFields_[i] = new QLineEdit(box);
+        constantFields_[i]->setObjectName(info.fieldName);
+        captionPanels_[i]->installEventFilter(this);
+        constantFields_[i]->installEventFilter(this);
+        connect(constantFields_[i], &QLineEdit::textEdited, this, [this] { markChanged(); });
+        highlightConstant(i, false);
+
+        // Caption above; symbol, field and unit in one line below it.
+        const int row = 2 * i;
+        layout->addWidget(captionPanels_[i], row, 0, 1, 3);
+        layout->addWidget(symbolPanels_[i], row + 1, 0);
+        layout->addWidget(constantFields_[i], row + 1, 1);
+        layout->addWidget(unitPanels_[i], row + 1, 2);
+    }
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(2 * settings::kPhysicalConstantCount, 1);
+    return box;
+}
+
+// Entering a field gives its caption a single border and a yellow colour and raises its
+// symbol and unit; leaving restores them.
+void TFormOptions::highlightConstant(int index, bool editing) {
+    captionPanels_[index]->setFrameShape(editing ? QFrame::Box : QFrame::Panel);
+    captionPanels_[index]->setLineWidth(1);
+    captionPanels_[index]->setStyleSheet(editing ? "QLabel { background: yellow; }" : QString());
+    for (QLabel* label : {symbolPanels_[index], unitPanels_[index]})
+        label->setFrameShadow(editing ? QFrame::Raised : QFrame::Sunken);
+}
+
+// --- Physical constants ---
+
+settings::PhysicalConstantTexts TFormOptions::physicalConstantTexts() const {
+    settings::PhysicalConstantTexts texts;
+    for (int i = 0; i < settings::kPhysicalConstantCount; ++i)
+        texts[i] = constantFields_[i]->text().toStdString();
+    return texts;
+}
+
+void TFormOptions::setPhysicalConstantTexts(const settings::PhysicalConstantTexts& texts) {
+    for (int i = 0; i < settings::kPhysicalConstantCount; ++i)
+        constantFields_[i]->setText(QString::fromStdString(texts[i]));
+}
+
+void TFormOptions::loadConstants() {
+    settings::PhysicalConstantTexts texts = physicalConstantTexts();
+    workingValues_ = settings::loadPhysicalConstants(texts);
+    setPhysicalConstantTexts(texts);
+}
+
+// --- The grid ---
+
+int TFormOptions::gridRowCount() const { return StrGridConst->rowCount() + kHeaderRows; }
+
+QString TFormOptions::cellText(int gridRow, int column) const {
+    const QTableWidgetItem* item = StrGridConst->item(gridRow - kHeaderRows, column);
+    return item ? item->text() : QString();
+}
+
+void TFormOptions::setCellText(int gridRow, int column, const QString& text) {
+    QTableWidgetItem* item = StrGridConst->item(gridRow - kHeaderRows, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        // Labels and the system rows are for reading only.
+        if (column == 0 || gridRow < settings::kFirstUserConstantRow)
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (column == 0)
+            item->setBackground(StrGridConst->palette().button());
+        StrGridConst->setItem(gridRow - kHeaderRows, column, item);
+    }
+    item->setText(text);
+}
+
+void TFormOptions::labelUserRow(int gridRow) {
+    setCellText(gridRow, 0, QString::number(gridRow - 3) + ".");
+}
+
+void TFormOptions::setConstantsGridRowCount(int gridRows) {
+    const bool wasFilling = fillingGrid_;
+    fillingGrid_ = true;
+    const int old = gridRowCount();
+    StrGridConst->setRowCount(gridRows - kHeaderRows);
+    for (int row = old; row < gridRows; ++row) {
+        labelUserRow(row);
+        setCellText(row, 1, QString());
+        setCellText(row, 2, QString());
+    }
+    fillingGrid_ = wasFilling;
+}
+
+std::vector<settings::UserConstantRow> TFormOptions::userConstantRows() const {
+    std::vector<settings::UserConstantRow> rows;
+    for (int row = settings::kFirstUserConstantRow; row <= gridRowCount() - 2; ++row)
+        rows.push_back({cellText(row, 1).toStdString(), cellText(row, 2).toStdString()});
+    return rows;
+}
+
+std::vector<qel::UserConstant> TFormOptions::userConstants() const {
+    std::vector<qel::UserConstant> constants;
+    for (const auto& row : userConstantRows())
+        constants.push_back({row.name, row.value});
+    return constants;
+}
+
+void TFormOptions::setUserConstantRows(const std::vector<settings::UserConstantRow>& rows,
+                                       int currentConstant) {
+    fillingGrid_ = true;
+    StrGridConst->setRowCount(kSystemRows);
+    const int userRows = static_cast<int>(rows.size());
+    setConstantsGridRowCount(settings::kFirstUserConstantRow + userRows + 1);
+    for (int k = 0; k < userRows; ++k) {
+        setCellText(settings::kFirstUserConstantRow + k, 1, QString::fromStdString(rows[k].name));
+        setCellText(settings::kFirstUserConstantRow + k, 2, QString::fromStdString(rows[k].value));
+    }
+    fillingGrid_ = false;
+    currentConstantRow_ = currentConstant + 3;
+}
+
+void TFormOptions::setGridTitle(const QString& fileName) {
+    StrGridConst->horizontalHeaderItem(0)->setText(fileName);
+}
+
+void TFormOptions::selectGridCell(int gridRow, int column) {
+    StrGridConst->setCurrentCell(gridRow - kHeaderRows, column);
+}
+
+// Each change of a cell's text: the row becomes the current constant row; typing into the
+// trailing row adds a new empty one below it, emptying the row before it removes it again.
+void TFormOptions::StrGridConstSetEditText(int tableRow, int column) {
+    if (fillingGrid_ || column == 0)
+        return;
+    const int row = tableRow + kHeaderRows;
+    if (row < settings::kFirstUserConstantRow)
+        return;
+    markChanged();
+    currentConstantRow_ = row;
+    const int rows = gridRowCount();
+    const bool empty = cellText(row, 1).isEmpty() && cellText(row, 2).isEmpty();
+    if (row == rows - 1 && !empty) {
+        setConstantsGridRowCount(rows + 1);
+    } else if (row == rows - 2 && empty) {
+        fillingGrid_ = true;
+        StrGridConst->setRowCount(rows - 1 - kHeaderRows);
+        fillingGrid_ = false;
+    }
+}
+
+// --- Validation and repair ---
+
+bool TFormOptions::validate() {
+    invalidInput_ = settings::firstInvalidPhysicalConstant(physicalConstantTexts());
+    if (invalidInput_ != 0)
+        return false;
+    std::vector<settings::UserConstantRow> rows = userConstantRows();
+    const settings::UserConstantsCheck check = settings::checkUserConstants(rows, currentConstantRow_);
+    const int current = currentConstantRow_;
+    setUserConstantRows(rows, current - 3);
+    if (!check.valid)
+        selectGridCell(check.row, check.column);
+    return check.valid;
+}
+
+void TFormOptions::focusInvalidInput() {
+    if (invalidInput_ == 0)
+        StrGridConst->setFocus();
+    else
+        constantFields_[invalidInput_ - 1]->setFocus();
+}
+
+void TFormOptions::repairInvalidInput() {
+    if (invalidInput_ == 0) {
+        explainGridError();
+        return;
+    }
+    QLineEdit* field = constantFields_[invalidInput_ - 1];
+    if (invalidInput_ == 6)
+        field->setText(QString::fromStdString(
+            settings::repairedNoiseCharacteristic(field->text().toStdString())));
+    else
+        field->setText(QString::fromUtf8(settings::kPhysicalConstants[invalidInput_ - 1].defaultText));
+    field->setFocus();
+}
+
+void TFormOptions::explainGridError() {
+    StrGridConst->setFocus();
+    prompts_.message(
+        this, MessageKind::Warning,
+        "В некоторых строках ввода новых констант (пользователя) обнаружены ошибки. Это может "
+        "быть:\r\r1. Имя константы совпадает с именами базовых констант (например, \"pi\" и "
+        "т.д.);\r2. Имя константы начинается с цифры;\r3. Неверная запись значения константы. "
+        "\r\rАвтоматически исправить нельзя...");
+}

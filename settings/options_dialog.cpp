@@ -1,0 +1,457 @@
+#include "options_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "settings/ini_file.h"
+#include "settings/settings_target.h"
+#include "settings/user_settings.h"
+#include "ui/prompts.h"
+
+using qel::ui::MessageKind;
+
+namespace {
+
+constexpr const char* kSliderCaption = "Количество запоминаемых выражений (в *.ini-файле) =";
+constexpr const char* kSliderHint = "При записи текущего состояния В ФАЙЛ";
+constexpr int kMinPrecision = 1;
+constexpr int kMaxPrecision = 16;
+
+QCheckBox* checkBox(const char* name, const char* text, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QFrame* optionsPanel(const char* name, QCheckBox* a, QCheckBox* b, QCheckBox* c,
+                     QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(panel);
+    for (QCheckBox* box : {a, b, c}) {
+        box->setParent(panel);
+        layout->addWidget(box);
+    }
+    return panel;
+}
+
+}  // namespace
+
+TFormOptions::TFormOptions(qel::settings::SettingsTarget& target, qel::ui::Prompts& prompts,
+                           QWidget* parent)
+    : QDialog(parent), target_(target), prompts_(prompts) {
+    setObjectName("TFormOptions");
+    setWindowTitle("Настройки");
+    setModal(true);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    PageControl->addTab(createGeneralPage(), "Общие");
+    PageControl->addTab(createConstantsPage(), "Константы (единицы измерения и т.д.)");
+
+    BBtnHelp = new QPushButton("Помощь", this);
+    BBtnHelp->setObjectName("BBtnHelp");
+    BBtnExitOpt = new QPushButton("Закрыть", this);
+    BBtnExitOpt->setObjectName("BBtnExitOpt");
+    BBtnExitOpt->setToolTip("Закрыть это окно");
+    BBtnExitOpt->setDefault(true);
+    connect(BBtnHelp, &QPushButton::clicked, this, [this] { target_.showHelp(); });
+    connect(BBtnExitOpt, &QPushButton::clicked, this, &TFormOptions::BBtnExitOptClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BBtnHelp);
+    buttons->addWidget(BBtnExitOpt);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    layout->addLayout(buttons);
+
+    // The first page shown puts the grid's panel back to its resting colour.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 0)
+            PanelConst->setStyleSheet({});
+    });
+
+    setPhysicalConstantTexts(qel::settings::defaultPhysicalConstantTexts());
+    workingValues_ = qel::WorkingValues{};
+    CBoxIniFile->setCurrentIndex(-1);
+    setRememberedExpressions(qel::settings::kMaxRememberedExpressions);
+    target_.setSettingsChanged(true);
+}
+
+QWidget* TFormOptions::createGeneralPage() {
+    auto* page = new QWidget;
+
+    BBtnIniFile = new QPushButton("Файл", page);
+    BBtnIniFile->setObjectName("BBtnIniFile");
+    BBtnIniFile->setToolTip("Открыть файл с настройками");
+    CBoxIniFile = new QComboBox(page);
+    CBoxIniFile->setObjectName("CBoxIniFile");
+    CBoxIniFile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CBoxIniFile->setMinimumContentsLength(30);
+
+    BBtnAutoLoad = new QPushButton("Автозагрузка параметров", page);
+    BBtnAutoLoad->setObjectName("BBtnAutoLoad");
+    BBtnAutoLoad->setToolTip("Автозагрузка файла с настройками при запуске Программы");
+    ChBoxAutoLoad = new QCheckBox(page);
+    ChBoxAutoLoad->setObjectName("ChBoxAutoLoad");
+    EditFAutoLoad = new QLineEdit(page);
+    EditFAutoLoad->setObjectName("EditFAutoLoad");
+
+    PanelNVir = new QLabel(page);
+    PanelNVir->setObjectName("PanelNVir");
+    PanelNVir->setToolTip(kSliderHint);
+    PanelNVir->setFrameShape(QFrame::Panel);
+    PanelNVir->setFrameShadow(QFrame::Raised);
+    PanelNVir->setAutoFillBackground(true);
+    TrBarNVir = new QSlider(Qt::Horizontal, page);
+    TrBarNVir->setObjectName("TrBarNVir");
+    TrBarNVir->setToolTip(kSliderHint);
+    TrBarNVir->setRange(qel::settings::kMinRememberedExpressions,
+                        qel::settings::kMaxRememberedExpressions);
+    TrBarNVir->setSingleStep(5);
+    TrBarNVir->setPageStep(5);
+    TrBarNVir->setTickInterval(10);
+    TrBarNVir->setTickPosition(QSlider::TicksBelow);
+
+    PanelToch = new QLabel("Точность:", page);
+    PanelToch->setObjectName("PanelToch");
+    PanelToch->setToolTip("Число значящих цифр после запятой");
+    PanelToch->setFrameShape(QFrame::Panel);
+    PanelToch->setFrameShadow(QFrame::Raised);
+    PanelToch->setAutoFillBackground(true);
+    EditToch = new QLineEdit("12", page);
+    EditToch->setObjectName("EditToch");
+    EditToch->setReadOnly(true);
+    EditToch->setAlignment(Qt::AlignCenter);
+    EditToch->setMaximumWidth(60);
+    SpButDown = new QToolButton(page);
+    SpButDown->setObjectName("SpButDown");
+    SpButDown->setToolTip("Уменьшить число");
+    SpButDown->setArrowType(Qt::DownArrow);
+    SpButUp = new QToolButton(page);
+    SpButUp->setObjectName("SpButUp");
+    SpButUp->setToolTip("Увеличить число");
+    SpButUp->setArrowType(Qt::UpArrow);
+
+    GrBoxUgls = new QGroupBox("Ед. изм. углов", page);
+    GrBoxUgls->setObjectName("GrBoxUgls");
+    RButtonRad = new QRadioButton("Радианы", GrBoxUgls);
+    RButtonRad->setObjectName("RButtonRad");
+    RButtonRad->setToolTip("1 рад = 180°/pi");
+    RButtonRad->setChecked(true);
+    RButtonGradus = new QRadioButton("Градусы", GrBoxUgls);
+    RButtonGradus->setObjectName("RButtonGradus");
+    RButtonGradus->setToolTip("1° = pi/180 рад ");
+    RButtonGrad = new QRadioButton("Грады", GrBoxUgls);
+    RButtonGrad->setObjectName("RButtonGrad");
+    RButtonGrad->setToolTip("в круге 400°");
+    auto* units = new QVBoxLayout(GrBoxUgls);
+    units->addWidget(RButtonRad);
+    units->addWidget(RButtonGradus);
+    units->addWidget(RButtonGrad);
+
+    ChBoxStayOnTop = checkBox("ChBoxStayOnTop", "Всегда поверх всех окон", page);
+    ChBoxEscExit = checkBox("ChBoxEscExit", "Выход из Программы по \"Esc\"", page);
+    ChBoxAskExit = checkBox("ChBoxAskExit", "Вопрос при выходе из Программы", page);
+    ChBoxPrivSootv = checkBox("ChBoxPrivSootv", "Привязка ссылки [N] к строке N", page);
+    ChBoxFixToch = checkBox("ChBoxFixToch", "Всегда с фиксированной точкой", page);
+    ChBoxShowMicroCalc = checkBox("ChBoxShowMicroCalc", "Показывать микрокалькулятор", page);
+    PanelOptions1 = optionsPanel("PanelOptions1", ChBoxStayOnTop, ChBoxEscExit, ChBoxAskExit, page);
+    PanelOptions2 = optionsPanel("PanelOptions2", ChBoxPrivSootv, ChBoxFixToch, ChBoxShowMicroCalc,
+                                 page);
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(BBtnIniFile, 0, 0);
+    layout->addWidget(CBoxIniFile, 0, 1, 1, 3);
+    layout->addWidget(BBtnAutoLoad, 1, 0);
+    auto* autoLoad = new QHBoxLayout;
+    autoLoad->addWidget(ChBoxAutoLoad);
+    autoLoad->addWidget(EditFAutoLoad, 1);
+    layout->addLayout(autoLoad, 1, 1, 1, 3);
+    layout->addWidget(PanelNVir, 2, 0, 1, 4);
+    layout->addWidget(TrBarNVir, 3, 0, 1, 4);
+    auto* precision = new QHBoxLayout;
+    precision->addWidget(PanelToch);
+    precision->addWidget(EditToch);
+    precision->addWidget(SpButDown);
+    precision->addWidget(SpButUp);
+    precision->addStretch();
+    layout->addLayout(precision, 4, 0, 1, 4);
+    layout->addWidget(GrBoxUgls, 5, 0, 2, 1);
+    layout->addWidget(PanelOptions1, 5, 1, 1, 3);
+    layout->addWidget(PanelOptions2, 6, 1, 1, 3);
+    layout->setRowStretch(7, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(BBtnIniFile, &QPushButton::clicked, this, &TFormOptions::BBtnIniFileClick);
+    connect(CBoxIniFile, &QComboBox::activated, this,
+            [this](int index) { emit recentFileChosen(CBoxIniFile->itemText(index)); });
+    connect(BBtnAutoLoad, &QPushButton::clicked, this, &TFormOptions::BBtnAutoLoadClick);
+    connect(ChBoxAutoLoad, &QCheckBox::clicked, this, &TFormOptions::ChBoxAutoLoadClick);
+    connect(EditFAutoLoad, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    connect(TrBarNVir, &QSlider::valueChanged, this, &TFormOptions::TrBarNVirChange);
+    connect(SpButUp, &QToolButton::clicked, this, &TFormOptions::SpButUpClick);
+    connect(SpButDown, &QToolButton::clicked, this, &TFormOptions::SpButDownClick);
+    connect(EditToch, &QLineEdit::textChanged, this,
+            [this] { EditToch->setCursorPosition(EditToch->text().size()); });
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             GrBoxUgls, PanelOptions1, PanelOptions2, EditToch, TrBarNVir})
+        watched->installEventFilter(this);
+    return page;
+}
+
+// --- Program settings ---
+
+void TFormOptions::applyProgramSettings(const qel::settings::ProgramSettings& s) {
+    ChBoxAutoLoad->setChecked(s.autoLoad);
+    EditFAutoLoad->setText(QString::fromStdString(s.autoLoadFile));
+    EditToch->setText(QString::fromStdString(s.accuracy));
+    setAngleUnit(s.angleUnit);
+    ChBoxEscExit->setChecked(s.escExit);
+    ChBoxAskExit->setChecked(s.askExit);
+    ChBoxPrivSootv->setChecked(s.referenceBinding);
+    ChBoxStayOnTop->setChecked(s.stayOnTop);
+    target_.setStayOnTop(s.stayOnTop);
+    ChBoxFixToch->setChecked(s.onlyFixPoint);
+    ChBoxShowMicroCalc->setChecked(s.showMicroCalc != 0);
+    target_.setSettingsChanged(true);
+}
+
+void TFormOptions::fillProgramSettings(qel::settings::ProgramSettings& s) const {
+    s.autoLoad = ChBoxAutoLoad->isChecked();
+    s.autoLoadFile = EditFAutoLoad->text().trimmed().toStdString();
+    s.accuracy = EditToch->text().toStdString();
+    s.angleUnit = angleUnit();
+    s.stayOnTop = ChBoxStayOnTop->isChecked();
+    s.referenceBinding = ChBoxPrivSootv->isChecked();
+    s.escExit = ChBoxEscExit->isChecked();
+    s.askExit = ChBoxAskExit->isChecked();
+    s.onlyFixPoint = ChBoxFixToch->isChecked();
+    s.showMicroCalc = ChBoxShowMicroCalc->isChecked() ? 1 : 0;
+}
+
+// --- What the engine reads ---
+
+qel::EvaluationContext TFormOptions::evaluationContext() const {
+    qel::EvaluationContext context;
+    context.accuracy = precision().value_or(12);
+    context.onlyFixedPoint = onlyFixedPoint();
+    context.angleUnit = angleUnit();
+    context.userConstants = userConstants();
+    context.workingValues = workingValues_;
+    return context;
+}
+
+std::optional<int> TFormOptions::precision() const {
+    return qel::settings::parseInteger(EditToch->text().toStdString());
+}
+
+QString TFormOptions::precisionText() const { return EditToch->text(); }
+void TFormOptions::setPrecisionText(const QString& text) { EditToch->setText(text); }
+bool TFormOptions::onlyFixedPoint() const { return ChBoxFixToch->isChecked(); }
+void TFormOptions::setOnlyFixedPoint(bool on) { ChBoxFixToch->setChecked(on); }
+bool TFormOptions::autoLoadEnabled() const { return ChBoxAutoLoad->isChecked(); }
+QString TFormOptions::autoLoadFile() const { return EditFAutoLoad->text().trimmed(); }
+bool TFormOptions::referenceBinding() const { return ChBoxPrivSootv->isChecked(); }
+bool TFormOptions::escExit() const { return ChBoxEscExit->isChecked(); }
+bool TFormOptions::askExit() const { return ChBoxAskExit->isChecked(); }
+
+qel::AngleUnit TFormOptions::angleUnit() const {
+    if (RButtonGradus->isChecked())
+        return qel::AngleUnit::Degrees;
+    return RButtonGrad->isChecked() ? qel::AngleUnit::Grads : qel::AngleUnit::Radians;
+}
+
+void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
+    QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
+    buttons[static_cast<int>(unit)]->setChecked(true);
+}
+
+// --- Precision, slider, autoload, recent list ---
+
+void TFormOptions::SpButUpClick() {
+    const int value = precision().value_or(kMaxPrecision);
+    if (value < kMaxPrecision)
+        EditToch->setText(QString::number(value + 1));
+    EditToch->setFocus();
+}
+
+void TFormOptions::SpButDownClick() {
+    const int value = precision().value_or(kMinPrecision);
+    if (value > kMinPrecision)
+        EditToch->setText(QString::number(value - 1));
+    EditToch->setFocus();
+}
+
+int TFormOptions::rememberedExpressions() const { return TrBarNVir->value(); }
+
+void TFormOptions::setRememberedExpressions(int count) {
+    TrBarNVir->setValue(count);
+    TrBarNVirChange();
+}
+
+void TFormOptions::TrBarNVirChange() {
+    PanelNVir->setText(QString::fromUtf8(kSliderCaption) + " " +
+                       QString::number(TrBarNVir->value()));
+    markChanged();
+}
+
+void TFormOptions::BBtnIniFileClick() {
+    if (prompts_.message(this, MessageKind::Confirmation,
+                         "Перед загрузкой новых настроек текущие будут потеряны. Загрузить "
+                         "новые?...",
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        emit openFileRequested();
+}
+
+void TFormOptions::BBtnAutoLoadClick() {
+    const QString chosen = prompts_.openFileName(this, "Файл с настройками калькулятора",
+                                                 QString(), "Настройки (*.ini);;Все файлы (*.*)");
+    if (chosen.isEmpty() || QFileInfo(chosen).suffix().compare("ini", Qt::CaseInsensitive) != 0)
+        return;
+    EditFAutoLoad->setText(chosen);
+    EditFAutoLoad->setFocus();
+    if (!QFileInfo::exists(chosen)) {
+        EditFAutoLoad->clear();
+        prompts_.message(this, MessageKind::Error, "Файл не существует:  " + chosen);
+    }
+    if (EditFAutoLoad->text().isEmpty())
+        ChBoxAutoLoad->setChecked(false);
+}
+
+void TFormOptions::ChBoxAutoLoadClick() {
+    markChanged();
+    if (ChBoxAutoLoad->isChecked() && EditFAutoLoad->text().trimmed().isEmpty())
+        BBtnAutoLoadClick();
+}
+
+void TFormOptions::insertRecentFile(const QString& path) {
+    CBoxIniFile->insertItem(0, path);
+    CBoxIniFile->setCurrentIndex(0);
+    for (int i = 1; i < CBoxIniFile->count(); ++i) {
+        if (CBoxIniFile->itemText(i) == path) {
+            CBoxIniFile->removeItem(i);
+            break;
+        }
+    }
+}
+
+void TFormOptions::resetToDefaults() {
+    const qel::settings::PhysicalConstantTexts defaults =
+        qel::settings::defaultPhysicalConstantTexts();
+    const qel::WorkingValues defaultValues;
+    const auto noise = workingValues_.noiseCorrections;
+    for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i)
+        constantFields_[i]->setText(QString::fromUtf8(defaults[i].c_str()));
+    // The noise characteristic's working values wait for the next close or load.
+    workingValues_ = defaultValues;
+    workingValues_.noiseCorrections = noise;
+
+    setUserConstantRows({}, 1);
+    setGridTitle({});
+
+    CBoxIniFile->setCurrentIndex(-1);
+    CBoxIniFile->insertItem(0, QString());
+    setRememberedExpressions(qel::settings::kMaxRememberedExpressions);
+    EditFAutoLoad->clear();
+    ChBoxAutoLoad->setChecked(false);
+    RButtonRad->setChecked(true);
+}
+
+// --- Closing ---
+
+void TFormOptions::BBtnExitOptClick() {
+    if (EditFAutoLoad->text().trimmed().isEmpty())
+        ChBoxAutoLoad->setChecked(false);
+    if (!validate()) {
+        PageControl->setCurrentIndex(1);
+        const auto answer = prompts_.message(
+            this, MessageKind::Confirmation,
+            "В некоторых строках ввода обнаружены ошибки. Исправить их автоматически?...",
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            repairInvalidInput();
+        else
+            focusInvalidInput();
+        return;
+    }
+    workingValues_ = qel::settings::workingValuesOf(physicalConstantTexts());
+    done(QDialog::Accepted);
+    const std::optional<int> value = precision();
+    if (!value) {
+        prompts_.message(this, MessageKind::Error, QString::fromStdString(
+            qel::settings::notAnIntegerMessage(EditToch->text().toStdString())));
+        return;
+    }
+    target_.setPrecisionCopy(*value);
+    target_.setStayOnTop(ChBoxStayOnTop->isChecked());
+    target_.setShowMicroCalculator(ChBoxShowMicroCalc->isChecked());
+}
+
+void TFormOptions::reject() {
+    BBtnExitOptClick();
+}
+
+void TFormOptions::closeEvent(QCloseEvent* event) {
+    if (validate()) {
+        event->accept();
+        done(QDialog::Rejected);
+        return;
+    }
+    event->ignore();
+    if (invalidInput_ == 0) {
+        explainGridError();
+    } else {
+        prompts_.message(this, MessageKind::Warning,
+                         "Обнаружена ошибка записи значения константы. Строка с ошибкой "
+                         "сейчас текущая.");
+        focusInvalidInput();
+    }
+}
+
+void TFormOptions::markChanged() {
+    target_.setSettingsChanged(true);
+}
+
+bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress &&
+        (watched == GrBoxUgls || watched == PanelOptions1 || watched == PanelOptions2)) {
+        markChanged();
+    } else if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        const bool in = type == QEvent::FocusIn;
+        const QString yellow = in ? "background: yellow;" : QString();
+        if (watched == EditToch)
+            PanelToch->setStyleSheet(yellow.isEmpty() ? QString() : "QLabel { " + yellow + " }");
+        else if (watched == TrBarNVir)
+            PanelNVir->setStyleSheet(yellow.isEmpty() ? QString() : "QLabel { " + yellow + " }");
+        else if (watched == StrGridConst || watched == ScrollBoxConst)
+            PanelConst->setStyleSheet(in ? "QLabel { background: lime; }" : QString());
+        for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
+            if (watched == constantFields_[i])
+                highlightConstant(i, in);
+        }
+    }
+    for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
+        if (watched == captionPanels_[i] && type == QEvent::MouseButtonPress)
+            constantFields_[i]->setFocus();
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,294 @@
+#include "settings_file_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "engine/topic_tree.h"
+#include "lists/memory_model.h"
+#include "settings/clarification_dialog.h"
+#include "settings/options_dialog.h"
+#include "settings/program_settings.h"
+#include "settings/settings_target.h"
+#include "ui/prompts.h"
+
+namespace qel::settings {
+namespace {
+
+const QString kFilter = QStringLiteral("Настройки (*.ini);;Все файлы (*.*)");
+
+bool hasIniExtension(const QString& path) {
+    return QFileInfo(path).suffix().compare("ini", Qt::CaseInsensitive) == 0;
+}
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+SettingsFileCommands::SettingsFileCommands(SettingsTarget& target, TFormOptions& options,
+                                           TVopros& clarification, qel::ui::Prompts& prompts,
+                                           const QString& startFolder, QObject* parent)
+    : QObject(parent),
+      target_(target),
+      options_(options),
+      clarification_(clarification),
+      prompts_(prompts),
+      startFolder_(startFolder) {
+    connect(&options_, &TFormOptions::openFileRequested, this,
+            &SettingsFileCommands::NFileLoadClick);
+    connect(&options_, &TFormOptions::recentFileChosen, this,
+            &SettingsFileCommands::chooseRecentFile);
+}
+
+QString SettingsFileCommands::programSettingsPath() const {
+    return QDir(startFolder_).filePath(kProgramSettingsFileName);
+}
+
+void SettingsFileCommands::error(const QString& text) {
+    prompts_.message(target_.dialogParent(), qel::ui::MessageKind::Error, text);
+}
+
+void SettingsFileCommands::information(const QString& text) {
+    prompts_.message(target_.dialogParent(), qel::ui::MessageKind::Information, text);
+}
+
+// --- Open, Save, Save as, Close ---
+
+void SettingsFileCommands::NFileLoadClick() {
+    const QString path = prompts_.openFileName(target_.dialogParent(),
+                                               "Открыть настройки Калькулятора", startFolder_,
+                                               kFilter);
+    if (path.isEmpty())
+        return;
+    if (!hasIniExtension(path)) {
+        forgetCurrentFile();
+        error("Этой командой можно открывать файлы только с расширениями \"*.ini\" !\r"
+              "Выберите другое имя.");
+        return;
+    }
+    if (QFileInfo(path).fileName().compare(kProgramSettingsFileName, Qt::CaseInsensitive) == 0) {
+        forgetCurrentFile();
+        error("Файл:  " + path + "\rзарезервирован программой qel, поэтому не может быть "
+              "использован для других целей. \rВыберите другое имя.");
+        return;
+    }
+    const int answer = askAboutHistory(path);
+    if (answer == TVopros::Cancel)
+        return;
+    currentFile_ = path;
+    if (!QFileInfo::exists(path)) {
+        forgetCurrentFile();
+        error("Файл не существует:  " + path);
+        return;
+    }
+    becomeCurrent(path);
+    readCurrentFile(answer);
+    target_.setSettingsChanged(false);
+}
+
+void SettingsFileCommands::NFileSaveClick() {
+    if (!target_.settingsChanged() && !currentFile_.isEmpty())
+        information("Текущая конфигурация Калькулятора уже сохранена в файле:\r" + currentFile_);
+    else if (!currentFile_.isEmpty())
+        writeCurrentFile();
+    else
+        NFileSaveAsClick();
+}
+
+void SettingsFileCommands::NFileSaveAsClick() {
+    const QString folder =
+        currentFile_.isEmpty() ? startFolder_ : QFileInfo(currentFile_).absolutePath();
+    const QString path = prompts_.saveFileName(target_.dialogParent(),
+                                               "Сохранить настройки Калькулятора", folder,
+                                               kFilter, "ini");
+    if (path.isEmpty())
+        return;
+    if (!hasIniExtension(path)) {
+        forgetCurrentFile();
+        error("Настройки сохраняются в файлах с расширением \"*.ini\" !\rВыберите другое имя.");
+        return;
+    }
+    if (path.trimmed().isEmpty())
+        return;
+    becomeCurrent(path.trimmed());
+    writeCurrentFile();
+}
+
+void SettingsFileCommands::NFileCloseClick() {
+    if (currentFile_.isEmpty())
+        return;
+    const int answer = clarification_.ask(TVopros::CloseSettings);
+    if (answer == TVopros::Cancel)
+        return;
+    if (target_.settingsChanged())
+        NFileSaveClick();
+    forgetCurrentFile();
+    if (answer == TVopros::FirstOption) {
+        information("Текущий файл конфигурации закрыт. Установленные настройки Калькулятора "
+                    "оставлены без изменения.");
+        return;
+    }
+    options_.resetToDefaults();
+    target_.clearHistory();
+    target_.memory().clear();
+    information("Текущий файл конфигурации закрыт. Настройки Калькулятора установлены \"по "
+                "умолчанию\".");
+}
+
+// --- Recent list, autoload, exit ---
+
+void SettingsFileCommands::chooseRecentFile(const QString& path) {
+    if (!currentFile_.isEmpty())
+        writeCurrentFile();
+    const int answer = askAboutHistory(path);
+    if (answer == TVopros::Cancel)
+        return;
+    if (path.isEmpty()) {
+        forgetCurrentFile();
+        options_.resetToDefaults();
+        target_.clearHistory();
+        target_.memory().clear();
+        return;
+    }
+    currentFile_ = path;
+    readCurrentFile(answer);
+}
+
+void SettingsFileCommands::autoload() {
+    const QString path = options_.autoLoadFile();
+    if (!options_.autoLoadEnabled() || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    becomeCurrent(path);
+    readCurrentFile(TVopros::SecondOption);
+}
+
+bool SettingsFileCommands::confirmExit() {
+    if (options_.askExit() &&
+        prompts_.message(target_.dialogParent(), qel::ui::MessageKind::Confirmation,
+                         "Закрыть программу КЕЛ?",
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    writeProgramSettings();
+    return true;
+}
+
+bool SettingsFileCommands::writeProgramSettings() {
+    ProgramSettings settings;
+    const QPoint position = target_.windowPosition();
+    settings.windowLeft = position.x();
+    settings.windowTop = position.y();
+    settings.showMode = target_.showMode();
+    settings.microCalc = target_.microCalcLook();
+    options_.fillProgramSettings(settings);
+    const FileResult result =
+        writeProgramSettingsFile(programSettingsPath().toStdString(), settings);
+    if (!result)
+        error(fromUtf8(result.error));
+    return result.ok;
+}
+
+// --- Writing and reading user settings files ---
+
+void SettingsFileCommands::becomeCurrent(const QString& path) {
+    currentFile_ = path;
+    options_.setGridTitle(QFileInfo(path).fileName());
+    options_.insertRecentFile(path);
+}
+
+int SettingsFileCommands::askAboutHistory(const QString& path) {
+    if (target_.historyCount() > 0 && !path.isEmpty() &&
+        storedEntryCount(path.toStdString()) > 0)
+        return clarification_.ask(TVopros::LoadSettings);
+    return TVopros::SecondOption;
+}
+
+UserSettings SettingsFileCommands::gatherUserSettings() const {
+    UserSettings s;
+    const QPoint position = target_.windowPosition();
+    s.windowLeft = position.x();
+    s.windowTop = position.y();
+    s.accuracy = options_.precisionText().toStdString();
+    s.onlyFixPoint = options_.onlyFixedPoint();
+    s.currentType = target_.selectedTopicIndex();
+    s.angleUnit = options_.angleUnit();
+    s.maxCountStrings = options_.rememberedExpressions();
+    const lists::MemoryModel& memory = target_.memory();
+    s.memoryInsertType = static_cast<int>(memory.insertMode()) + 1;
+    s.columnWidths = memory.columnWidthsText();
+    s.constants = options_.physicalConstantTexts();
+    s.userConstants = options_.userConstantRows();
+    s.currentConstant = options_.currentConstantRow() - 3;
+    // As many entries as the history holds, at most the slider's number, taken from the memory
+    // rows in order ("//!//!" where the memory has fewer rows).
+    const int count = std::min(s.maxCountStrings, target_.historyCount());
+    for (int row = 1; row <= count; ++row)
+        s.entries.push_back(memory.entryText(row));
+    return s;
+}
+
+bool SettingsFileCommands::writeCurrentFile() {
+    if (currentFile_.isEmpty())
+        return true;
+    const FileResult result =
+        writeUserSettingsFile(currentFile_.toStdString(), gatherUserSettings(), beforeRename_);
+    if (!result) {
+        error(fromUtf8(result.error));
+        return false;
+    }
+    target_.setSettingsChanged(false);
+    return true;
+}
+
+void SettingsFileCommands::readCurrentFile(int historyAnswer) {
+    const UserSettingsRead read = readUserSettingsFile(currentFile_.toStdString());
+    if (read.outcome == UserSettingsRead::Outcome::Missing ||
+        read.outcome == UserSettingsRead::Outcome::NotOurs) {
+        const QString name = QFileInfo(currentFile_).fileName();
+        forgetCurrentFile();
+        error("Этот файл не является файлом настроек для программы КЕЛ:  " + name);
+        return;
+    }
+    applyUserSettings(read, historyAnswer);
+}
+
+void SettingsFileCommands::applyUserSettings(const UserSettingsRead& read, int historyAnswer) {
+    const UserSettings& s = read.values;
+    target_.disableTopicCommands();
+    options_.setPrecisionText(fromUtf8(s.accuracy));
+    options_.setOnlyFixedPoint(s.onlyFixPoint);
+    const int nodes = static_cast<int>(qel::TopicTree().size());
+    if (s.currentType < 0 || s.currentType >= nodes) {
+        error(QString("List index out of bounds (%1)").arg(s.currentType));
+        return;
+    }
+    target_.selectTopic(s.currentType);
+    if (s.angleUnit)
+        options_.setAngleUnit(*s.angleUnit);
+    if (read.outcome == UserSettingsRead::Outcome::MaxCountNotInteger) {
+        error(fromUtf8(read.error));
+        return;
+    }
+    options_.setRememberedExpressions(s.maxCountStrings);
+    lists::MemoryModel& memory = target_.memory();
+    if (s.memoryInsertType >= 1 && s.memoryInsertType <= 5)
+        memory.setInsertMode(static_cast<lists::MemoryInsertMode>(s.memoryInsertType - 1));
+    memory.readColumnWidthsText(s.columnWidths);
+    options_.setPhysicalConstantTexts(s.constants);
+    options_.loadConstants();
+    options_.setUserConstantRows(s.userConstants, std::max(s.currentConstant, 1));
+
+    if (historyAnswer == TVopros::FirstOption) {
+        target_.clearHistory();
+        memory.clear();
+    }
+    if (historyAnswer == TVopros::FirstOption || historyAnswer == TVopros::SecondOption) {
+        for (const std::string& entry : s.entries) {
+            target_.appendHistory(fromUtf8(historyPartOfEntry(entry)));
+            memory.addEntry(entry, 0);
+        }
+    }
+    target_.focusAfterLoading();
+}
+
+}  // namespace qel::settings

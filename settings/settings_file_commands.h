@@ -1,0 +1,81 @@
+#pragma once
+// The File commands for user settings files (Open, Save, Save as, Close), the recent settings
+// list, autoload at the first activation, and writing "Qel.ini" at exit. The main window owns
+// one and routes its commands here; the state that lives in the main window is reached through
+// SettingsTarget, the settings in the options dialog through TFormOptions.
+
+#include <QObject>
+#include <QString>
+
+#include "settings/text_file_codec.h"
+#include "settings/user_settings.h"
+
+class TFormOptions;
+class TVopros;
+
+namespace qel::settings {
+class SettingsTarget;
+}
+namespace qel::ui {
+class Prompts;
+}
+
+namespace qel::settings {
+
+class SettingsFileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    SettingsFileCommands(SettingsTarget& target, TFormOptions& options, TVopros& clarification,
+                         qel::ui::Prompts& prompts, const QString& startFolder,
+                         QObject* parent = nullptr);
+
+    // Full path of the current user settings file; empty when there is none.
+    QString currentFile() const { return currentFile_; }
+    QString programSettingsPath() const;
+
+    // Main window commands.
+    void NFileLoadClick();    // Open (F3)
+    void NFileSaveClick();    // Save (F2)
+    void NFileSaveAsClick();  // Save as (Alt+F2)
+    void NFileCloseClick();   // Close (Alt+F3)
+
+    // An entry of the options dialog's recent settings list was chosen.
+    void chooseRecentFile(const QString& path);
+    // At the first activation of the main window.
+    void autoload();
+    // The main window's close request: the optional confirmation, then "Qel.ini" is written.
+    // False when the user keeps the program open.
+    bool confirmExit();
+    bool writeProgramSettings();
+
+    // Writes the current settings file (nothing when there is none) and clears the flag.
+    bool writeCurrentFile();
+    // What a user settings file would store now.
+    UserSettings gatherUserSettings() const;
+
+    // Test seam: called before the rename of every save of a user settings file.
+    void setBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
+
+private:
+    // Reads the current file. `historyAnswer` is the clarification dialog's answer (1 replace,
+    // 2 add, 3 keep), 2 when no question was asked.
+    void readCurrentFile(int historyAnswer);
+    // Asks in mode 1 when there is a history and the file stores entries; 2 when not asked.
+    int askAboutHistory(const QString& path);
+    void applyUserSettings(const UserSettingsRead& read, int historyAnswer);
+    void becomeCurrent(const QString& path);
+    void forgetCurrentFile() { currentFile_.clear(); }
+    void error(const QString& text);
+    void information(const QString& text);
+
+    SettingsTarget& target_;
+    TFormOptions& options_;
+    TVopros& clarification_;
+    qel::ui::Prompts& prompts_;
+    QString startFolder_;
+    QString currentFile_;
+    BeforeRenameHook beforeRename_;
+};
+
+}  // namespace qel::settings
