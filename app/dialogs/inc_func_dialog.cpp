@@ -5,17 +5,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
 #include "app/dialogs/preview_format.h"
 #include "app/dialogs/widget_colors.h"
+#include "app/dialogs/window_placement.h"
 #include "engine/evaluator.h"
 #include "engine/ready_calculations.h"
 #include "engine/time_addition.h"
@@ -44,11 +43,6 @@ const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-
-QRect ScreenRect() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
-}
 
 }  // namespace
 
@@ -157,18 +151,14 @@ void TFormIncFunc::layOut() {
     int exitTop = lastFieldTop;
     int stripeTop = lastFieldTop + kStripeBelowLastField;
     if (count == 1) {
-        const QRect screen = ScreenRect();
-        const int step = screen.width() * screen.height() > kLargeScreenArea ? 38 : 32;
+        const int step = qel::dialogs::DesktopArea() > kLargeScreenArea ? 38 : 32;
         exitTop = kFirstRowTop + step;
         stripeTop = exitTop + step;
     }
     bBtnCansel_->setGeometry(buttonLeft, exitTop, kButtonWidth, kRowHeight);
     panLine2_->setGeometry(0, stripeTop, kWidth, kStripeHeight);
     setFixedSize(kWidth, stripeTop + kStripeHeight + 4);
-
-    const QRect screen = ScreenRect();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + (screen.height() - height()) / 2);
+    qel::dialogs::CenterOnDesktop(this);
 }
 
 std::optional<QString> TFormIncFunc::run(int code, const qel::PhysicalConstantTexts& constants,
@@ -331,8 +321,8 @@ void TFormIncFunc::mousePressEvent(QMouseEvent* event) {
 void TFormIncFunc::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    const QRect screen = ScreenRect();
-    if (height() >= screen.height()) move(x(), screen.y() + 1);
+    const QRect desktop = qel::dialogs::DesktopRect();
+    if (height() >= desktop.height()) move(x(), desktop.y() + 1);
     if (justOpened_) {
         justOpened_ = false;
         focusInput(1);

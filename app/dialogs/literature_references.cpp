@@ -6,6 +6,7 @@
 
 #include "engine/number_text.h"
 #include "settings/ini_file.h"
+#include "settings/program_settings.h"
 
 namespace qel::dialogs {
 namespace {
@@ -14,16 +15,6 @@ using Outcome = LiteratureReferences::Outcome;
 
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The first `count` characters (not bytes) of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view text, int count) {
-    size_t end = 0;
-    for (int taken = 0; end < text.size() && taken < count; ++taken) {
-        ++end;
-        while (end < text.size() && IsContinuationByte(text[end])) ++end;
-    }
-    return text.substr(0, end);
 }
 
 // Character position (from 1) of the first ':' , 0 when there is none.
@@ -87,7 +78,7 @@ std::string ComposeMessage(const settings::IniFile& file, std::string list) {
 
 LiteratureReferences ComposeLiteratureReferences(const settings::IniFile& file, int code) {
     LiteratureReferences result;
-    if (TrimSpaces(FirstCharacters(file.readString("Program", "Name"), 3)) != "QEL") {
+    if (!settings::hasProgramMark(file)) {
         result.outcome = Outcome::WrongMark;
         return result;
     }

@@ -1,0 +1,110 @@
+#include "app/dialogs/functions_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/dialogs/resource_text.h"
+#include "app/dialogs/widget_colors.h"
+#include "app/dialogs/window_placement.h"
+
+using qel::dialogs::PaintBackground;
+
+namespace {
+
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kLime(0x00, 0xFF, 0x00);
+
+QLabel* MakePanel(QWidget* parent, const char* name, const QString& text) {
+    QLabel* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumHeight(28);
+    return panel;
+}
+
+// A panel drawing the eye (yellow, single border) or resting (face colour, no border).
+void SetHighlighted(QLabel* panel, bool highlighted) {
+    PaintBackground(panel, highlighted ? kYellow : QColor());
+    panel->setFrameStyle(highlighted ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+}  // namespace
+
+TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
+    setObjectName("TFormFunc");
+    setWindowTitle("Перечень всех доступных функций");
+
+    panelUp_ = MakePanel(this, "PanelUp",
+                         "Выделите любую функцию и скопируйте в память (Ctrl+Inc).");
+    panelDown_ = MakePanel(this, "PanelDown",
+                           "Затем вставьте из памяти в любое место выражения (Shift+Inc).");
+    SetHighlighted(panelUp_, true);
+    SetHighlighted(panelDown_, false);
+
+    memoFunc_ = new QPlainTextEdit(this);
+    memoFunc_->setObjectName("MemoFunc");
+    memoFunc_->setReadOnly(true);
+    memoFunc_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memoFunc_->setToolTip("Выделите нужный текст и нажмите правую кнопку \"мышки\"");
+    memoFunc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoFunc_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoFunc_->setPlainText(qel::dialogs::ResourceLines("functions_list.txt").join('\n'));
+    const QFontMetrics metrics(memoFunc_->font());
+    memoFunc_->setMinimumSize(metrics.horizontalAdvance(QString(56, 'x')),
+                              metrics.lineSpacing() * 18);
+
+    QPushButton* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                         "Закрыть", this);
+    close->setObjectName("BBtnClose");
+    close->setToolTip("Закрыть это окно");
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    QLabel* stripe = new QLabel(this);
+    stripe->setObjectName("PanelLine");
+    stripe->setFixedHeight(6);
+    PaintBackground(stripe, kLime);
+
+    QVBoxLayout* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(3);
+    layout->addWidget(panelUp_);
+    layout->addWidget(memoFunc_);
+    layout->addWidget(panelDown_);
+    layout->addWidget(close);
+    layout->addWidget(stripe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(5000);
+    connect(timer_, &QTimer::timeout, this, &TFormFunc::Timer1Timer);
+}
+
+void TFormFunc::showModal(QWidget* parent) {
+    TFormFunc window(parent);
+    qel::dialogs::CenterOnDesktop(&window);
+    window.exec();
+}
+
+void TFormFunc::Timer1Timer() {
+    SetHighlighted(panelDown_, lowerTurn_);
+    SetHighlighted(panelUp_, !lowerTurn_);
+    lowerTurn_ = !lowerTurn_;
+}
+
+void TFormFunc::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) {
+        lowerTurn_ = true;
+        memoFunc_->setFocus();
+        timer_->start();
+    } else {
+        timer_->stop();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The micro-calculator look (kept by the main window and the settings file as
+// qel::settings::MicroCalcLook: font name, style flags, Windows colour integers, option string)
+// turned into fonts and colours, and back.
+
+#include <QColor>
+#include <QFont>
+
+#include "settings/program_settings.h"
+
+namespace qel::dialogs {
+
+using settings::MicroCalcLook;
+
+// Flag 1..5 (simple type, flat buttons, digit grouping, close after "=", select the result
+// after "=") is on exactly when that character of the option string is "1".
+bool LookOption(const MicroCalcLook& look, int flag);
+
+// The look's font at a size; an empty font name is the designed (application) font.
+QFont LookFont(const MicroCalcLook& look, int pointSize);
+// Takes name and style from a font; its size is not part of the look. The name is kept as it
+// was when the font shows the same family (so an empty designed name stays empty).
+void TakeFont(MicroCalcLook& look, const QFont& font);
+
+// Colours as the settings files keep them: 0x00BBGGRR, or a system colour 0x800000nn taken
+// from the current palette.
+QColor ColorFromWindowsValue(int value);
+int WindowsValueFromColor(const QColor& color);
+// Sets a colour value unless it already shows that colour (a system colour stays a system one).
+void TakeColor(int& value, const QColor& color);
+
+}  // namespace qel::dialogs

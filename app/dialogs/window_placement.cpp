@@ -1,0 +1,27 @@
+#include "app/dialogs/window_placement.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+namespace qel::dialogs {
+
+QRect DesktopRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+}
+
+int DesktopArea() {
+    const QRect desktop = DesktopRect();
+    return desktop.width() * desktop.height();
+}
+
+void CenterOnDesktop(QWidget* window) {
+    window->adjustSize();
+    const QRect desktop = DesktopRect();
+    window->move(desktop.x() + (desktop.width() - window->width()) / 2,
+                 desktop.y() + (desktop.height() - window->height()) / 2);
+}
+
+}  // namespace qel::dialogs
