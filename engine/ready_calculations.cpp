@@ -1,10 +1,10 @@
 #include "engine/ready_calculations.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/data/ready_formula_table.h"
 #include "engine/evaluator.h"
+#include "engine/function_step.h"
 #include "engine/number_text.h"
 
 namespace qel {
@@ -21,31 +21,19 @@ CheckedReal Pow(CheckedReal base, CheckedReal exponent) {
 
 namespace {
 
-// The evaluator's angle handling: the argument is taken at double precision, converted from the
-// angle unit to radians, and an angle of 2^63 or more in size has the sine and cosine 0.
-long double RadiansOf(CheckedReal angle, AngleUnit unit) {
-    const long double x = static_cast<double>(angle.value());
-    switch (unit) {
-    case AngleUnit::Degrees: return x * kPi.value() / 180;
-    case AngleUnit::Grads: return x * kPi.value() / 200;
-    case AngleUnit::Radians: break;
-    }
-    return x;
+// The evaluator's function 5 or 6: the argument is taken at double precision, as a function call
+// in an expression takes it.
+CheckedReal EvaluatorFunction(int number, CheckedReal x, const EvaluationContext& context) {
+    return *ComputeFunction(number, CheckedResult(static_cast<double>(x.value())), context);
 }
 
-constexpr long double kLargestAngle = 9223372036854775808.0L;  // 2^63
+constexpr int kSine = 5;
+constexpr int kCosine = 6;
 
 }  // namespace
 
-CheckedReal Inputs::Sin(CheckedReal angle) const {
-    const long double radians = RadiansOf(angle, angleUnit);
-    return std::fabs(radians) >= kLargestAngle ? 0.0L : std::sin(radians);
-}
-
-CheckedReal Inputs::Cos(CheckedReal angle) const {
-    const long double radians = RadiansOf(angle, angleUnit);
-    return std::fabs(radians) >= kLargestAngle ? 0.0L : std::cos(radians);
-}
+CheckedReal Inputs::Sin(CheckedReal angle) const { return EvaluatorFunction(kSine, angle, *context); }
+CheckedReal Inputs::Cos(CheckedReal angle) const { return EvaluatorFunction(kCosine, angle, *context); }
 
 }  // namespace data
 
@@ -69,7 +57,7 @@ data::Inputs WorkingInputs(const EvaluationContext& context) {
     inputs.roMatTrub = w.pipeMaterialDensity;
     for (std::size_t i = 0; i < w.noiseCorrections.size(); ++i)
         inputs.noiseCorrections[i] = w.noiseCorrections[i];
-    inputs.angleUnit = context.angleUnit;
+    inputs.context = &context;
     return inputs;
 }
 

@@ -50,10 +50,10 @@ struct Inputs {
     // RoMatTrub, and the eight corrections of HaraktShumomer.
     CheckedReal roVoda, cmVoda, cmVozd, cvVozd, roMatTrub;
     std::array<CheckedReal, 8> noiseCorrections{};
-    AngleUnit angleUnit = AngleUnit::Radians;
+    const EvaluationContext* context = nullptr;  // angle unit of Sin and Cos
 
     CheckedReal operator[](int i) const { return x[i]; }
-    CheckedReal Sin(CheckedReal angle) const;  // the evaluator's sin in the angle unit
+    CheckedReal Sin(CheckedReal angle) const;  // the evaluator's sin, in the context's angle unit
     CheckedReal Cos(CheckedReal angle) const;  // likewise cos
 };
 

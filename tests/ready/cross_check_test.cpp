@@ -1,0 +1,71 @@
+// Every template, filled with sample values and evaluated as an expression, must agree with the
+// bracketed computation of its code. A disagreement is a typo in one of the two.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/evaluator.h"
+#include "engine/formula_catalogue.h"
+#include "engine/ready_calculations.h"
+#include "engine/topic_tree.h"
+
+namespace qel {
+namespace {
+
+// Sample inputs for which no calculation's own test holds. A few codes need others: the
+// templates write squares as powers, and a power of a negative base cannot be evaluated, so
+// differences that are squared are kept positive; the factorials take whole numbers.
+const std::vector<std::string> kDefaultSample = {"3.7", "2.9", "1.3", "4.1", "5.3", "2.3"};
+const std::map<int, std::vector<std::string>> kSampleFor = {
+    {2021, {"108", "4", "2.9"}},
+    {2042, {"1.3", "2.9", "3.7"}},
+    {50011, {"1.3", "2.9", "3.7", "4.1"}},
+    {50201, {"7", "3"}},
+};
+
+std::string Filled(std::string formula, const std::vector<std::string>& sample) {
+    for (std::size_t k = 0; k < sample.size(); ++k) {
+        const std::string placeholder = "X" + std::to_string(k + 1);
+        for (auto at = formula.find(placeholder); at != std::string::npos; at = formula.find(placeholder))
+            formula.replace(at, placeholder.size(), sample[k]);
+    }
+    return formula;
+}
+
+std::string Bracketed(const std::vector<std::string>& sample, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += (k == 0 ? "[" : " [") + sample[k] + "]";
+    return text;
+}
+
+TEST(CrossCheck, TemplatesAgreeWithTheBracketedComputation) {
+    int compared = 0;
+    for (int i = 0; i < static_cast<int>(TopicTree().size()); ++i) {
+        const int code = TopicTree()[i].code;
+        if (!IsLeaf(i) || !HasTemplate(code)) continue;
+        const auto record = FormulaFor(code, PhysicalConstantTexts{});
+        const auto found = kSampleFor.find(code);
+        const auto& sample = found == kSampleFor.end() ? kDefaultSample : found->second;
+        const std::string expression = Filled(record->formula, sample);
+        const std::string bracketed = Bracketed(sample, record->inputCount);
+        SCOPED_TRACE(std::to_string(code) + ": " + expression + " vs " + bracketed);
+
+        EvaluationContext context;
+        context.calculationCode = code;
+        long double fromTemplate = 0.0L;
+        long double fromBrackets = 0.0L;
+        ASSERT_TRUE(EvaluateExpression(expression, context, fromTemplate));
+        ASSERT_TRUE(EvaluateReadyCalculation(bracketed, context, fromBrackets));
+        EXPECT_NEAR(static_cast<double>(fromBrackets / fromTemplate), 1.0, 1e-6)
+            << static_cast<double>(fromTemplate) << " " << static_cast<double>(fromBrackets);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 109);  // 115 calculations, six of them without a template
+}
+
+}  // namespace
+}  // namespace qel
