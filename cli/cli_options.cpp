@@ -4,6 +4,8 @@
 #include <charconv>
 #include <ostream>
 
+#include "engine/topic_tree.h"
+
 namespace qel::cli {
 
 namespace {
@@ -52,6 +54,33 @@ bool ApplyConstant(std::string_view value, Invocation& invocation)
     return true;
 }
 
+// Bracketed input is computed as this ready calculation (50301: the time addition).
+bool ApplyCode(std::string_view value, Invocation& invocation)
+{
+    int code = 0;
+    if (!ReadInteger(value, code) || !IsCalculationCode(code))
+        return false;
+    invocation.context.calculationCode = code;
+    return true;
+}
+
+// Every ready calculation as "code<TAB>caption path<TAB>hint line", in tree order.
+int ListCodes(const Invocation&, std::ostream& out, std::ostream&)
+{
+    const auto& nodes = TopicTree();
+    for (int index = 0; index < static_cast<int>(nodes.size()); ++index)
+        if (IsLeaf(index))
+            out << nodes[index].code << '\t' << CaptionPath(index) << '\t' << nodes[index].hint
+                << '\n';
+    return kExitOk;
+}
+
+bool ApplyListCodes(std::string_view, Invocation& invocation)
+{
+    invocation.action = ListCodes;
+    return true;
+}
+
 // --help is handled by the parser itself; its row is here for the usage text.
 bool ApplyHelp(std::string_view, Invocation&) { return true; }
 
@@ -60,6 +89,9 @@ constexpr std::array kOptions{
     Option{"--fixed", "", "always show the exponent form with fixed decimals", ApplyFixed},
     Option{"--angle", "rad|deg|grad", "angle unit of the functions (default rad)", ApplyAngle},
     Option{"--const", "NAME=VALUE", "a user constant; repeat for more, in order", ApplyConstant},
+    Option{"--code", "N", "compute bracketed input such as [100] [50] as ready calculation N",
+           ApplyCode},
+    Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", ApplyListCodes},
     Option{"--help", "", "show this text", ApplyHelp},
 };
 

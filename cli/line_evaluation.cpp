@@ -2,6 +2,7 @@
 
 #include "engine/evaluator.h"
 #include "engine/number_text.h"
+#include "engine/ready_calculations.h"
 #include "engine/result_format.h"
 #include "engine/time_addition.h"
 
@@ -13,8 +14,8 @@ LineOutcome EvaluateLine(std::string_view line, const EvaluationContext& context
     if (TrimSpaces(line).empty())
         return outcome;
     try {
-        if (line.find('[') != std::string_view::npos &&
-            context.calculationCode == kTimeAdditionCode) {
+        const bool bracketed = line.find('[') != std::string_view::npos;
+        if (bracketed && context.calculationCode == kTimeAdditionCode) {
             std::string timeText;
             if (AddTimeValues(line, context.calculationCode, timeText)) {
                 outcome.status = LineOutcome::Status::Shown;
@@ -23,7 +24,9 @@ LineOutcome EvaluateLine(std::string_view line, const EvaluationContext& context
             return outcome;
         }
         long double value = 0.0L;
-        if (EvaluateExpression(line, context, value)) {
+        const bool evaluated = bracketed ? EvaluateReadyCalculation(line, context, value)
+                                         : EvaluateExpression(line, context, value);
+        if (evaluated) {
             outcome.status = LineOutcome::Status::Shown;
             outcome.text = FormatForDisplay(value, context);
         }

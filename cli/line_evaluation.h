@@ -14,8 +14,9 @@ struct LineOutcome {
     std::string text;  // the shown result, or the fault's text
 };
 
-// Bracketed lines go to the time addition when the calculation code asks for it; every
-// other line to EvaluateExpression, shown by FormatForDisplay.
+// Bracketed lines go to the time addition when the calculation code asks for it, else to the
+// ready calculation of that code; every other line to EvaluateExpression. Numbers are shown
+// by FormatForDisplay.
 LineOutcome EvaluateLine(std::string_view line, const EvaluationContext& context);
 
 }  // namespace qel::cli
