@@ -1,0 +1,116 @@
+#include "settings/ini_file.h"
+#include "settings/program_settings.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qel::settings {
+namespace {
+
+using testing::bytesOf;
+using testing::putBytes;
+using testing::TempFolder;
+
+ProgramSettingsFile readText(const std::string& text) {
+    TempFolder folder;
+    putBytes(folder.file("Qel.ini"), text);
+    return readProgramSettingsFile(folder.file("Qel.ini"));
+}
+
+TEST(ProgramSettings, AcceptsOnlyFilesCarryingTheProgramMark) {
+    struct Case {
+        const char* name;
+        ProgramFileState state;
+    } cases[] = {
+        {"QEL (ver 1.7.0.24)", ProgramFileState::Read},
+        {"  QEL", ProgramFileState::Read},
+        {"QELX", ProgramFileState::Read},
+        {"qel (ver 1.7.0.24)", ProgramFileState::NotOurs},
+        {"QE", ProgramFileState::NotOurs},
+        {"", ProgramFileState::NotOurs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readText(std::string("[Program]\r\nName=") + c.name + "\r\n").state, c.state);
+    }
+    TempFolder folder;
+    EXPECT_EQ(readProgramSettingsFile(folder.file("Qel.ini")).state, ProgramFileState::Missing);
+}
+
+TEST(ProgramSettings, ReadsEveryKeyByItsOwnRule) {
+    const ProgramSettingsFile file = readText(
+        "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n"
+        "[General]\r\nMainFormLeft=100\r\nMainFormTop=50\r\nShowMode=3\r\nAccuracy=abc\r\n"
+        "Radian=5\r\nStayOnTop=2\r\nEscExit=2\r\nAskExit=-1\r\nOnlyFixPoint=2\r\n"
+        "ShowMicroCalc=7\r\nMicroCalcFontName=Arial\r\nMicroCalcFontStyle=101\r\n"
+        "MicroCalcFontColor=255\r\nMicroCalcOpt=0101\r\n"
+        "[AutoLoad]\r\nTrue=01\r\nFileName=  /home/u/a.ini  \r\n");
+    ASSERT_EQ(file.state, ProgramFileState::Read);
+    const ProgramSettings& s = file.values;
+    EXPECT_EQ(s.windowLeft, 100);
+    EXPECT_EQ(s.windowTop, 50);
+    EXPECT_EQ(s.showMode, 3);
+    EXPECT_EQ(s.accuracy, "12");                // not an integer
+    EXPECT_EQ(s.angleUnit, AngleUnit::Radians);  // 5 is no unit
+    EXPECT_FALSE(s.stayOnTop);                   // on only for 1
+    EXPECT_TRUE(s.escExit);                      // any non-zero
+    EXPECT_TRUE(s.askExit);
+    EXPECT_FALSE(s.onlyFixPoint);                // on only for 1
+    EXPECT_EQ(s.showMicroCalc, 7);
+    EXPECT_TRUE(s.referenceBinding);             // missing key in a valid file
+    EXPECT_FALSE(s.autoLoad);                    // only exactly "1"
+    EXPECT_EQ(s.autoLoadFile, "/home/u/a.ini");
+    EXPECT_EQ(s.microCalc.fontName, "Arial");
+    EXPECT_EQ(s.microCalc.fontStyle, "0000");    // shorter than four
+    EXPECT_EQ(s.microCalc.fontColor, 255);
+    EXPECT_EQ(s.microCalc.panelColor, 65535);
+    EXPECT_EQ(s.microCalc.options, "00000");     // not longer than four
+
+    // Without a valid file the reference binding starts off.
+    EXPECT_FALSE(readText("[Program]\r\nName=qel\r\n").values.referenceBinding);
+}
+
+TEST(ProgramSettings, StartShowModeGivesBackWhatWasWritten) {
+    const auto start = [](int stored) {
+        ProgramSettingsFile file{ProgramFileState::Read, {}};
+        file.values.showMode = stored;
+        return startShowMode(file);
+    };
+    for (int mode = 0; mode <= 4; ++mode)
+        EXPECT_EQ(start(mode), mode);
+    EXPECT_EQ(start(7), 1);
+    EXPECT_EQ(start(-1), 1);
+    EXPECT_EQ(startShowMode({ProgramFileState::Missing, {}}), 1);
+    EXPECT_EQ(startShowMode({ProgramFileState::NotOurs, {}}), 2);
+}
+
+TEST(ProgramSettings, WritesTheKeysInOrderAndKeepsForeignOnes) {
+    TempFolder folder;
+    const std::string path = folder.file("Qel.ini");
+    putBytes(path, "[Foreign]\r\nX=\xC4\xE0\r\n[General]\r\nMine=1\r\n");
+    ProgramSettings s;
+    s.windowLeft = 10;
+    s.windowTop = 20;
+    s.autoLoad = true;
+    s.autoLoadFile = "/дом/a.ini";
+    s.accuracy = "8";
+    s.angleUnit = AngleUnit::Grads;
+    s.showMicroCalc = 1;
+    ASSERT_TRUE(writeProgramSettingsFile(path, s));
+    EXPECT_EQ(bytesOf(path),
+              "[Foreign]\r\nX=\xC4\xE0\r\n\r\n"
+              "[General]\r\nMine=1\r\nMainFormLeft=10\r\nMainFormTop=20\r\nShowMode=1\r\n"
+              "Accuracy=8\r\nRadian=2\r\nStayOnTop=0\r\nPrivStr=0\r\nEscExit=0\r\nAskExit=0\r\n"
+              "OnlyFixPoint=0\r\nShowMicroCalc=1\r\nMicroCalcFontName=\r\n"
+              "MicroCalcFontStyle=0000\r\nMicroCalcFontColor=0\r\nMicroCalcColor=65535\r\n"
+              "MicroCalcOpt=00000\r\n\r\n"
+              "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n\r\n"
+              "[AutoLoad]\r\nTrue=1\r\nFileName=/\xE4\xEE\xEC/a.ini\r\n");
+    const ProgramSettingsFile back = readProgramSettingsFile(path);
+    EXPECT_EQ(back.state, ProgramFileState::Read);
+    EXPECT_EQ(back.values.autoLoadFile, "/дом/a.ini");
+    EXPECT_EQ(back.values.angleUnit, AngleUnit::Grads);
+}
+
+}  // namespace
+}  // namespace qel::settings
