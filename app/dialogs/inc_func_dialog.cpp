@@ -98,7 +98,7 @@ void TFormIncFunc::buildControls() {
         field->setObjectName(QString("CombDat%1").arg(k + 1));
         field->setEditable(true);
         field->setInsertPolicy(QComboBox::NoInsert);
-        field->lineEdit()->installEventFilter(this);
+        field->installEventFilter(this);
         connect(field, &QComboBox::editTextChanged, this, [this] { readRez_->setText("="); });
         combDat_[k] = field;
     }
@@ -297,7 +297,7 @@ void TFormIncFunc::BBtnCanselClick() {
 
 bool TFormIncFunc::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < 6; ++k) {
-        if (watched == combDat_[k]->lineEdit() &&
+        if (watched == combDat_[k] &&
             (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
             PaintBackground(panDat_[k], event->type() == QEvent::FocusIn ? kYellow : QColor());
         } else if (watched == panDat_[k] && event->type() == QEvent::MouseButtonPress) {

@@ -1,0 +1,274 @@
+// The formula insertion dialog driven as a user drives it, and the literature command.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+#include "app/dialogs/inc_func_dialog.h"
+#include "app/dialogs/literature_command.h"
+#include "app/dialogs/window_placement.h"
+#include "ui/scripted_prompts.h"
+
+using qel::ui::MessageKind;
+
+class IncFuncDialogTest : public QObject {
+    Q_OBJECT
+
+    qel::ui::ScriptedPrompts prompts_;
+    TFormIncFunc* dialog_ = nullptr;
+    QStringList recorded_;
+    int literatureShown_ = 0;
+    int accuracy_ = 12;
+
+    QComboBox* field(int k) { return dialog_->findChild<QComboBox*>(QString("CombDat%1").arg(k)); }
+    QString readFunc() { return dialog_->findChild<QLineEdit*>("ReadFunc")->text(); }
+    QString readRez() { return dialog_->findChild<QLineEdit*>("ReadRez")->text(); }
+    void click(const char* button) { dialog_->findChild<QPushButton*>(button)->click(); }
+
+    void open(int code, qel::PhysicalConstantTexts constants = {}, bool timeAddition = false) {
+        QVERIFY(dialog_->prepare(code, QString::fromStdString(qel::DialogTitle(code)),
+                                 *qel::FormulaFor(code, constants), timeAddition));
+    }
+    void openTemplate(const char* formula, int inputs = 1) {
+        qel::TMasDatStr record;
+        record.inputCount = inputs;
+        record.formula = formula;
+        QVERIFY(dialog_->prepare(1, "Проба", record, false));
+    }
+
+private slots:
+    void init() {
+        prompts_.asked.clear();
+        recorded_.clear();
+        literatureShown_ = 0;
+        accuracy_ = 12;
+        dialog_ = new TFormIncFunc(prompts_);
+        dialog_->setContextProvider([this] {
+            qel::EvaluationContext context;
+            context.accuracy = accuracy_;
+            return context;
+        });
+        dialog_->setRecentCalculationRecorder([this](const QString& t) { recorded_ << t; });
+        dialog_->setLiteratureHandler([this] { ++literatureShown_; });
+    }
+    void cleanup() { delete dialog_; }
+
+    void insertPutsWrappedValuesAndRecordsThePreview() {
+        open(6002);  // X1*X2*5
+        QCOMPARE(readFunc(), QString("X1*X2*5"));
+        field(1)->setEditText("-2");
+        field(2)->setEditText("3+1");
+        click("BBtnIncF");
+        QCOMPARE(dialog_->answer(), std::optional<QString>("(-2)*(3+1)*5"));
+        QCOMPARE(readRez(), QString("= -40"));
+        QCOMPARE(recorded_, QStringList{"#-40"});
+    }
+
+    void everyOccurrenceOfAPlaceholderIsFilled() {
+        open(2042);
+        field(1)->setEditText("100");
+        field(2)->setEditText("200");
+        field(3)->setEditText("500");
+        click("BBtnRez");
+        QCOMPARE(readFunc(), QString("1.57*(200+100)+(200-100)^2/(4*500)+2*500"));
+    }
+
+    void anEmptyFieldIsFocusedAndNothingInserted() {
+        dialog_->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_));
+        open(1006);
+        field(1)->setEditText("100");
+        click("BBtnIncF");
+        QVERIFY(!dialog_->answer());
+        QVERIFY(field(2)->hasFocus());
+        QVERIFY(dialog_->isVisible());
+        // The preview shows how far the substitution got.
+        click("BBtnRez");
+        QCOMPARE(readFunc(), QString("100/(3600*pi*(X2/1000)^2/4)"));
+        QCOMPARE(readRez(), QString("= Error"));
+    }
+
+    void previewShowsTwelveDecimalsWhateverThePrecision_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("third") << "1/3" << "= 0.333333333333";
+        QTest::newRow("whole") << "4" << "= 4";
+        QTest::newRow("tiny") << "1E-20" << "=  1.00000000000000E-0020";
+    }
+    void previewShowsTwelveDecimalsWhateverThePrecision() {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        accuracy_ = 3;
+        dialog_->show();
+        openTemplate("X1");
+        field(1)->setEditText(value);
+        QTest::keyClick(field(1)->lineEdit(), Qt::Key_Return);  // Enter previews
+        QCOMPARE(readRez(), shown);
+        QCOMPARE(recorded_, QStringList{"#" + shown.mid(2)});
+        field(1)->setEditText(value + "0");
+        QCOMPARE(readRez(), QString("="));  // any edit takes the preview back
+    }
+
+    void noTemplateGivesBracketedInput() {
+        open(5001);
+        QCOMPARE(readFunc(), QString(qel::kNoTemplateText));
+        field(1)->setEditText("62 55 40");
+        click("BBtnIncF");
+        QCOMPARE(dialog_->answer(), std::optional<QString>("[62] [55] [40]"));
+        QVERIFY(readRez().startsWith("= "));
+        QVERIFY(readRez() != "= Error");
+    }
+
+    void clockTimesArePrefilledAndAdded() {
+        open(50301, {}, true);
+        QCOMPARE(field(1)->currentText(), QString("[00:00:00]"));
+        QCOMPARE(field(2)->currentText(), QString("[00:00:00]"));
+        field(1)->setEditText("01:30:00");
+        field(2)->setEditText("[00:45:10]");
+        click("BBtnRez");
+        QCOMPARE(readRez(), QString("= [02:15:10]"));
+        QCOMPARE(recorded_, QStringList{"#[02:15:10]"});
+        open(3058);
+        QCOMPARE(field(1)->currentText(), QString("2.56"));
+        QCOMPARE(field(2)->currentText(), QString());
+    }
+
+    void valuesAreOfferedAtTheirPositionForEveryCalculation() {
+        open(1006);
+        field(1)->setEditText(" 250 ");
+        field(2)->setEditText("100");
+        click("BBtnRez");
+        QCOMPARE(field(1)->currentText(), QString("250"));  // trimmed in place
+        open(1001);
+        QCOMPARE(field(1)->currentText(), QString());
+        QCOMPARE(field(1)->itemText(0), QString("250"));
+        QCOMPARE(field(2)->itemText(0), QString("100"));
+        field(1)->setEditText("20");
+        click("BBtnRez");
+        QCOMPARE(field(1)->count(), 2);
+        QCOMPARE(field(1)->itemText(0), QString("20"));  // newest first
+        QCOMPARE(field(2)->count(), 1);                  // input 2 is not shown for 1001
+    }
+
+    void closeBoxAfterAnEarlierInsertInsertsNothing() {
+        openTemplate("X1*2");
+        field(1)->setEditText("3");
+        click("BBtnIncF");
+        QVERIFY(dialog_->answer());
+        openTemplate("X1*2");
+        field(1)->setEditText("3");
+        click("BBtnRez");
+        dialog_->show();
+        dialog_->close();
+        QVERIFY(!dialog_->answer());
+        openTemplate("X1*2");
+        click("BBtnCansel");
+        QVERIFY(!dialog_->answer());
+    }
+
+    void floatingPointFaultShowsTheErrorAndEndsTheCommand() {
+        openTemplate("ln(X1)");
+        field(1)->setEditText("0");
+        click("BBtnIncF");
+        QCOMPARE(prompts_.asked.size(), 1);
+        QCOMPARE(prompts_.lastAsked().kind, MessageKind::Error);
+        QCOMPARE(prompts_.lastAsked().text, QString("Floating point division by zero"));
+        QCOMPARE(readRez(), QString("= Error"));
+        QVERIFY(!dialog_->answer());
+        QVERIFY(recorded_.isEmpty());
+    }
+
+    void failedEvaluationStillInserts() {
+        openTemplate("X1+");
+        field(1)->setEditText("2");
+        click("BBtnIncF");
+        QCOMPARE(readRez(), QString("= Error"));
+        QCOMPARE(dialog_->answer(), std::optional<QString>("2+"));
+    }
+
+    void captionsAndBackgroundReactToTheMouse() {
+        dialog_->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_));
+        open(1015);
+        QLabel* caption3 = dialog_->findChild<QLabel*>("PanDat3");
+        QTest::mouseClick(caption3, Qt::LeftButton);
+        QVERIFY(field(3)->hasFocus());
+        QCOMPARE(caption3->palette().color(QPalette::Window), QColor(Qt::yellow));
+        field(1)->setFocus();
+        QVERIFY(caption3->palette().color(QPalette::Window) != QColor(Qt::yellow));
+        QTest::mouseClick(dialog_->findChild<QLabel*>("PanNameRas"), Qt::LeftButton);
+        QVERIFY(dialog_->findChild<QLineEdit*>("ReadRez")->hasFocus());
+        QCOMPARE(literatureShown_, 0);
+        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(3, dialog_->height() - 12));
+        QCOMPARE(literatureShown_, 1);
+    }
+
+    void layoutFollowsTheInputCount_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("inputs");
+        QTest::newRow("one") << 1001 << 1;
+        QTest::newRow("two") << 1006 << 2;
+        QTest::newRow("six") << 8012 << 6;
+    }
+    void layoutFollowsTheInputCount() {
+        QFETCH(int, code);
+        QFETCH(int, inputs);
+        open(code);
+        for (int k = 1; k <= 6; ++k) QCOMPARE(!field(k)->isHidden(), k <= inputs);
+        const QRect exit = dialog_->findChild<QPushButton*>("BBtnCansel")->geometry();
+        const QRect insert = dialog_->findChild<QPushButton*>("BBtnIncF")->geometry();
+        const QRect stripe = dialog_->findChild<QLabel*>("PanLine2")->geometry();
+        if (inputs == 1) {
+            const int step = qel::dialogs::DesktopArea() > 480000 ? 38 : 32;
+            QCOMPARE(exit.top() - insert.top(), step);
+            QCOMPARE(stripe.top() - exit.top(), step);
+        } else {
+            QCOMPARE(exit.bottom(), field(inputs)->geometry().bottom());
+            QCOMPARE(stripe.top() - field(inputs)->geometry().top(), 40);
+        }
+        QVERIFY(dialog_->height() > stripe.bottom());
+        QVERIFY(!exit.intersects(insert));
+    }
+
+    void runComposesTheTemplateFromTheConstantsOfThatMoment() {
+        qel::PhysicalConstantTexts constants;
+        constants.waterDensity = "1000";
+        QTimer::singleShot(0, this, [this] {
+            QCOMPARE(dialog_->findChild<QLabel*>("PanNameRas")->text(),
+                     QString::fromStdString(qel::DialogTitle(62)));
+            QCOMPARE(readFunc(), QString("10*((X1*1000)^2/(X2*1000000/9806.65))^0.25"));
+            field(1)->setEditText("2");
+            field(2)->setEditText("5000");
+            click("BBtnIncF");
+        });
+        QCOMPARE(dialog_->run(62, constants, false),
+                 std::optional<QString>("10*((2*1000)^2/(5000*1000000/9806.65))^0.25"));
+        QVERIFY(!dialog_->run(5000, constants, false));  // a topic: nothing happens
+    }
+
+    void literatureCommandShowsTheReferencesOrTheMarkError() {
+        QTemporaryDir folder;
+        qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
+        QVERIFY(prompts_.asked.isEmpty());  // no file: nothing at all
+        const std::string path = folder.filePath("Qel.lit").toStdString();
+        std::ofstream(path) << "[Program]\nName=QEL\n[LitPoints]\nLP-0=1:/\n[Literature]\n"
+                               "Lit-01=Справочник\n";
+        qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
+        QCOMPARE(prompts_.lastAsked().kind, MessageKind::Information);
+        QCOMPARE(prompts_.lastAsked().text, QString("Справочник\r\r"));
+        std::ofstream(path) << "[Program]\nName=Другое\n";
+        qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
+        QCOMPARE(prompts_.lastAsked().kind, MessageKind::Error);
+        QCOMPARE(prompts_.lastAsked().text,
+                 QString("Этот файл не является файлом со ссылками на используемую литературу "
+                         "для программы КЕЛ."));
+    }
+};
+
+QTEST_MAIN(IncFuncDialogTest)
+#include "inc_func_dialog_test.moc"
