@@ -43,6 +43,7 @@ QWidget* TFormOptions::createConstantsPage() {
     PanelConst->setFrameShape(QFrame::Panel);
     PanelConst->setFrameShadow(QFrame::Raised);
     PanelConst->setAutoFillBackground(true);
+    PanelConst->setWordWrap(true);
 
     StrGridConst = new QTableWidget(page);
     StrGridConst->setObjectName("StrGridConst");
@@ -52,6 +53,8 @@ QWidget* TFormOptions::createConstantsPage() {
     ScrollBoxConst->setObjectName("ScrollBoxConst");
     ScrollBoxConst->setWidgetResizable(true);
     ScrollBoxConst->setWidget(createPhysicalConstantsBox());
+    ScrollBoxConst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBoxConst->setMinimumWidth(ScrollBoxConst->widget()->sizeHint().width() + 24);
     ScrollBoxConst->installEventFilter(this);
 
     auto* layout = new QGridLayout(page);
@@ -73,6 +76,7 @@ void TFormOptions::setupGrid() {
     for (int column = 0; column < 3; ++column)
         StrGridConst->setColumnWidth(column, kColumnWidths[column]);
     StrGridConst->horizontalHeader()->setStretchLastSection(true);
+    StrGridConst->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     StrGridConst->setMinimumWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + 24);
     StrGridConst->installEventFilter(this);
 
@@ -104,6 +108,9 @@ QWidget* TFormOptions::createPhysicalConstantsBox() {
         unitPanels_[i] = panel(QString::fromUtf8(info.unit), box);
         constantFields_[i] = new QLineEdit(box);
         constantFields_[i]->setObjectName(info.fieldName);
+        // Wide enough for the default text, the noise characteristic's eight numbers included.
+        constantFields_[i]->setMinimumWidth(
+            constantFields_[i]->fontMetrics().horizontalAdvance(QString::fromUtf8(info.defaultText)) + 16);
         captionPanels_[i]->installEventFilter(this);
         constantFields_[i]->installEventFilter(this);
         connect(constantFields_[i], &QLineEdit::textEdited, this, [this] { markChanged(); });
@@ -220,7 +227,10 @@ void TFormOptions::setUserConstantRows(const std::vector<settings::UserConstantR
 }
 
 void TFormOptions::setGridTitle(const QString& fileName) {
-    StrGridConst->horizontalHeaderItem(0)->setText(fileName);
+    QTableWidgetItem* corner = StrGridConst->horizontalHeaderItem(0);
+    corner->setText(fileName);
+    corner->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    corner->setToolTip(fileName);  // the narrow label column shows only its start
 }
 
 void TFormOptions::selectGridCell(int gridRow, int column) {
