@@ -1,0 +1,299 @@
+// The options dialog and the clarification dialog, driven as a user would.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "fake_target.h"
+#include "settings/clarification_dialog.h"
+#include "settings/options_dialog.h"
+#include "ui/scripted_prompts.h"
+
+using qel::settings::testing::FakeTarget;
+using qel::ui::MessageKind;
+
+namespace {
+
+const QString kFixQuestion =
+    "В некоторых строках ввода обнаружены ошибки. Исправить их автоматически?...";
+const QString kGridWarning =
+    "В некоторых строках ввода новых констант (пользователя) обнаружены ошибки. Это может "
+    "быть:\r\r1. Имя константы совпадает с именами базовых констант (например, \"pi\" и "
+    "т.д.);\r2. Имя константы начинается с цифры;\r3. Неверная запись значения константы. "
+    "\r\rАвтоматически исправить нельзя...";
+
+// Answers the next modal dialog by clicking a control of it, then "Продолжить".
+void answerModal(const char* option) {
+    QTimer::singleShot(0, [option] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        if (QString(option) == "BBtnAbort") {
+            dialog->findChild<QAbstractButton*>("BBtnAbort")->click();
+            return;
+        }
+        dialog->findChild<QRadioButton*>(option)->setChecked(true);
+        dialog->findChild<QAbstractButton*>("BBtnContin")->click();
+    });
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+    FakeTarget* target = nullptr;
+    qel::ui::ScriptedPrompts* prompts = nullptr;
+    TFormOptions* options = nullptr;
+
+    template <typename T>
+    T* control(const char* name) {
+        T* found = options->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QTableWidget* grid() { return control<QTableWidget>("StrGridConst"); }
+    // Types into a cell of grid row `row` (the header is row 0).
+    void typeIntoCell(int row, int column, const QString& text) {
+        grid()->item(row - 1, column)->setText(text);
+    }
+
+private slots:
+    void init() {
+        target = new FakeTarget;
+        prompts = new qel::ui::ScriptedPrompts;
+        options = new TFormOptions(*target, *prompts);
+    }
+    void cleanup() {
+        delete options;
+        delete prompts;
+        delete target;
+    }
+
+    void creationFillsTheDefaultsAndSetsTheChangedFlag() {
+        QVERIFY(target->changed);
+        QCOMPARE(control<QLineEdit>("EditToch")->text(), QString("12"));
+        QCOMPARE(control<QLineEdit>("EditHaraktShum")->text(),
+                 QString("-26.2 -16.1 -8.6 -3.2 0 1.2 1 -1.1"));
+        QCOMPARE(grid()->rowCount() + 1, 5);
+        QCOMPARE(grid()->item(3, 0)->text(), QString("1."));
+        QCOMPARE(grid()->item(0, 2)->text(), QString("3.141592653590"));
+        QCOMPARE(control<QSlider>("TrBarNVir")->value(), 255);
+        QCOMPARE(options->windowTitle(), QString("Настройки"));
+    }
+
+    void precisionStaysWithinOneToSixteen() {
+        for (int i = 0; i < 20; ++i)
+            control<QToolButton>("SpButDown")->click();
+        QCOMPARE(options->precision(), std::optional<int>(1));
+        for (int i = 0; i < 20; ++i)
+            control<QToolButton>("SpButUp")->click();
+        QCOMPARE(options->precision(), std::optional<int>(16));
+    }
+
+    void sliderCaptionFollowsTheSliderAndSetsTheFlag() {
+        target->changed = false;
+        control<QSlider>("TrBarNVir")->setValue(100);
+        QCOMPARE(control<QLabel>("PanelNVir")->text(),
+                 QString("Количество запоминаемых выражений (в *.ini-файле) = 100"));
+        QVERIFY(target->changed);
+        target->changed = false;
+        control<QCheckBox>("ChBoxFixToch")->click();  // the options themselves do not
+        QVERIFY(!target->changed);
+    }
+
+    void closingWithTheButtonRepairsTheFirstInvalidFieldOnYes_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("repaired");
+        QTest::newRow("comma") << "EditTeplMVoda" << "4,18" << "4.18";
+        QTest::newRow("seven numbers") << "EditHaraktShum" << "-26 -16 -8 -3 0 1 1"
+                                       << "-26 -16 -8 -3 0 1 1 -1.1";
+        QTest::newRow("letter") << "EditHaraktShum" << "-20 a -8 -3 1 2 3 -4"
+                                << "-20 -16.1 -8 -3 1 2 3 -4";
+    }
+    void closingWithTheButtonRepairsTheFirstInvalidFieldOnYes() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, repaired);
+        options->show();
+        control<QLineEdit>(field.toUtf8())->setText(typed);
+        prompts->messageAnswers = {QMessageBox::Yes};
+        control<QPushButton>("BBtnExitOpt")->click();
+        QCOMPARE(prompts->lastAsked().text, kFixQuestion);
+        QVERIFY(options->isVisible());
+        QCOMPARE(control<QTabWidget>("PageControl")->currentIndex(), 1);
+        QCOMPARE(control<QLineEdit>(field.toUtf8())->text(), repaired);
+
+        control<QToolButton>("SpButDown")->click();
+        control<QCheckBox>("ChBoxStayOnTop")->setChecked(true);
+        control<QPushButton>("BBtnExitOpt")->click();
+        QVERIFY(!options->isVisible());
+        QCOMPARE(target->precisionCopy, 11);
+        QVERIFY(target->stayOnTop);
+        QCOMPARE(options->workingValues().waterHeatCapacity, 4.18f);
+    }
+
+    void answeringNoLeavesTheFieldAsTyped() {
+        options->show();
+        control<QLineEdit>("EditPlotnVoda")->setText("abc");
+        prompts->messageAnswers = {QMessageBox::No};
+        control<QPushButton>("BBtnExitOpt")->click();
+        QCOMPARE(control<QLineEdit>("EditPlotnVoda")->text(), QString("abc"));
+        QVERIFY(options->isVisible());
+        QCOMPARE(options->invalidInput(), 1);
+    }
+
+    void closingThroughTheFrameWarnsAndAppliesNothing() {
+        options->show();
+        control<QLineEdit>("EditPlotnMatTr")->setText("x");
+        options->close();
+        QVERIFY(options->isVisible());
+        QCOMPARE(prompts->lastAsked().kind, MessageKind::Warning);
+        QCOMPARE(prompts->lastAsked().text,
+                 QString("Обнаружена ошибка записи значения константы. Строка с ошибкой "
+                         "сейчас текущая."));
+        control<QLineEdit>("EditPlotnMatTr")->setText("8000");
+        control<QToolButton>("SpButDown")->click();
+        options->close();
+        QVERIFY(!options->isVisible());
+        QCOMPARE(target->precisionCopy, 12);                         // not applied
+        QCOMPARE(options->workingValues().pipeMaterialDensity, 7900.0f);  // not applied
+    }
+
+    void refusedUserConstantNamesKeepTheDialogOpen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("pi") << "pi" << "3" << false;
+        QTest::newRow("digit first") << "1x" << "3" << false;
+        QTest::newRow("Ё") << "Ёж" << "3" << false;
+        QTest::newRow("bad value") << "a" << "3,5" << false;
+        QTest::newRow("PI") << "PI" << "3" << true;
+        QTest::newRow("Пи") << "Пи" << "3" << true;
+        QTest::newRow("x1") << "x1" << "3" << true;
+    }
+    void refusedUserConstantNamesKeepTheDialogOpen() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        options->show();
+        typeIntoCell(4, 1, name);
+        typeIntoCell(4, 2, value);
+        prompts->messageAnswers = {QMessageBox::Yes};
+        control<QPushButton>("BBtnExitOpt")->click();
+        QCOMPARE(!options->isVisible(), accepted);
+        if (!accepted) {
+            QCOMPARE(prompts->lastAsked().text, kGridWarning);
+            QCOMPARE(grid()->currentRow() + 1, 4);
+        } else {
+            const auto constants = options->evaluationContext().userConstants;
+            QCOMPARE(constants.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(constants[0].name), name);
+        }
+    }
+
+    void theGridKeepsOneEmptyRowAtItsEnd() {
+        typeIntoCell(4, 1, "a");
+        QCOMPARE(grid()->rowCount() + 1, 6);
+        QCOMPARE(grid()->item(4, 0)->text(), QString("2."));
+        typeIntoCell(5, 2, "7");
+        QCOMPARE(grid()->rowCount() + 1, 7);
+        typeIntoCell(5, 2, "");  // the row before the last is empty again
+        QCOMPARE(grid()->rowCount() + 1, 6);
+        QCOMPARE(options->currentConstantRow(), 5);
+    }
+
+    void anEmptyRowBetweenFilledOnesDisappearsAtValidation() {
+        options->setUserConstantRows({{"a", "1"}, {"", ""}, {"b", "2"}}, 1);
+        QVERIFY(options->validate());
+        const auto rows = options->userConstantRows();
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(rows[1].name), QString("b"));
+        QCOMPARE(grid()->item(4, 0)->text(), QString("2."));
+    }
+
+    void resetLeavesThePrecisionAndTheOptions() {
+        control<QToolButton>("SpButDown")->click();
+        control<QCheckBox>("ChBoxEscExit")->setChecked(true);
+        control<QRadioButton>("RButtonGrad")->setChecked(true);
+        control<QLineEdit>("EditPlotnVoda")->setText("1000");
+        options->setUserConstantRows({{"a", "1"}}, 1);
+        options->setGridTitle("my.ini");
+        control<QSlider>("TrBarNVir")->setValue(50);
+        options->resetToDefaults();
+        QCOMPARE(options->precisionText(), QString("11"));
+        QVERIFY(control<QCheckBox>("ChBoxEscExit")->isChecked());
+        QCOMPARE(options->angleUnit(), qel::AngleUnit::Radians);
+        QCOMPARE(control<QLineEdit>("EditPlotnVoda")->text(), QString("970"));
+        QVERIFY(options->userConstantRows().empty());
+        QCOMPARE(grid()->horizontalHeaderItem(0)->text(), QString());
+        QCOMPARE(control<QSlider>("TrBarNVir")->value(), 255);
+    }
+
+    void theEvaluationContextComesFromTheControls() {
+        control<QCheckBox>("ChBoxFixToch")->setChecked(true);
+        control<QRadioButton>("RButtonGradus")->setChecked(true);
+        options->setPrecisionText("5");
+        options->setUserConstantRows({{"k", "2"}, {"", "3"}}, 1);
+        const qel::EvaluationContext context = options->evaluationContext();
+        QCOMPARE(context.accuracy, 5);
+        QVERIFY(context.onlyFixedPoint);
+        QCOMPARE(context.angleUnit, qel::AngleUnit::Degrees);
+        QCOMPARE(context.userConstants.size(), size_t(2));
+        QCOMPARE(context.userConstants[0].value, std::string("2"));
+    }
+
+    void aPrecisionThatIsNoIntegerGivesTheConversionErrorOnClose() {
+        options->show();
+        options->setPrecisionText("abc");
+        control<QPushButton>("BBtnExitOpt")->click();
+        QCOMPARE(prompts->lastAsked().text, QString("'abc' is not a valid integer value"));
+        QCOMPARE(target->precisionCopy, 12);
+    }
+
+    void theClarificationDialogRemembersChoicesPerQuestion() {
+        TVopros vopros;
+        vopros.prepare(TVopros::LoadSettings);
+        QVERIFY(vopros.findChild<QRadioButton*>("RButtonAdd")->isChecked());  // initially 2
+        answerModal("RButtonNo");
+        QCOMPARE(vopros.ask(TVopros::LoadSettings), 3);
+        vopros.prepare(TVopros::LoadSettings);
+        QVERIFY(vopros.findChild<QRadioButton*>("RButtonNo")->isChecked());
+        vopros.prepare(TVopros::CopyMemoryToList);
+        QVERIFY(vopros.findChild<QRadioButton*>("RButtonAdd")->isChecked());
+        QVERIFY(vopros.findChild<QRadioButton*>("RButtonNo")->isHidden());
+
+        answerModal("RButtonClear");  // "Заменить список" is remembered by nobody
+        QCOMPARE(vopros.ask(TVopros::CopyMemoryToList), 1);
+        QCOMPARE(vopros.rememberedChoice(1), 3);
+        QCOMPARE(vopros.rememberedChoice(2), 1);
+        QCOMPARE(vopros.rememberedChoice(3), 1);
+
+        vopros.prepare(TVopros::CloseSettings);
+        QVERIFY(vopros.findChild<QRadioButton*>("RButtonClear")->isChecked());
+        QCOMPARE(vopros.findChild<QRadioButton*>("RButtonAdd")->text(),
+                 QString("Вернуть все \"по умолчанию\""));
+        answerModal("RButtonAdd");
+        QCOMPARE(vopros.ask(TVopros::CloseSettings), 2);
+        QCOMPARE(vopros.rememberedChoice(2), 2);
+        vopros.prepare(TVopros::OpenList);
+        QVERIFY(vopros.findChild<QRadioButton*>("RButtonClear")->isChecked());
+
+        answerModal("BBtnAbort");
+        QCOMPARE(vopros.ask(TVopros::OpenList), 0);
+        QCOMPARE(vopros.rememberedChoice(3), 1);
+        QCOMPARE(vopros.windowTitle(), QString("Уточнение..."));
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
