@@ -1,0 +1,137 @@
+#include "refbook/about_book_window.h"
+
+#include "refbook/edizm_window.h"
+#include "refbook/fendra_entry.h"
+#include "refbook/reference_data.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFontPoints = 11;
+
+struct AboutRow {
+    const char* label;
+    const char* value;
+    bool field;  // shown in a read-only text field, so it can be copied
+};
+
+// The maker's rows describe the project; it publishes no personal name or address.
+constexpr AboutRow kAboutRows[] = {
+    {"Имя:", "Справочник для Калькулятора КЕЛ (qel)", false},
+    {"Версия:", "1.0.1.1  (18.08.2007);  Файл:  libfendra.so", false},
+    {"Назначение:", "Для инженерно-технических работников, студентов и т.д.", false},
+    {"Разработчик:", "Проект КЕЛ — калькулятор инженера-проектировщика", false},
+    {"Сопровождение:", "Участники проекта КЕЛ", false},
+    {"E-mail:", "не указан", true},
+    {"Веб-страница:", "не указана", true},
+};
+
+QLabel* SunkenLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+TFormAboutBook::TFormAboutBook(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("TFormAboutBook"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Дополнительная информация"));
+    setFixedSize(620, 420);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    PageConEdIzm = new QTabWidget;
+    PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
+    PageConEdIzm->addTab(BuildAboutTab(), QStringLiteral("О Справочнике КЕЛ"));
+    MemoDop = new QPlainTextEdit;
+    MemoDop->setObjectName(QStringLiteral("MemoDop"));
+    MemoDop->setReadOnly(true);
+    MemoDop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* notesTab = new QWidget;
+    notesTab->setObjectName(QStringLiteral("TabSheetDopInf"));
+    auto* notesLayout = new QVBoxLayout(notesTab);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    notesLayout->addWidget(MemoDop);
+    PageConEdIzm->addTab(notesTab, QStringLiteral("Примечания к текущей таблице:"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PageConEdIzm);
+    FormCreate();
+}
+
+QWidget* TFormAboutBook::BuildAboutTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheetAbout"));
+    auto* grid = new QGridLayout(tab);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const AboutRow& about : kAboutRows) {
+        grid->addWidget(SunkenLabel(QString::fromUtf8(about.label)), row, 0);
+        if (about.field) {
+            auto* field = new QLineEdit(QString::fromUtf8(about.value));
+            field->setReadOnly(true);
+            grid->addWidget(field, row, 1);
+        } else {
+            grid->addWidget(new QLabel(QString::fromUtf8(about.value)), row, 1);
+        }
+        ++row;
+    }
+    grid->addWidget(SunkenLabel(QStringLiteral("Примечания:")), row, 0);
+    MemoFree = new QPlainTextEdit;
+    MemoFree->setObjectName(QStringLiteral("MemoFree"));
+    MemoFree->setReadOnly(true);
+    grid->addWidget(MemoFree, row, 1);
+    grid->setRowStretch(row, 1);
+    return tab;
+}
+
+void TFormAboutBook::FormCreate() {
+    MemoDop->clear();
+    const TFormEdIzm* reference = LastReferenceWindow();
+    const int notesPage = reference ? reference->NotesPage : 2;
+    PageConEdIzm->setCurrentIndex(notesPage > 1 ? 1 : 0);
+    QFont font = this->font();
+    font.setPointSize(kFontPoints);
+    PageConEdIzm->setFont(font);  // the labels and memos inside take it over
+    for (const auto& line : ReferenceTable(QStringLiteral("about_book.tsv")))
+        MemoFree->appendPlainText(line.empty() ? QString() : FromUtf8(line[0]));
+    MemoFree->moveCursor(QTextCursor::Start);
+}
+
+void TFormAboutBook::ShowTableNotes(int table) {
+    MemoDop->clear();
+    for (const auto& line : ReferenceTable(QStringLiteral("table_notes.tsv"))) {
+        if (line.size() < 2)
+            continue;
+        const QStringList tables = FromUtf8(line[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (tables.contains(QString::number(table)))
+            MemoDop->appendPlainText(FromUtf8(line[1]));
+    }
+    MemoDop->moveCursor(QTextCursor::Start);
+}
+
+bool TFormAboutBook::FormCloseQuery() {
+    if (TFormEdIzm* reference = LastReferenceWindow())
+        reference->NotesPage = PageConEdIzm->currentIndex() + 1;
+    return true;
+}
+
+void TFormAboutBook::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery())
+        event->accept();
+}

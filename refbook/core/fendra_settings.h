@@ -1,0 +1,33 @@
+#pragma once
+// The reference window's settings file "fendra.ini": which tab and table it opens on and the
+// cell it selects. The file lives in the current directory and is shared with nothing else, so
+// its Options are trusted only when its Library marker names this library.
+
+#include <string>
+#include <string_view>
+
+namespace fendra {
+
+inline constexpr std::string_view kLibraryFileName = "libfendra.so";
+inline constexpr std::string_view kSettingsFileName = "fendra.ini";
+
+struct FendraSettings {
+    int currentPage = 6;   // tab to open on, 1 to 6; 0 also means tab 6
+    int currentCol = 1;
+    int currentRow = 1;
+    int currentTable = 0;  // 0 to 7
+    bool operator==(const FendraSettings&) const = default;
+};
+
+// The settings held in a file's bytes; anything missing, foreign or out of range takes its
+// default, silently.
+FendraSettings ParseFendraSettings(std::string_view fileBytes);
+
+// Reads the file at path; a missing or unreadable file gives the defaults.
+FendraSettings ReadFendraSettings(const std::string& path);
+
+// Replaces the sections Library and Options of the file at path (other sections stay) and
+// writes it atomically in the program's file encoding. False when the file cannot be written.
+bool WriteFendraSettings(const std::string& path, const FendraSettings& settings);
+
+}  // namespace fendra

@@ -1,0 +1,262 @@
+#include "refbook/edizm_window.h"
+
+#include "refbook/about_book_window.h"
+#include "refbook/core/fendra_settings.h"
+#include "refbook/core/table_catalogue.h"
+#include "refbook/fendra_prompts.h"
+#include "refbook/reference_data.h"
+#include "refbook/string_grid.h"
+#include "refbook/tree_combo.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinimumWidth = 550;
+constexpr int kMinimumTabHeight = 330;
+constexpr int kLineSpacing = 22;
+constexpr int kFirstLineTop = 8;
+constexpr int kSelectorWidth = 330;
+constexpr int kSmallButtonSize = 26;
+constexpr int kExitButtonWidth = 100;
+constexpr int kButtonHeight = 27;
+
+const char* const kTabCaptions[] = {"Сила", "Давление", "Энергия, работа", "Мощность",
+                                    "Теплота", "Константы"};
+
+}  // namespace
+
+TFormEdIzm::TFormEdIzm(FendraPrompts& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window), prompts_(prompts) {
+    setObjectName(QStringLiteral("TFormEdIzm"));
+    setWindowTitle(QStringLiteral("Справочник для Калькулятора КЕЛ"));
+    // The host ends when its main window closes, whatever reference windows are open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(kMinimumWidth, kMinimumTabHeight + 60);
+    resize(660, 480);
+    BuildControls();
+    BuildEquivalenceTabs();
+    FormCreate();
+}
+
+void TFormEdIzm::BuildControls() {
+    PageConEdIzm = new QTabWidget(this);
+    PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
+    for (int tab = 0; tab < 6; ++tab) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
+        PageConEdIzm->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
+    }
+    TabSheet6 = PageConEdIzm->widget(5);
+
+    EditTitle = new QLineEdit;
+    EditTitle->setObjectName(QStringLiteral("EditTitle"));
+    EditTitle->setReadOnly(true);
+    StrGridConst = new StringGrid;
+    StrGridConst->setObjectName(QStringLiteral("StrGridConst"));
+    auto* tableLayout = new QVBoxLayout(TabSheet6);
+    tableLayout->setContentsMargins(0, 0, 0, 1);
+    tableLayout->setSpacing(0);
+    tableLayout->addWidget(EditTitle);
+    tableLayout->addWidget(StrGridConst, 1);
+
+    fcTreeCombo1 = new TreeCombo(this);
+    fcTreeCombo1->setObjectName(QStringLiteral("fcTreeCombo1"));
+    GProcess = new QProgressBar(this);
+    GProcess->setObjectName(QStringLiteral("GProcess"));
+    GProcess->setTextVisible(false);
+
+    const auto smallButton = [this](const char* name, QStyle::StandardPixmap icon,
+                                    const char* hint) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromUtf8(name));
+        button->setIcon(style()->standardIcon(icon));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setFixedSize(kSmallButtonSize, kSmallButtonSize);
+        return button;
+    };
+    BitBtnRefresh = smallButton("BitBtnRefresh", QStyle::SP_BrowserReload,
+                                "Пересчитать заново всю таблицу");
+    BitBtnDop = smallButton("BitBtnDop", QStyle::SP_MessageBoxInformation,
+                            "Дополнительная информация...");
+    BBtnExitFunc = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                   QStringLiteral("Закрыть"), this);
+    BBtnExitFunc->setObjectName(QStringLiteral("BBtnExitFunc"));
+    BBtnExitFunc->setToolTip(QStringLiteral("Закрыть это окно"));
+    PanLine1 = new QFrame(this);
+    PanLine1->setObjectName(QStringLiteral("PanLine1"));
+    PanLine1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    connect(fcTreeCombo1, &TreeCombo::Change, this, &TFormEdIzm::fcTreeCombo1Change);
+    connect(StrGridConst, &StringGrid::cellEdited, this, &TFormEdIzm::StrGridConstSetEditText);
+    connect(StrGridConst, &StringGrid::headerPressed, this,
+            [this](Qt::MouseButton button, QPoint at) {
+                StrGridConstMouseDown(button, at.x(), at.y());
+            });
+    connect(BitBtnRefresh, &QToolButton::clicked, this, &TFormEdIzm::BitBtnRefreshClick);
+    connect(BitBtnDop, &QToolButton::clicked, this, &TFormEdIzm::BitBtnDopClick);
+    connect(BBtnExitFunc, &QPushButton::clicked, this, &TFormEdIzm::BBtnExitFuncClick);
+}
+
+void TFormEdIzm::BuildEquivalenceTabs() {
+    for (const auto& line : ReferenceTable(QStringLiteral("equivalences.tsv"))) {
+        if (line.size() < 4)
+            continue;
+        const int tab = std::stoi(line[0]);
+        auto* field = new QLineEdit(FromUtf8(line[3]), PageConEdIzm->widget(tab - 1));
+        field->setFrame(false);
+        field->setReadOnly(tab != 1);  // the force lines may be edited
+        field->setCursorPosition(0);
+        const int width = field->fontMetrics().horizontalAdvance(field->text()) + 16;
+        field->setGeometry(std::stoi(line[2]), kFirstLineTop + std::stoi(line[1]) * kLineSpacing,
+                           width, field->sizeHint().height());
+    }
+}
+
+void TFormEdIzm::FormCreate() {
+    BitBtnRefresh->hide();
+    GProcess->hide();
+    settingsPath_ = QDir::currentPath() + QLatin1Char('/') +
+                    QString::fromUtf8(fendra::kSettingsFileName.data(),
+                                      static_cast<qsizetype>(fendra::kSettingsFileName.size()));
+    for (int table = 0; table < fendra::kTableCount; ++table) {
+        const auto text = fendra::LayoutOfTable(table).selectorText;
+        TableNames << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    for (const auto& group : fendra::SelectorTree()) {
+        QTreeWidgetItem* node = group.caption.empty()
+                                    ? nullptr
+                                    : fcTreeCombo1->addGroup(QString::fromUtf8(
+                                          group.caption.data(),
+                                          static_cast<qsizetype>(group.caption.size())));
+        for (const int table : group.tables)
+            fcTreeCombo1->addLeaf(TableNames[table], node);
+    }
+    ReadWriteSettings('R', CurrentPage, CurrentTable, CurrentCol, CurrentRow);
+    // Stepping forward CurrentPage times from the last tab: 1 to 6 open that tab, 0 stays.
+    PageConEdIzm->setCurrentIndex((5 + CurrentPage) % 6);
+    FullLayout = true;
+    fcTreeCombo1->setText(TableNames[CurrentTable]);
+    // A saved column beyond this table's columns falls back to column 1.
+    StrGridConst->selectCell(CurrentCol < StrGridConst->gridCols() ? CurrentCol : 1, CurrentRow);
+    NotesPage = 2;
+    FormCanResize();
+}
+
+bool TFormEdIzm::ReadWriteSettings(char mode, int& page, int& table, int& col, int& row) {
+    const std::string path = settingsPath_.toStdString();
+    if (mode == 'R') {
+        const fendra::FendraSettings read = fendra::ReadFendraSettings(path);
+        page = read.currentPage;
+        table = read.currentTable;
+        col = read.currentCol;
+        row = read.currentRow;
+        return true;
+    }
+    return fendra::WriteFendraSettings(path, {page, col, row, table});
+}
+
+void TFormEdIzm::fcTreeCombo1Change() {
+    FullLayout = true;
+    ShowCurrentTable();
+}
+
+void TFormEdIzm::StrGridConstSetEditText(int, int, const QString&) {
+    FullLayout = false;
+    const int table = CurrentTableNumber();
+    if (table == fendra::kCircularDuctTable || table == fendra::kRectangularDuctTable)
+        BitBtnRefresh->show();
+}
+
+void TFormEdIzm::StrGridConstMouseDown(Qt::MouseButton button, int x, int y) {
+    const int table = CurrentTableNumber();
+    if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
+        return;
+    const int sizeColumnLeft = StrGridConst->columnWidth(0) + 1;
+    const int sizeColumnRight = StrGridConst->columnWidth(0) + StrGridConst->columnWidth(1) + 2;
+    if (button == Qt::LeftButton && y <= fendra::kDefaultRowHeight && x >= sizeColumnLeft &&
+        x <= sizeColumnRight)
+        StrGridConst->setFixedCols(StrGridConst->fixedCols() == 1 ? 2 : 1);
+}
+
+void TFormEdIzm::BitBtnRefreshClick() {
+    const int table = CurrentTableNumber();
+    if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowCurrentTable();
+    QGuiApplication::restoreOverrideCursor();
+    StrGridConst->setFocus();
+}
+
+void TFormEdIzm::BitBtnDopClick() {
+    auto* notes = new TFormAboutBook(this);
+    try {
+        notes->ShowTableNotes(CurrentTableNumber());
+        notes->show();
+    } catch (...) {
+        delete notes;  // nothing is reported: the notes are an extra
+    }
+}
+
+void TFormEdIzm::BBtnExitFuncClick() {
+    CurrentTable = CurrentTableNumber();
+    CurrentPage = PageConEdIzm->currentIndex() + 1;
+    if (!ReadWriteSettings('W', CurrentPage, CurrentTable, CurrentCol, CurrentRow)) {
+        prompts_.message(this, QMessageBox::Critical,
+                         QStringLiteral("Не удалось записать файл настроек:\r") + settingsPath_,
+                         QMessageBox::Ok);
+        return;
+    }
+    close();
+}
+
+bool TFormEdIzm::FormCloseQuery() {
+    return prompts_.message(this, QMessageBox::Question,
+                            QStringLiteral("Закрыть Справочник КЕЛ (libfendra.so)?"),
+                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TFormEdIzm::closeEvent(QCloseEvent* event) {
+    // Closing hides the window; it is released with its owner.
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TFormEdIzm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormCanResize();
+}
+
+void TFormEdIzm::FormCanResize() {
+    const int w = width();
+    const int stripTop = height() - 6;
+    PanLine1->setGeometry(0, stripTop, w, 2);
+    const int tabTop = 2;
+    const int buttonsWanted = stripTop - 33;
+    const int tabHeight = std::max(kMinimumTabHeight, buttonsWanted - 4 - tabTop);
+    PageConEdIzm->setGeometry(2, tabTop, w - 4, tabHeight);
+    const int buttonsTop = std::max(buttonsWanted, tabTop + tabHeight + 2);
+
+    const int selectorLeft = PanLine1->x() + 2;
+    fcTreeCombo1->setGeometry(selectorLeft, buttonsTop, kSelectorWidth, kButtonHeight);
+    const int exitLeft = std::max(w - 110, fcTreeCombo1->geometry().right() + 5);
+    BBtnExitFunc->setGeometry(exitLeft, buttonsTop, kExitButtonWidth, kButtonHeight);
+    const int smallTop = buttonsTop + (kButtonHeight - kSmallButtonSize) / 2;
+    BitBtnDop->move(exitLeft - 4 - kSmallButtonSize, smallTop);
+    BitBtnRefresh->move(BitBtnDop->x() - 4 - kSmallButtonSize, smallTop);
+    GProcess->setGeometry(selectorLeft, buttonsTop - 2,
+                          std::max(BitBtnRefresh->x() - 4 - selectorLeft, 0), kButtonHeight);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The reference tables compiled into the library, read from its resources.
+
+#include "refbook/core/tsv_table.h"
+
+#include <QString>
+#include <vector>
+
+// The rows of the resource table with the given file name, such as "constants.tsv".
+const std::vector<fendra::TsvRow>& ReferenceTable(const QString& fileName);
+
+inline QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

@@ -1,0 +1,10 @@
+// The library's only export.
+
+#include "refbook/fendra_entry.h"
+#include "refbook/fendra_prompts.h"
+
+extern "C" __attribute__((visibility("default"))) void ShowFendra(QObject* owner,
+                                                                  const void* token) {
+    static BoxPrompts prompts;
+    OpenReferenceWindow(owner, token, prompts);
+}

@@ -1,0 +1,149 @@
+#include "refbook/core/fendra_settings.h"
+#include "refbook/core/ini_document.h"
+#include "refbook/core/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fendra {
+namespace {
+
+TEST(ParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
+    const struct {
+        const char* name;
+        std::string file;
+        FendraSettings expected;
+    } cases[] = {
+        {"empty file", "", {}},
+        {"all four",
+         "[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\nCurrentPage=3\r\nCurrentCol=4\r\n"
+         "CurrentRow=2\r\nCurrentTable=7\r\n",
+         {3, 4, 2, 7}},
+        {"marker with extra characters",
+         "[Library]\nNameDLL=  libfendra.so-old copy\n[Options]\nCurrentTable=5\n", {6, 1, 1, 5}},
+        {"marker of another library", "[Library]\nNameDLL=libsoleva.so\n[Options]\nCurrentTable=5\n",
+         {}},
+        {"marker cut short", "[Library]\nNameDLL=libfendra\n[Options]\nCurrentTable=5\n", {}},
+        {"no marker", "[Options]\nCurrentTable=5\n", {}},
+        {"sections and keys in other case",
+         "[LIBRARY]\nnamedll=libfendra.so\n[options]\ncurrentpage=0\n", {0, 1, 1, 0}},
+        {"values out of range",
+         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=7\nCurrentCol=11\n"
+         "CurrentRow=4\nCurrentTable=-1\n",
+         {}},
+        {"values that are no integers",
+         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=abc\nCurrentCol=2.5\n"
+         "CurrentRow=\nCurrentTable=99999999999999999999\n",
+         {}},
+        {"highest values", "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=6\n"
+                           "CurrentCol=10\nCurrentRow=3\nCurrentTable=7\n",
+         {6, 10, 3, 7}},
+        {"first of duplicated keys",
+         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentTable=2\nCurrentTable=4\n",
+         {6, 1, 1, 2}},
+        {"garbage", std::string("\x00\xff[\n=\n[[]]\n\xd0", 10), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseFendraSettings(c.file), c.expected);
+    }
+}
+
+class SettingsFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("fendra-settings-" + std::to_string(getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        path_ = (folder_ / "fendra.ini").string();
+    }
+    void TearDown() override {
+        chmod(folder_.c_str(), 0755);
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesTheDefaults) {
+    EXPECT_EQ(ReadFendraSettings(path_), FendraSettings{});
+}
+
+TEST_F(SettingsFileTest, WritesWindows1251WithCrLfAndReadsItBack) {
+    ASSERT_TRUE(WriteFendraSettings(path_, {2, 5, 3, 6}));
+    EXPECT_EQ(*ReadWholeFile(path_),
+              "[Library]\r\nNameDLL=libfendra.so\r\n\r\n[Options]\r\nCurrentPage=2\r\n"
+              "CurrentCol=5\r\nCurrentRow=3\r\nCurrentTable=6\r\n");
+    EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{2, 5, 3, 6}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(SettingsFileTest, KeepsOtherSectionsAndReplacesItsOwn) {
+    ASSERT_TRUE(WriteFileAtomically(
+        path_, "[\xc7\xe0\xec\xe5\xf2\xea\xe8]\r\n\xd2\xe5\xea\xf1\xf2=\xd0\xe0\xe7\r\n[options]\r\nOld=1\r\nCurrentPage=4\r\n"
+               "[Library]\r\nNameDLL=other\r\n"));
+    ASSERT_TRUE(WriteFendraSettings(path_, {1, 1, 1, 0}));
+    const std::string text = DecodeFileText(*ReadWholeFile(path_));
+    EXPECT_NE(text.find("[Заметки]\r\nТекст=Раз\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Old=1"), std::string::npos) << "the whole Options section is replaced";
+    EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{1, 1, 1, 0}));
+}
+
+TEST_F(SettingsFileTest, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsUtf8) {
+    ASSERT_TRUE(WriteFileAtomically(path_, "\xEF\xBB\xBF[Note]\nText=日本\n"));
+    ASSERT_TRUE(WriteFendraSettings(path_, {6, 1, 1, 3}));
+    const std::string bytes = *ReadWholeFile(path_);
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF[Note]\r\nText=日本\r\n")) << bytes;
+    EXPECT_EQ(ReadFendraSettings(path_).currentTable, 3);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write anywhere";
+    ASSERT_TRUE(WriteFendraSettings(path_, {2, 1, 1, 2}));
+    chmod(folder_.c_str(), 0555);
+    EXPECT_FALSE(WriteFendraSettings(path_, {3, 1, 1, 3}));
+    EXPECT_EQ(ReadFendraSettings(path_).currentTable, 2);
+}
+
+TEST_F(SettingsFileTest, MissingFolderFails) {
+    EXPECT_FALSE(WriteFendraSettings((folder_ / "no-such" / "fendra.ini").string(), {}));
+}
+
+TEST(TextEncoding, ReadsByTheFileEncodingRules) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"ASCII", "a=1", "a=1"},
+        {"Windows-1251", "\xcf\xf0\xe8\xe2\xe5\xf2 \xb8\xa8", "Привет ёЁ"},
+        {"UTF-8 without a mark", "Привет", "Привет"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBFПривет", "Привет"},
+        {"broken UTF-8 after a mark", "\xEF\xBB\xBF\xd0", "\xEF\xBF\xBD"},
+        {"overlong form is no UTF-8", "\xc0\xaf", "АЇ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeFileText(c.bytes), c.text);
+    }
+}
+
+TEST(TextEncoding, WritesWindows1251WhenEveryCharacterFits) {
+    EXPECT_EQ(EncodeFileText("Привет №1 €"), "\xcf\xf0\xe8\xe2\xe5\xf2 \xb9\x31 \x88");
+    EXPECT_EQ(EncodeFileText("a 日"), "\xEF\xBB\xBF" "a 日");
+}
+
+TEST(TextEncoding, CountsAndCutsCharactersNotBytes) {
+    EXPECT_EQ(CharacterCount("ёж1"), 3u);
+    EXPECT_EQ(FirstCharacters("ёж1", 2), "ёж");
+    EXPECT_EQ(FirstCharacters("ab", 5), "ab");
+}
+
+}  // namespace
+}  // namespace fendra

@@ -1,0 +1,129 @@
+// The reference tables as shipped: their sizes, the rows users look up, and the rules the
+// published values follow, so that a typing error in a table shows up here.
+
+#include "refbook/core/ini_document.h"
+#include "refbook/core/table_catalogue.h"
+#include "refbook/core/tsv_table.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace fendra {
+namespace {
+
+std::vector<TsvRow> Table(const std::string& name) {
+    const auto text = ReadWholeFile(std::string(FENDRA_DATA_DIR) + "/" + name);
+    EXPECT_TRUE(text.has_value()) << name;
+    return ParseTsv(text.value_or(""));
+}
+
+double Number(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// A value with at most six decimals and no trailing zeros, as the pipe tables write masses.
+std::string SixDecimals(double value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+    std::string text(buffer, end);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+TEST(ReferenceData, TablesHaveTheRowsAndColumnsOfTheirGrids) {
+    const struct {
+        const char* file;
+        int table;
+        std::size_t columns;
+    } cases[] = {
+        {"constants.tsv", 0, 4},      {"water_gas_pipes.tsv", 1, 11}, {"welded_pipes.tsv", 4, 5},
+        {"duct_sizes.tsv", 5, 5},     {"circular_ducts.tsv", 6, 2},   {"rectangular_ducts.tsv", 7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto rows = Table(c.file);
+        EXPECT_EQ(static_cast<int>(rows.size()), LayoutOfTable(c.table).rowCount - 1);
+        for (const auto& row : rows)
+            EXPECT_EQ(row.size(), c.columns);
+    }
+}
+
+TEST(ReferenceData, DuctSizeRowsFollowTheNestedSeries) {
+    const std::set<int> r5 = {63, 100, 160, 250, 400, 630, 1000, 1600, 2500, 4000, 6300, 10000};
+    std::set<int> r10 = r5;
+    r10.insert({50, 80, 125, 200, 315, 500, 800, 1250, 2000, 3150, 5000, 8000});
+    std::set<int> r20 = r10;
+    r20.insert({56, 71, 90, 112, 140, 180, 224, 280, 355, 450, 560, 710, 900, 1120, 1400, 1800,
+                2240, 2800, 3550, 4500, 5600, 7100, 9000});
+    const auto rows = Table("duct_sizes.tsv");
+    int previous = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        SCOPED_TRACE(number);
+        const auto& row = rows[i];
+        const int size = static_cast<int>(Number(row[4]));
+        EXPECT_GT(size, previous);
+        previous = size;
+        EXPECT_EQ(row[0], std::to_string(number) + ".");
+        const std::string dash = number <= 6 ? "--" : number <= 46 ? "---" : "----";
+        const std::set<int>* series[] = {&r5, &r10, &r20};
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(row[s + 1], series[s]->contains(size) ? row[4] : dash);
+    }
+    EXPECT_EQ(rows[0], (TsvRow{"1.", "--", "50", "50", "50"}));
+    EXPECT_EQ(rows[7], (TsvRow{"8.", "---", "---", "---", "106"}));
+    EXPECT_EQ(rows[68], (TsvRow{"69.", "----", "----", "3550", "3550"}));
+    EXPECT_EQ(rows[69], (TsvRow{"70.", "----", "----", "----", "3750"}));
+    EXPECT_EQ(rows[86], (TsvRow{"87.", "10000", "10000", "10000", "10000"}));
+}
+
+TEST(ReferenceData, PipeInnerDiametersAndMassesFollowFromOuterDiameterAndWall) {
+    std::vector<TsvRow> pipes;  // outer, wall, inner, mass
+    for (const auto& row : Table("water_gas_pipes.tsv"))
+        for (std::size_t kind = 0; kind < 3; ++kind)
+            pipes.push_back({row[1], row[2 + 3 * kind], row[3 + 3 * kind], row[4 + 3 * kind]});
+    for (const auto& row : Table("welded_pipes.tsv"))
+        pipes.push_back({row[1], row[2], row[3], row[4]});
+    for (const auto& pipe : pipes) {
+        SCOPED_TRACE(pipe[0] + " x " + pipe[1]);
+        const double outer = Number(pipe[0]), wall = Number(pipe[1]);
+        EXPECT_NEAR(Number(pipe[2]), outer - 2 * wall, 1e-9);
+        EXPECT_EQ(pipe[3], SixDecimals(std::numbers::pi * (outer - wall) * wall * 0.0079));
+    }
+}
+
+TEST(ReferenceData, WeldedPipeWithoutBoreIsMarkedByDashes) {
+    const auto rows = Table("welded_pipes.tsv");
+    EXPECT_EQ(rows[11], (TsvRow{"---", "127", "4", "119", "12.210742"}));
+}
+
+TEST(ReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
+    const auto rows = Table("constants.tsv");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i][0], std::to_string(i + 1) + ".");
+    EXPECT_EQ(rows.back(), (TsvRow{"28.", "Астрономическая единица", "1.4959787E+11", "м"}));
+}
+
+TEST(TableCatalogue, FindsTablesByTheirExactSelectorText) {
+    for (int table = 0; table < kTableCount; ++table)
+        EXPECT_EQ(TableNumberOfText(LayoutOfTable(table).selectorText), table);
+    EXPECT_EQ(TableNumberOfText("константы"), -1);
+    EXPECT_EQ(TableNumberOfText("Трубы (сортамент)"), -1);
+    EXPECT_EQ(TableNumberOfText(""), -1);
+}
+
+TEST(TsvTable, SplitsFieldsAndKeepsEmptyOnesButSkipsComments) {
+    EXPECT_EQ(ParseTsv("# note\na\tb\r\n\n1\t\t3"),
+              (std::vector<TsvRow>{{"a", "b"}, {""}, {"1", "", "3"}}));
+}
+
+}  // namespace
+}  // namespace fendra

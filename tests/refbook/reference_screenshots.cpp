@@ -1,0 +1,64 @@
+// Saves pictures of the reference window for a look by eye: each tab, tables 0, 5, 6 and 7
+// (scrolled right with the size column fixed), the selector and the notes window.
+// Usage: fendra_screenshots <folder>
+
+#include "refbook/about_book_window.h"
+#include "refbook/core/table_catalogue.h"
+#include "refbook/edizm_window.h"
+#include "refbook/string_grid.h"
+#include "refbook/tree_combo.h"
+#include "scripted_fendra_prompts.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+void Save(QWidget* widget, const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    QTest::qWait(50);
+    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QTemporaryDir start;
+    QDir::setCurrent(start.path());
+    ScriptedFendraPrompts prompts;
+    TFormEdIzm window(prompts);
+    window.show();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"));
+    for (int tab = 0; tab < 5; ++tab) {
+        tabs->setCurrentIndex(tab);
+        Save(&window, folder, QStringLiteral("tab%1").arg(tab + 1));
+    }
+    tabs->setCurrentIndex(5);
+    auto* selector = window.findChild<TreeCombo*>(QStringLiteral("fcTreeCombo1"));
+    auto* grid = window.findChild<StringGrid*>(QStringLiteral("StrGridConst"));
+    for (const int table : {0, 1, 4, 5, 6, 7}) {
+        const auto text = fendra::LayoutOfTable(table).selectorText;
+        selector->chooseLeaf(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        Save(&window, folder, QStringLiteral("table%1").arg(table));
+    }
+    window.StrGridConstMouseDown(Qt::LeftButton, 60, 5);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
+    Save(&window, folder, QStringLiteral("table7-fixed-scrolled"));
+    selector->showPopup();
+    Save(selector->tree(), folder, QStringLiteral("selector"));
+    selector->hidePopup();
+    window.resize(550, 400);
+    Save(&window, folder, QStringLiteral("narrow"));
+    window.BitBtnDopClick();
+    auto* notes = window.findChild<TFormAboutBook*>();
+    Save(notes, folder, QStringLiteral("notes"));
+    notes->findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"))->setCurrentIndex(0);
+    Save(notes, folder, QStringLiteral("about"));
+    return 0;
+}

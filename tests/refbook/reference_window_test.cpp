@@ -1,0 +1,395 @@
+// The reference window driven as a user would: opening from the settings file, the tables, the
+// duct computations with edits and recomputing, the fixed size column, notes and closing.
+
+#include "refbook/about_book_window.h"
+#include "refbook/core/fendra_settings.h"
+#include "refbook/core/ini_document.h"
+#include "refbook/core/table_catalogue.h"
+#include "refbook/edizm_window.h"
+#include "refbook/fendra_entry.h"
+#include "refbook/string_grid.h"
+#include "refbook/tree_combo.h"
+#include "scripted_fendra_prompts.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+QString Leaf(int table) {
+    const auto text = fendra::LayoutOfTable(table).selectorText;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class ReferenceWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    ScriptedFendraPrompts prompts_;
+    std::unique_ptr<TFormEdIzm> window_;
+
+    TFormEdIzm* open() {
+        window_ = std::make_unique<TFormEdIzm>(prompts_);
+        window_->show();
+        return window_.get();
+    }
+    StringGrid* grid() const { return window_->findChild<StringGrid*>("StrGridConst"); }
+    void choose(int table) {
+        window_->findChild<TreeCombo*>("fcTreeCombo1")->chooseLeaf(Leaf(table));
+    }
+    void userEdits(int col, int row, const QString& text) {
+        grid()->item(row - 1, col)->setText(text);  // as the grid's editor commits it
+    }
+    QToolButton* refreshButton() const {
+        return window_->findChild<QToolButton*>("BitBtnRefresh");
+    }
+    QStringList row(int number, int fromCol, int toCol) const {
+        QStringList cells;
+        for (int col = fromCol; col <= toCol; ++col)
+            cells << grid()->cell(col, number);
+        return cells;
+    }
+    void writeSettings(const QByteArray& options) {
+        QFile file(folder_->filePath("fendra.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\n" + options);
+    }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        prompts_.shown.clear();
+        prompts_.answers.clear();
+    }
+    void cleanup() { window_.reset(); }
+
+    void freshStartOpensOnTheConstantsTable() {
+        open();
+        auto* tabs = window_->findChild<QTabWidget*>("PageConEdIzm");
+        QCOMPARE(tabs->currentIndex(), 5);
+        QCOMPARE(tabs->tabText(5), QStringLiteral("Константы"));
+        QCOMPARE(window_->CurrentTableNumber(), 0);
+        QCOMPARE(window_->findChild<QLineEdit*>("EditTitle")->text(),
+                 QStringLiteral("Основные фундаментальные константы"));
+        QCOMPARE(grid()->gridCols(), 4);
+        QCOMPARE(grid()->gridRows(), 29);
+        QCOMPARE(grid()->fixedCols(), 1);
+        QCOMPARE(row(0, 0, 3), QStringList({"№п.п.", "Наименование", "Значение", "Размерность"}));
+        QCOMPARE(row(1, 0, 3), QStringList({"1.", "Число Авогадро", "6.022045E+23", "1/моль"}));
+        QCOMPARE(grid()->currentRow() + 1, 1);
+        QCOMPARE(grid()->currentColumn(), 1);
+        QVERIFY(!refreshButton()->isVisible());
+    }
+
+    void settingsChooseTabTableAndCell_data() {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("col");
+        QTest::newRow("page 0 is tab 6") << QByteArray("CurrentPage=0\r\n") << 5 << 0 << 1;
+        QTest::newRow("page 3 is the energy tab") << QByteArray("CurrentPage=3\r\n") << 2 << 0 << 1;
+        QTest::newRow("table and cell") << QByteArray("CurrentTable=5\r\nCurrentCol=3\r\nCurrentRow=3\r\n")
+                                        << 5 << 5 << 3;
+        QTest::newRow("column beyond the table falls back to 1")
+            << QByteArray("CurrentTable=1\r\nCurrentCol=9\r\n") << 5 << 1 << 1;
+    }
+    void settingsChooseTabTableAndCell() {
+        QFETCH(QByteArray, options);
+        QFETCH(int, tab);
+        QFETCH(int, table);
+        QFETCH(int, col);
+        writeSettings(options);
+        open();
+        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->currentIndex(), tab);
+        QCOMPARE(window_->CurrentTableNumber(), table);
+        QCOMPARE(grid()->currentColumn(), col);
+    }
+
+    void savedRowIsTheTopVisibleRow() {
+        writeSettings("CurrentTable=5\r\nCurrentRow=3\r\n");
+        open();
+        QCOMPARE(grid()->rowAt(0) + 1, 3);
+    }
+
+    void fixedTablesShowTheirRows_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("table 5 row 1") << 5 << 1 << QStringList{"1.", "--", "50", "50", "50"};
+        QTest::newRow("table 5 row 8") << 5 << 8 << QStringList{"8.", "---", "---", "---", "106"};
+        QTest::newRow("table 5 row 69") << 5 << 69 << QStringList{"69.", "----", "----", "3550", "3550"};
+        QTest::newRow("table 5 row 70") << 5 << 70 << QStringList{"70.", "----", "----", "----", "3750"};
+        QTest::newRow("table 5 row 87") << 5 << 87 << QStringList{"87.", "10000", "10000", "10000", "10000"};
+        QTest::newRow("table 4 row 12") << 4 << 12 << QStringList{"---", "127", "4", "119", "12.210742"};
+        QTest::newRow("table 1 row 1") << 1 << 1 << QStringList{"10", "17", "2", "13", "0.744557"};
+        QTest::newRow("table 2 row 13") << 2 << 13 << QStringList{"150", "165", "4.5", "156", "17.925221"};
+        QTest::newRow("table 3 row 4") << 3 << 4 << QStringList{"25", "33.5", "4", "25.5", "2.928593"};
+    }
+    void fixedTablesShowTheirRows() {
+        QFETCH(int, table);
+        QFETCH(int, number);
+        QFETCH(QStringList, cells);
+        open();
+        choose(table);
+        QCOMPARE(row(number, 0, 4), cells);
+        QCOMPARE(grid()->gridRows(), fendra::LayoutOfTable(table).rowCount);
+    }
+
+    void tablesSetTitleCaptionAndLayout() {
+        open();
+        choose(2);
+        QCOMPARE(window_->findChild<QLineEdit*>("EditTitle")->text(),
+                 QStringLiteral("Стальные водогазопроводные (газовые), ГОСТ 3262-75*, обыкновенные"));
+        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
+                 QStringLiteral("Трубы ГОСТ 3262-75*, обыкновенные"));
+        QCOMPARE(grid()->fixedCols(), 0);
+        QCOMPARE(grid()->columnWidth(3), 134);
+        QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        choose(6);
+        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
+                 QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)"));
+        QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(grid()->columnWidth(7), 75);
+        QCOMPARE(grid()->columnWidth(30), 60);
+    }
+
+    void ductTablesComputeTheirDefaults() {
+        open();
+        choose(6);
+        QCOMPARE(grid()->gridCols(), 48);
+        QCOMPARE(grid()->gridRows(), 28);
+        QCOMPARE(grid()->cell(9, 0), QStringLiteral("0.1 м/с"));
+        QCOMPARE(grid()->cell(18, 0), QStringLiteral("1.0 м/с"));
+        QCOMPARE(grid()->cell(19, 0), QStringLiteral("2.0 м/с"));
+        QCOMPARE(grid()->cell(47, 0), QStringLiteral("30.0 м/с"));
+        QCOMPARE(row(1, 0, 8), QStringList({"1.", "100", "0.5", "40", "0.0077", "1.2347", "0.3142",
+                                            "0.565487", "0.017593"}));
+        QCOMPARE(QStringList({grid()->cell(9, 1), grid()->cell(18, 1), grid()->cell(19, 1),
+                              grid()->cell(47, 1)}),
+                 QStringList({"3", "28", "55", "831"}));
+        QCOMPARE(row(27, 0, 3), QStringList({"27.", "5000", "1.8", "40"}));
+        QVERIFY(window_->findChild<QProgressBar*>("GProcess")->isHidden());
+        QVERIFY(!window_->findChild<TreeCombo*>("fcTreeCombo1")->isHidden());
+
+        choose(7);
+        QCOMPARE(grid()->gridRows(), 50);
+        QCOMPARE(row(1, 0, 8), QStringList({"1.", "100 150", "0.5", "40", "0.015", "1.9671", "0.500",
+                                            "0.820", "0.0264"}));
+        QCOMPARE(QStringList({grid()->cell(9, 1), grid()->cell(18, 1), grid()->cell(19, 1),
+                              grid()->cell(47, 1)}),
+                 QStringList({"5", "53", "106", "1593"}));
+        QCOMPARE(row(49, 1, 2), QStringList({"5000 5000", "1.4"}));
+    }
+
+    void invalidInputIsMarkedAfterRecomputing_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sides without a blank") << 7 << 1 << QStringLiteral("100x150");
+        QTest::newRow("wall with a comma") << 6 << 2 << QStringLiteral("1,5");
+        QTest::newRow("empty diameter") << 6 << 1 << QString();
+    }
+    void invalidInputIsMarkedAfterRecomputing() {
+        QFETCH(int, table);
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        open();
+        choose(table);
+        const QStringList figures = row(1, 4, 8);
+        QVERIFY(!refreshButton()->isVisible());
+        userEdits(col, 1, text);
+        QVERIFY(refreshButton()->isVisible());
+        QTest::mouseClick(refreshButton(), Qt::LeftButton);
+        QVERIFY(!refreshButton()->isVisible());
+        QCOMPARE(grid()->cell(col, 1), text);
+        QCOMPARE(row(1, 4, 8), figures);
+        QCOMPARE(row(1, 9, 47), QStringList(39, QStringLiteral("?")));
+        QCOMPARE(grid()->cell(9, 2), table == 6 ? QStringLiteral("4") : QStringLiteral("8"));
+
+        choose(table);  // choosing the table again brings the defaults back
+        QVERIFY(grid()->cell(9, 1) != QStringLiteral("?"));
+        QVERIFY(!refreshButton()->isVisible());
+    }
+
+    void emptyInsulationMarksOnlyItsTwoFigures() {
+        open();
+        choose(6);
+        userEdits(3, 1, QString());
+        userEdits(1, 2, QStringLiteral("100"));
+        window_->BitBtnRefreshClick();
+        QCOMPARE(row(1, 4, 8), QStringList({"0.0077", "1.2347", "0.3142", "?", "?"}));
+        QCOMPARE(grid()->cell(47, 1), QStringLiteral("831"));
+        QCOMPARE(row(2, 4, 8), QStringList({"0.0077", "1.2347", "0.3142", "0.565487", "0.017593"}));
+    }
+
+    void editingAFixedTableShowsNoRecomputeButton() {
+        open();
+        userEdits(2, 1, QStringLiteral("1"));
+        QVERIFY(!refreshButton()->isVisible());
+        window_->BitBtnRefreshClick();  // does nothing outside the duct tables
+        QCOMPARE(grid()->cell(2, 1), QStringLiteral("1"));
+    }
+
+    void headerOfTheSizeColumnTogglesItsFixing() {
+        open();
+        choose(6);
+        auto* header = grid()->horizontalHeader();
+        const int sizeColumnMiddle = 30 + 64 / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(sizeColumnMiddle, 5));
+        QCOMPARE(grid()->fixedCols(), 2);
+        QVERIFY(!(grid()->item(0, 1)->flags() & Qt::ItemIsEditable));
+        window_->StrGridConstMouseDown(Qt::LeftButton, 30 + 64 + 2, fendra::kDefaultRowHeight);
+        QCOMPARE(grid()->fixedCols(), 1);
+        QVERIFY(grid()->item(0, 1)->flags() & Qt::ItemIsEditable);
+        // Outside the size column's header, another button, or another table: nothing.
+        window_->StrGridConstMouseDown(Qt::LeftButton, 30, 5);
+        window_->StrGridConstMouseDown(Qt::LeftButton, 30 + 64 + 3, 5);
+        window_->StrGridConstMouseDown(Qt::LeftButton, 60, fendra::kDefaultRowHeight + 1);
+        window_->StrGridConstMouseDown(Qt::RightButton, 60, 5);
+        QCOMPARE(grid()->fixedCols(), 1);
+        choose(5);
+        window_->StrGridConstMouseDown(Qt::LeftButton, 60, 5);
+        QCOMPARE(grid()->fixedCols(), 1);
+    }
+
+    void closeButtonWritesSettingsBeforeAsking() {
+        open();
+        choose(7);
+        window_->findChild<QTabWidget*>("PageConEdIzm")->setCurrentIndex(3);
+        prompts_.answers = {QMessageBox::No};
+        window_->BBtnExitFuncClick();
+        QVERIFY(window_->isVisible());
+        QCOMPARE(prompts_.shown.size(), 1);
+        QCOMPARE(prompts_.shown[0].text, QStringLiteral("Закрыть Справочник КЕЛ (libfendra.so)?"));
+        QCOMPARE(prompts_.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        const auto saved =
+            fendra::ReadFendraSettings(folder_->filePath("fendra.ini").toStdString());
+        QCOMPARE(saved, (fendra::FendraSettings{4, 1, 1, 7}));
+
+        prompts_.answers = {QMessageBox::Yes};
+        window_->BBtnExitFuncClick();
+        QVERIFY(!window_->isVisible());
+    }
+
+    void closingThroughTheTitleBarAsksButWritesNothing() {
+        open();
+        prompts_.answers = {QMessageBox::Yes};
+        window_->close();
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(prompts_.shown.size(), 1);
+        QVERIFY(!QFile::exists(folder_->filePath("fendra.ini")));
+    }
+
+    void unwritableSettingsKeepTheWindowOpen() {
+        open();
+        QVERIFY(QDir().mkdir(folder_->filePath("fendra.ini")));  // a folder in the file's place
+        window_->BBtnExitFuncClick();
+        QVERIFY(window_->isVisible());
+        QCOMPARE(prompts_.shown.size(), 1);
+        QCOMPARE(prompts_.shown[0].icon, QMessageBox::Critical);
+        QVERIFY(prompts_.shown[0].text.contains(folder_->filePath("fendra.ini")));
+    }
+
+    void narrowWidthIsRefused() {
+        open();
+        window_->resize(400, 500);
+        QCOMPARE(window_->width(), 550);
+        auto* exit = window_->findChild<QWidget*>("BBtnExitFunc");
+        auto* selector = window_->findChild<QWidget*>("fcTreeCombo1");
+        QVERIFY(exit->x() >= selector->geometry().right() + 4);
+        QVERIFY(window_->findChild<QWidget*>("BitBtnDop")->x() > selector->geometry().right());
+    }
+
+    void selectorShowsTheTablesAsATree() {
+        open();
+        QTreeWidget* tree = window_->findChild<TreeCombo*>("fcTreeCombo1")->tree();
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(tree->topLevelItem(0)->text(0), Leaf(0));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Трубы (сортамент)"));
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 4);
+        QCOMPARE(tree->topLevelItem(2)->child(2)->text(0), Leaf(7));
+        QVERIFY(!(tree->topLevelItem(2)->flags() & Qt::ItemIsSelectable));
+        // Activating a group chooses nothing; a leaf chooses its table.
+        emit tree->itemActivated(tree->topLevelItem(2), 0);
+        QCOMPARE(window_->CurrentTableNumber(), 0);
+        emit tree->itemActivated(tree->topLevelItem(2)->child(0), 0);
+        QCOMPARE(window_->CurrentTableNumber(), 5);
+    }
+
+    void notesWindowShowsTheCurrentTablesNotes() {
+        open();
+        choose(4);
+        window_->BitBtnDopClick();
+        auto* notes = window_->findChild<TFormAboutBook*>();
+        QVERIFY(notes && notes->isVisible());
+        auto* tabs = notes->findChild<QTabWidget*>("PageConEdIzm");
+        QCOMPARE(tabs->currentIndex(), 1);
+        const QStringList lines =
+            notes->findChild<QPlainTextEdit*>("MemoDop")->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[1], QStringLiteral("\"Трубы стальные электросварные по ГОСТ 10704-91\"."));
+        QVERIFY(notes->findChild<QPlainTextEdit*>("MemoFree")->toPlainText().endsWith("Пользуйтесь!.."));
+        notes->ShowTableNotes(-1);
+        QVERIFY(notes->findChild<QPlainTextEdit*>("MemoDop")->toPlainText().isEmpty());
+    }
+
+    void shortTokenShowsTheErrorBoxAndOpensNothing_data() {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("minimum length") << QByteArray("\x05QEL-1", 6) << true;
+        QTest::newRow("any characters") << QByteArray("\x05\x01\x02\x03\x04\x05", 6) << true;
+        QTest::newRow("one shorter") << QByteArray("\x04QEL-", 5) << false;
+        QTest::newRow("empty") << QByteArray("\x00", 1) << false;
+    }
+    void shortTokenShowsTheErrorBoxAndOpensNothing() {
+        QFETCH(QByteArray, token);
+        QFETCH(bool, opens);
+        QObject owner;
+        TFormEdIzm* window = OpenReferenceWindow(&owner, token.constData(), prompts_);
+        QCOMPARE(window != nullptr, opens);
+        QCOMPARE(prompts_.shown.size(), opens ? 0 : 1);
+        if (!opens) {
+            QCOMPARE(prompts_.shown[0].icon, QMessageBox::Critical);
+            QCOMPARE(prompts_.shown[0].buttons, QMessageBox::Ok);
+            QVERIFY(prompts_.shown[0].text.startsWith(
+                "Некорректный вызов динамической библиотеки:\rlibfendra.so ,(Справочник для КЕЛ "
+                "(qel)).\rОбратитесь к разработчику...\rE-mail: "));
+        }
+    }
+
+    void eachCallOpensAnotherWindowThatGoesWithItsOwner() {
+        const QByteArray token("\x09QEL-1.0.0", 10);
+        auto owner = std::make_unique<QObject>();
+        QPointer<TFormEdIzm> first = OpenReferenceWindow(owner.get(), token.constData(), prompts_);
+        QPointer<TFormEdIzm> second = OpenReferenceWindow(owner.get(), token.constData(), prompts_);
+        QVERIFY(first && second && first != second);
+        QVERIFY(first->isVisible() && second->isVisible() && !first->isModal());
+        QCOMPARE(LastReferenceWindow(), second.data());
+        // The notes window reads and writes the notes page of the latest reference window.
+        second->NotesPage = 1;
+        first->BitBtnDopClick();
+        auto* notes = first->findChild<TFormAboutBook*>();
+        QCOMPARE(notes->findChild<QTabWidget*>("PageConEdIzm")->currentIndex(), 0);
+        notes->findChild<QTabWidget*>("PageConEdIzm")->setCurrentIndex(1);
+        notes->close();
+        QCOMPARE(second->NotesPage, 2);
+        QCOMPARE(first->NotesPage, 2);
+        owner.reset();
+        QVERIFY(!first && !second);
+    }
+};
+
+QTEST_MAIN(ReferenceWindowTest)
+#include "reference_window_test.moc"
