@@ -1,0 +1,506 @@
+#include "lists/list_window.h"
+
+#include "engine/floating_point.h"
+#include "lists/column_widths.h"
+#include "lists/text_pieces.h"
+#include "lists/widget_pieces.h"
+#include "ui/prompts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qel::lists {
+
+namespace {
+constexpr int kWindowWidth = 720;
+const QString kExpressionHeader = QStringLiteral("Вычисляемое выражение:");
+const QString kExitHint = QStringLiteral("Вернуться в главное окно Калькулятора");
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+TFormVirStrings::TFormVirStrings(ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts) {
+    setObjectName(QStringLiteral("TFormVirStrings"));
+    setWindowTitle(QStringLiteral("Вычисление списков выражений"));
+    buildControls();
+    setCommands({});
+    setFileState(false);
+    setState(QStringLiteral("Нет"));
+    applyColumnWidthsText({});
+    refreshGrid();
+    selectCell(1, 1);
+}
+
+void TFormVirStrings::buildControls() {
+    QStyle* s = style();
+    const auto tool = [this](const char* name, const QString& hint, QStyle::StandardPixmap icon,
+                             void (TFormVirStrings::*command)(), const QString& caption = {}) {
+        QToolButton* button = MakeToolButton(this, QString::fromLatin1(name), hint,
+                                             style()->standardIcon(icon), caption);
+        if (command) connect(button, &QToolButton::clicked, this, command);
+        return button;
+    };
+    SpButOpen = tool("SpButOpen", QStringLiteral("Открыть список строк"), QStyle::SP_DialogOpenButton, &TFormVirStrings::SpButOpenClick);
+    SpButSave = tool("SpButSave", QStringLiteral("Сохранить список строк"), QStyle::SP_DialogSaveButton, &TFormVirStrings::SpButSaveClick);
+    SpButClose = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::SpButCloseClick);
+    SpButOpt = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."), QStyle::SP_FileDialogDetailedView, nullptr);
+    BBtnPrnList = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::BBtnPrnListClick);
+    BBtnClear = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::BBtnClearClick);
+    SpButSelect = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::SpButSelectClick);
+    SpButVAll = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::SpButVAllClick);
+    SpButUp = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"), QStyle::SP_ArrowUp, &TFormVirStrings::SpButUpClick);
+    SpButDown = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"), QStyle::SP_ArrowDown, &TFormVirStrings::SpButDownClick);
+    BBtnInc = tool("BBtnInc", QStringLiteral("Добавить выражение в список"), QStyle::SP_FileDialogNewFolder, &TFormVirStrings::BBtnIncClick);
+    BBtnTiraj = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"), QStyle::SP_FileLinkIcon, &TFormVirStrings::BBtnTirajClick);
+    deleteCaption_ = QStringLiteral("Удалить №");
+    BBtnDec = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"), QStyle::SP_DialogDiscardButton, &TFormVirStrings::BBtnDecClick, deleteCaption_);
+    SpButOn = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"), QStyle::SP_DialogNoButton, &TFormVirStrings::SpButOnClick);
+    SpButOff = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"), QStyle::SP_DialogYesButton, &TFormVirStrings::SpButOffClick);
+    SpButtonInsFunc = tool("SpButtonInsFunc", QStringLiteral("Список доступных функций"), QStyle::SP_FileDialogListView, nullptr);
+    SpButtonSprav = tool("SpButtonSprav", QStringLiteral("Справочник переводов единиц, константы"), QStyle::SP_DirHomeIcon, nullptr);
+    SpeedButton1 = tool("SpeedButton1", QStringLiteral("О Программе..."), QStyle::SP_MessageBoxInformation, nullptr);
+
+    StrGridVir = MakeStringGrid(this, QStringLiteral("StrGridVir"),
+                                {QStringLiteral("№п.п."), kExpressionHeader, QStringLiteral("Результат"),
+                                 QStringLiteral("Видимость"), QStringLiteral("Примечания")},
+                                22);
+    LabelFile = new QLabel(QStringLiteral("Файл:"), this);
+    EditNameF = new QLineEdit(this);
+    EditNameF->setObjectName(QStringLiteral("EditNameF"));
+    EditNameF->setReadOnly(true);
+    EditNameF->setToolTip(QStringLiteral("Этот файл сейчас открыт!"));
+    PanIzmSohr = new QLabel(this);
+    PanIzmSohr->setObjectName(QStringLiteral("PanIzmSohr"));
+    PanIzmSohr->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanIzmSohr->setAlignment(Qt::AlignCenter);
+    PanIzmSohr->setMinimumWidth(56);
+    ProgBarV = new QProgressBar(this);
+    ProgBarV->setObjectName(QStringLiteral("ProgBarV"));
+    ProgBarV->setFixedWidth(360);
+    ProgBarV->setTextVisible(false);
+    ProgBarV->hide();
+    SpeedButtonStop = MakeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Stop"), {},
+                                 s->standardIcon(QStyle::SP_BrowserStop));
+    SpeedButtonStop->hide();
+    PanHint = new QLabel(this);
+    PanHint->setObjectName(QStringLiteral("PanHint"));
+    PanHint->setAlignment(Qt::AlignCenter);
+    PanHint->setAutoFillBackground(true);
+    PanHint->hide();
+    BBtnHelp = MakeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
+                          s->standardIcon(QStyle::SP_DialogHelpButton));
+    BBtnExitVichStr = MakeButton(this, QStringLiteral("BBtnExitVichStr"), QStringLiteral("Закрыть"),
+                                 QStringLiteral("Закрыть это окно"),
+                                 s->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(BBtnExitVichStr, &QPushButton::clicked, this, &TFormVirStrings::reject);
+    connect(SpeedButtonStop, &QPushButton::clicked, this, &TFormVirStrings::SpeedButtonStopClick);
+
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(1);
+    const std::initializer_list<std::initializer_list<QWidget*>> groups{
+        {SpButOpen, SpButSave, SpButClose}, {SpButOpt, BBtnPrnList, BBtnClear},
+        {SpButSelect, SpButVAll}, {SpButUp, SpButDown}, {BBtnInc, BBtnTiraj, BBtnDec},
+        {SpButOn, SpButOff}, {SpButtonInsFunc, SpButtonSprav, SpeedButton1}};
+    for (const auto& group : groups) {
+        for (QWidget* w : group) tools->addWidget(w);
+        tools->addSpacing(8);
+    }
+    tools->addStretch(1);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(LabelFile);
+    fileRow->addWidget(EditNameF, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(PanIzmSohr);
+    bottom->addWidget(ProgBarV);
+    bottom->addWidget(SpeedButtonStop);
+    bottom->addWidget(PanHint, 1);
+    bottom->addStretch(0);
+    bottom->addWidget(BBtnHelp);
+    bottom->addWidget(BBtnExitVichStr);
+    auto* layout = new QVBoxLayout(this);
+    // The grid stands 6 pixels from the left and is 20 pixels narrower than the window.
+    layout->setContentsMargins(6, 2, 14, 6);
+    auto* bar = new QMenuBar(this);
+    buildMenu(bar);
+    layout->setMenuBar(bar);
+    layout->addLayout(tools);
+    layout->addWidget(StrGridVir, 1);
+    layout->addLayout(fileRow);
+    layout->addLayout(bottom);
+    setFixedWidth(kWindowWidth);
+    resize(kWindowWidth, 480);
+
+    connect(StrGridVir, &QTableWidget::currentCellChanged, this, [this] { StrGridVirSelectCell(); });
+    connect(StrGridVir, &QTableWidget::cellChanged, this, &TFormVirStrings::StrGridVirSetEditText);
+}
+
+QAction* TFormVirStrings::addMenuItem(QMenu* menu, const QString& name, const QString& text,
+                                      const QKeySequence& shortcut,
+                                      void (TFormVirStrings::*command)()) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    if (command) connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void TFormVirStrings::buildMenu(QMenuBar* bar) {
+    using T = TFormVirStrings;
+    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+    NOpenSL = addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::SpButOpenClick);
+    NCloseSL = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3, &T::SpButCloseClick);
+    addMenuItem(file, "NSaveSL", QStringLiteral("Сохранить"), Qt::Key_F2, &T::SpButSaveClick);
+    addMenuItem(file, "NSaveAsSL", QStringLiteral("Сохранить как..."), Qt::ALT | Qt::Key_F2, &T::NSaveAsSLClick);
+    NDeleteSL = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::NDeleteSLClick);
+    file->addSeparator();
+    addMenuItem(file, "NPrintSL", QStringLiteral("Оформить в файл..."), {}, &T::BBtnPrnListClick);
+    NOptionsVir = addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
+    file->addSeparator();
+    addMenuItem(file, "NClearVir", QStringLiteral("Очистить список!"), {}, &T::BBtnClearClick);
+    file->addSeparator();
+    addMenuItem(file, "NExitVir", QStringLiteral("Выход"), {}, &T::reject)->setStatusTip(kExitHint);
+
+    QMenu* row = bar->addMenu(QStringLiteral("Строка"));
+    QMenu* compute = row->addMenu(QStringLiteral("Вычислить"));
+    addMenuItem(compute, "NVirCurrent", QStringLiteral("Текущую строку"), Qt::Key_F8, &T::SpButSelectClick);
+    addMenuItem(compute, "NVirAll", QStringLiteral("Все строки"), Qt::ALT | Qt::Key_F8, &T::SpButVAllClick);
+    // Only the buttons move rows; these two items show the shortcuts of the design.
+    QMenu* move = row->addMenu(QStringLiteral("Переместить"));
+    addMenuItem(move, "NMoveUp", QStringLiteral("Вверх"), Qt::CTRL | Qt::Key_Up, nullptr);
+    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down, nullptr);
+    row->addSeparator();
+    addMenuItem(row, "NAddVir", QStringLiteral("Добавить"), Qt::ALT | Qt::Key_Insert, &T::BBtnIncClick);
+    addMenuItem(row, "NCopyVir", QStringLiteral("Копия"), {}, &T::BBtnTirajClick);
+    addMenuItem(row, "NDeleteVir", QStringLiteral("Удалить"), Qt::ALT | Qt::Key_Delete, &T::BBtnDecClick);
+    row->addSeparator();
+    addMenuItem(row, "NOffVir", QStringLiteral("Отключить"), {}, &T::SpButOnClick);
+    addMenuItem(row, "NOnVir", QStringLiteral("Подключить"), {}, &T::SpButOffClick);
+
+    QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    // F8 belongs to "Текущую строку", which comes first; here it is only shown.
+    NFuncVir = addMenuItem(help, "NFuncVir", QStringLiteral("Функции...\tF8"), {}, nullptr);
+    NSpravVir = addMenuItem(help, "NSpravVir", QStringLiteral("Справочник..."), Qt::Key_F6, nullptr);
+    NHelpVir = addMenuItem(help, "NHelpVir", QStringLiteral("Открыть Qel.html"), Qt::Key_F1, nullptr);
+    NAboutVir = addMenuItem(help, "NAboutVir", QStringLiteral("О Программе..."), Qt::Key_F9, nullptr);
+    NAboutVir->setStatusTip(QStringLiteral("О Программе "));
+    NVersionVir = bar->addAction(QString());
+    NVersionVir->setObjectName(QStringLiteral("NVersionVir"));
+    NVersionVir->setStatusTip(QStringLiteral("О Программе "));
+}
+
+void TFormVirStrings::setCommands(const SharedCommands& commands) {
+    commands_ = commands;
+    const auto bind = [this](QObject* control, const std::function<void()>& command) {
+        control->disconnect(this);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setEnabled(static_cast<bool>(command));
+            if (command) connect(button, &QAbstractButton::clicked, this, command);
+        } else if (auto* action = qobject_cast<QAction*>(control)) {
+            action->setEnabled(static_cast<bool>(command));
+            if (command) connect(action, &QAction::triggered, this, command);
+        }
+    };
+    bind(SpButOpt, commands.options);
+    bind(NOptionsVir, commands.options);
+    bind(SpButtonInsFunc, commands.functions);
+    bind(NFuncVir, commands.functions);
+    bind(SpButtonSprav, commands.reference);
+    bind(NSpravVir, commands.reference);
+    bind(BBtnHelp, commands.help);
+    bind(NHelpVir, commands.help);
+    bind(SpeedButton1, commands.about);
+    bind(NAboutVir, commands.about);
+    bind(NVersionVir, commands.about);
+}
+
+void TFormVirStrings::setContextProvider(std::function<EvaluationContext()> context) {
+    context_ = std::move(context);
+}
+
+void TFormVirStrings::setVersionCaption(const QString& caption) {
+    NVersionVir->setText(caption.section(QLatin1Char(','), 0, 0));
+}
+
+void TFormVirStrings::showMenuHint(const QString& hint) {
+    QPalette palette = PanHint->palette();
+    if (hint == kExitHint) {
+        PanHint->setText(hint);
+        palette.setColor(QPalette::Window, Qt::red);
+        palette.setColor(QPalette::WindowText, Qt::yellow);
+    } else if (hint == QStringLiteral("О Программе ")) {
+        PanHint->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
+        palette.setColor(QPalette::Window, Qt::yellow);
+        palette.setColor(QPalette::WindowText, Qt::black);
+    } else {
+        PanHint->hide();
+        return;
+    }
+    PanHint->setPalette(palette);
+    PanHint->show();
+}
+
+bool TFormVirStrings::event(QEvent* event) {
+    // Menu hints of this window take the same road as the main window's.
+    if (event->type() == QEvent::StatusTip) showMenuHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return QDialog::event(event);
+}
+
+QString TFormVirStrings::columnWidthsText() const {
+    std::array<int, 5> widths{};
+    for (int c = 0; c < 5; ++c) widths[c] = StrGridVir->columnWidth(c);
+    return FromUtf8(ColumnWidthsText(widths));
+}
+
+void TFormVirStrings::applyColumnWidthsText(const QString& text) {
+    const std::vector<int> widths =
+        ReadColumnWidths(text.toStdString(), ExpressionList::kDefaultColumnWidths);
+    for (int c = 0; c < 5; ++c) StrGridVir->setColumnWidth(c, widths[c]);
+}
+
+// --- Grid ---
+
+int TFormVirStrings::selectedRow() const {
+    return std::clamp(StrGridVir->currentRow() + 1, 1, list_.rowCount());
+}
+
+void TFormVirStrings::selectCell(int row, int column) {
+    StrGridVir->setCurrentCell(std::clamp(row, 1, list_.rowCount()) - 1, std::clamp(column, 0, 4));
+}
+
+void TFormVirStrings::refreshRow(int row) {
+    const ListRow& r = list_.row(row);
+    filling_ = true;
+    SetCellText(StrGridVir, row, 1, FromUtf8(r.expression));
+    SetCellText(StrGridVir, row, 2, FromUtf8(r.result));
+    SetCellText(StrGridVir, row, 3, FromUtf8(r.mark));
+    SetCellText(StrGridVir, row, 4, FromUtf8(r.note));
+    filling_ = false;
+}
+
+void TFormVirStrings::refreshGrid() {
+    filling_ = true;
+    SetGridRowCount(StrGridVir, list_.rowCount());
+    filling_ = false;
+    for (int r = 1; r <= list_.rowCount(); ++r) refreshRow(r);
+    BBtnDec->setEnabled(list_.rowCount() > 1);
+}
+
+void TFormVirStrings::StrGridVirSelectCell() {
+    const int row = selectedRow();
+    StrGridVir->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
+    BBtnDec->setText(deleteCaption_ + QString::number(row));
+    showSwitchedOff(list_.row(row).switchedOff());
+}
+
+void TFormVirStrings::StrGridVirSetEditText(int tableRow, int column) {
+    if (filling_ || column < 1 || tableRow + 1 > list_.rowCount()) return;
+    const QString text = StrGridVir->item(tableRow, column)->text();
+    list_.setCell(tableRow + 1, static_cast<ListColumn>(column), text.toStdString());
+    if (!text.isEmpty()) markChanged();
+    if (column == 3 && tableRow + 1 == selectedRow()) showSwitchedOff(list_.row(tableRow + 1).switchedOff());
+}
+
+void TFormVirStrings::showSwitchedOff(bool off) {
+    SpButOn->setVisible(!off);
+    SpButOff->setVisible(off);
+}
+
+// --- State ---
+
+void TFormVirStrings::setState(const QString& state) { PanIzmSohr->setText(state); }
+
+void TFormVirStrings::markChanged() {
+    saved_ = false;
+    setState(QStringLiteral("Изм."));
+}
+
+void TFormVirStrings::markSaved() {
+    saved_ = true;
+    setState(QStringLiteral("Сохр."));
+}
+
+void TFormVirStrings::setFileState(bool hasFile) {
+    NOpenSL->setEnabled(!hasFile);
+    NCloseSL->setEnabled(hasFile);
+    NDeleteSL->setEnabled(hasFile);
+}
+
+// --- Row commands ---
+
+void TFormVirStrings::BBtnIncClick() {
+    const int column = StrGridVir->currentColumn();
+    const int row = list_.addRow(selectedRow());
+    refreshGrid();
+    selectCell(row, column);
+    markChanged();
+}
+
+void TFormVirStrings::BBtnTirajClick() {
+    const int column = StrGridVir->currentColumn();
+    const int row = list_.copyRow(selectedRow());
+    refreshGrid();
+    selectCell(row, column);
+    markChanged();
+}
+
+void TFormVirStrings::BBtnDecClick() {
+    if (list_.rowCount() <= 1) return;
+    const int row = selectedRow();
+    if (prompts_.message(this, ui::MessageKind::Confirmation,
+                         QStringLiteral("Удалить строку №%1?").arg(row),
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        return;
+    const int column = StrGridVir->currentColumn();
+    const int select = list_.deleteRow(row, [this, row](int referringRow) {
+        return prompts_.message(
+                   this, ui::MessageKind::Warning,
+                   QStringLiteral("На удаленную строку №%1 есть ссылки из других строк (например, "
+                                  "из строки №%2).\rЗаменить все эти ссылки знаком \"?\" (например, "
+                                  "[?])-?..").arg(row).arg(referringRow),
+                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    });
+    refreshGrid();
+    selectCell(select, column);
+    markChanged();
+}
+
+void TFormVirStrings::SpButUpClick() {
+    const int row = selectedRow();
+    if (row < 2) return;
+    const int column = StrGridVir->currentColumn();
+    const int moved = list_.moveRow(row, -1);
+    refreshGrid();
+    selectCell(moved, column);
+    markChanged();
+}
+
+void TFormVirStrings::SpButDownClick() {
+    const int row = selectedRow();
+    if (row >= list_.rowCount()) return;
+    const int column = StrGridVir->currentColumn();
+    const int moved = list_.moveRow(row, +1);
+    refreshGrid();
+    selectCell(moved, column);
+    markChanged();
+}
+
+void TFormVirStrings::SpButOnClick() {
+    list_.setCell(selectedRow(), ListColumn::Mark, "#");
+    refreshRow(selectedRow());
+    showSwitchedOff(true);
+    markChanged();
+}
+
+void TFormVirStrings::SpButOffClick() {
+    list_.setCell(selectedRow(), ListColumn::Mark, {});
+    refreshRow(selectedRow());
+    showSwitchedOff(false);
+    markChanged();
+}
+
+// --- Computing ---
+
+RowEvaluator TFormVirStrings::evaluator() const {
+    return EngineRowEvaluator(context_ ? context_ : [] { return EvaluationContext{}; });
+}
+
+void TFormVirStrings::reportFault(const std::exception& fault) {
+    prompts_.message(this, ui::MessageKind::Error, QString::fromUtf8(fault.what()));
+}
+
+void TFormVirStrings::SpButSelectClick() {
+    const int row = selectedRow();
+    if (list_.row(row).switchedOff()) {
+        prompts_.message(this, ui::MessageKind::Information,
+                         QStringLiteral("Выражение в этой строке (%1) отключено от вычислений.").arg(row));
+        return;
+    }
+    RowOutcome outcome = RowOutcome::Failed;
+    try {
+        outcome = ComputeSingleRow(list_, row, evaluator());
+    } catch (const FloatingPointFault& fault) {
+        refreshRow(row);
+        reportFault(fault);
+        return;
+    }
+    refreshRow(row);
+    if (outcome == RowOutcome::Computed) {
+        selectCell(row, 2);
+        markChanged();
+    }
+}
+
+void TFormVirStrings::SpButVAllClick() {
+    if (computing_) return;
+    const int rows = list_.rowCount();
+    const bool wasVisible = isVisible();
+    const RowEvaluator evaluate = evaluator();
+    computing_ = true;
+    ProgBarV->setRange(0, rows);
+    ProgBarV->setValue(0);
+    ProgBarV->show();
+    SpeedButtonStop->show();
+    try {
+        for (int r = 1; r <= rows; ++r) {
+            QApplication::processEvents();
+            // Stop hides the button; closing the window or deleting rows ends the run as well.
+            if (SpeedButtonStop->isHidden() || (wasVisible && !isVisible()) || r > list_.rowCount())
+                break;
+            ProgBarV->setValue(r);
+            selectCell(r, StrGridVir->currentColumn());
+            const RowOutcome outcome = ComputeRowInRun(list_, r, evaluate);
+            if (outcome == RowOutcome::Skipped) continue;
+            refreshRow(r);
+            if (outcome == RowOutcome::Computed) {
+                selectCell(r, 2);
+                markChanged();
+            }
+        }
+    } catch (const FloatingPointFault& fault) {
+        refreshGrid();
+        reportFault(fault);
+    }
+    SpeedButtonStop->hide();
+    ProgBarV->hide();
+    computing_ = false;
+}
+
+void TFormVirStrings::SpeedButtonStopClick() {
+    if (prompts_.message(this, ui::MessageKind::Confirmation, QStringLiteral("Прервать вычисления?"),
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        SpeedButtonStop->hide();
+}
+
+void TFormVirStrings::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // Esc stops a running compute-all; otherwise it does not close the window.
+        if (computing_ && !SpeedButtonStop->isHidden()) SpeedButtonStopClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormVirStrings::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.left() + (available.width() - frameGeometry().width()) / 2, y());
+    }
+}
+
+}  // namespace qel::lists

@@ -1,0 +1,167 @@
+#pragma once
+// The expression list window "Вычисление списков выражений": the list in the grid StrGridVir,
+// row commands that keep row references consistent, computing the current row or all rows
+// (yielding to the event loop once per row, with a progress bar and Stop), list files and the
+// print layout.
+
+#include "engine/evaluation_context.h"
+#include "lists/expression_list.h"
+#include "lists/list_computation.h"
+#include "lists/window_commands.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace qel::ui {
+class Prompts;
+}
+
+namespace qel::lists {
+
+class MemoryModel;
+
+class TFormVirStrings : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormVirStrings(ui::Prompts& prompts, QWidget* parent = nullptr);
+
+    // --- Collaborators (the main window wires them) ---
+    // The evaluation context of the moment: precision, fixed point, angle unit, constants.
+    void setContextProvider(std::function<EvaluationContext()> context);
+    // The clarification dialog: asks in the given mode (3: open while a list file is open,
+    // 4: memory into a non-empty list) and gives the answer 0..2.
+    void setClarification(std::function<int(int mode)> ask) { clarify_ = std::move(ask); }
+    void setCommands(const SharedCommands& commands);
+    // The main window's version caption; the last menu-bar item shows it up to its first comma.
+    void setVersionCaption(const QString& caption);
+    // The reference binding as read at program start; while on, references keep their numbers.
+    void setReferenceBinding(bool on) { list_.setReferenceBinding(on); }
+    // The menu-hint banner: the main window's hint handler offers every hint here.
+    void showMenuHint(const QString& hint);
+
+    // Copies the memory into the list (the memory window's fifth insertion mode); message
+    // boxes get `dialogParent`.
+    void copyFromMemory(const MemoryModel& memory, QWidget* dialogParent);
+
+    const ExpressionList& list() const { return list_; }
+    QString listFile() const { return listFile_; }
+    bool isSaved() const { return saved_; }
+    bool isComputing() const { return computing_; }
+    QString columnWidthsText() const;
+    void applyColumnWidthsText(const QString& text);
+
+    // --- Commands, public so that tests reach them as the controls do ---
+    void SpButOpenClick();
+    void SpButSaveClick();
+    void NSaveAsSLClick();
+    void SpButCloseClick();
+    void NDeleteSLClick();
+    void BBtnPrnListClick();
+    void BBtnClearClick();
+    void SpButSelectClick();
+    void SpButVAllClick();
+    void SpeedButtonStopClick();
+    void SpButUpClick();
+    void SpButDownClick();
+    void BBtnIncClick();
+    void BBtnTirajClick();
+    void BBtnDecClick();
+    void SpButOnClick();
+    void SpButOffClick();
+
+    int selectedRow() const;  // 1-based
+    void selectCell(int row, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+public slots:
+    void reject() override;  // the Close button, "Выход" and the window frame
+
+private:
+    void buildControls();
+    void buildMenu(QMenuBar* bar);
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& text,
+                         const QKeySequence& shortcut, void (TFormVirStrings::*command)());
+    void refreshGrid();
+    void refreshRow(int row);
+    void StrGridVirSelectCell();
+    void StrGridVirSetEditText(int tableRow, int column);
+    void showSwitchedOff(bool off);
+    void markChanged();
+    void markSaved();
+    void setState(const QString& state);
+    void setFileState(bool hasFile);
+    void forgetListFile();
+    void resetAfterClose();
+    bool saveList();  // Save; false when it was abandoned or failed
+    bool writeListFile();
+    QString askListFileName(bool forSaving);
+    void reportFault(const std::exception& fault);
+    RowEvaluator evaluator() const;
+
+    ui::Prompts& prompts_;
+    ExpressionList list_;
+    std::function<EvaluationContext()> context_;
+    std::function<int(int)> clarify_;
+    QString listFile_;
+    bool saved_ = true;
+    bool saveAbandoned_ = false;
+    bool computing_ = false;
+    bool filling_ = false;
+
+    QTableWidget* StrGridVir = nullptr;
+    QToolButton* SpButOpen = nullptr;
+    QToolButton* SpButClose = nullptr;
+    QToolButton* SpButSave = nullptr;
+    QToolButton* SpButOpt = nullptr;
+    QToolButton* BBtnPrnList = nullptr;
+    QToolButton* BBtnClear = nullptr;
+    QToolButton* SpButSelect = nullptr;
+    QToolButton* SpButVAll = nullptr;
+    QToolButton* SpButUp = nullptr;
+    QToolButton* SpButDown = nullptr;
+    QToolButton* BBtnInc = nullptr;
+    QToolButton* BBtnTiraj = nullptr;
+    QToolButton* BBtnDec = nullptr;
+    QToolButton* SpButOn = nullptr;
+    QToolButton* SpButOff = nullptr;
+    QToolButton* SpButtonInsFunc = nullptr;
+    QToolButton* SpButtonSprav = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* BBtnHelp = nullptr;
+    QPushButton* BBtnExitVichStr = nullptr;
+    QLabel* LabelFile = nullptr;
+    QLineEdit* EditNameF = nullptr;
+    QLabel* PanIzmSohr = nullptr;
+    QProgressBar* ProgBarV = nullptr;
+    QPushButton* SpeedButtonStop = nullptr;
+    QLabel* PanHint = nullptr;
+    QString deleteCaption_;
+
+    QAction* NOpenSL = nullptr;
+    QAction* NCloseSL = nullptr;
+    QAction* NDeleteSL = nullptr;
+    QAction* NOptionsVir = nullptr;
+    QAction* NFuncVir = nullptr;
+    QAction* NSpravVir = nullptr;
+    QAction* NHelpVir = nullptr;
+    QAction* NAboutVir = nullptr;
+    QAction* NVersionVir = nullptr;
+    SharedCommands commands_;
+};
+
+}  // namespace qel::lists

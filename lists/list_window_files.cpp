@@ -1,0 +1,267 @@
+// The list window's file commands (open, save, save as, close, delete, print layout), clearing
+// the list, copying the memory in, and closing the window.
+
+#include "engine/myserv.h"
+#include "lists/list_file.h"
+#include "lists/list_window.h"
+#include "lists/memory_model.h"
+#include "lists/print_layout.h"
+#include "ui/prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace qel::lists {
+
+namespace {
+const QString kListFilter = QStringLiteral(
+    "Списки вычислений (*.sl);;Текстовые файлы (*.txt);;Все файлы (*)");
+const QString kLayoutFilter = QStringLiteral(
+    "Текстовые файлы (*.txt);;Списки вычислений (*.sl);;Все файлы (*)");
+
+QString WithExtension(const QString& name, const char* extension) {
+    return QString::fromStdString(ChangeFileExtension(name.toStdString(), extension));
+}
+}  // namespace
+
+QString TFormVirStrings::askListFileName(bool forSaving) {
+    saveAbandoned_ = false;
+    const QString name =
+        forSaving ? prompts_.saveFileName(this, QStringLiteral("Сохранение списка вычислений"),
+                                          QDir::currentPath(), kListFilter, QStringLiteral("sl"))
+                  : prompts_.openFileName(this, QStringLiteral("Открытие списка вычислений"),
+                                          QDir::currentPath(), kListFilter);
+    if (name.isEmpty()) {
+        saveAbandoned_ = forSaving;
+        return {};
+    }
+    if (QFileInfo(name).suffix().compare(QStringLiteral("sl"), Qt::CaseInsensitive) != 0) {
+        saveAbandoned_ = true;
+        return {};
+    }
+    return name;
+}
+
+bool TFormVirStrings::writeListFile() {
+    const settings::FileResult written =
+        WriteListFile(listFile_.toStdString(), list_, columnWidthsText().toStdString());
+    StrGridVir->setFocus();
+    if (!written) {
+        prompts_.message(this, ui::MessageKind::Error, QString::fromStdString(written.error));
+        return false;
+    }
+    return true;
+}
+
+void TFormVirStrings::NSaveAsSLClick() {
+    const QString name = askListFileName(true);
+    if (name.trimmed().isEmpty()) return;
+    const QString previous = listFile_;
+    listFile_ = WithExtension(name, "sl");
+    if (!writeListFile()) {
+        listFile_ = previous;
+        saveAbandoned_ = true;
+        return;
+    }
+    EditNameF->setText(listFile_);
+    LabelFile->show();
+    EditNameF->show();
+    setFileState(true);
+    markSaved();
+}
+
+bool TFormVirStrings::saveList() {
+    saveAbandoned_ = false;
+    if (saved_ && !listFile_.isEmpty()) {
+        prompts_.message(this, ui::MessageKind::Information,
+                         QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") + listFile_);
+        return true;
+    }
+    if (!listFile_.isEmpty()) {
+        if (!writeListFile()) return false;
+    } else {
+        NSaveAsSLClick();
+        if (saveAbandoned_ || listFile_.isEmpty()) return false;
+    }
+    markSaved();
+    return true;
+}
+
+void TFormVirStrings::SpButSaveClick() { saveList(); }
+
+void TFormVirStrings::SpButOpenClick() {
+    int answer = 0;
+    const bool asked = !listFile_.isEmpty();
+    if (asked) {
+        answer = clarify_ ? clarify_(3) : 1;
+        if (answer == 0) return;
+    }
+    const QString name = askListFileName(false);
+    if (name.isEmpty()) return;
+    ListFileContents contents;
+    switch (ReadListFile(name.toStdString(), contents)) {
+        case ListFileStatus::Missing:
+            forgetListFile();
+            prompts_.message(this, ui::MessageKind::Error, QStringLiteral("Файл не существует:\r") + name);
+            return;
+        case ListFileStatus::NotAListFile:
+            forgetListFile();
+            prompts_.message(this, ui::MessageKind::Error,
+                             QStringLiteral("Этот файл не является файлом со списком строк для "
+                                            "программы КЕЛ:  ") + QFileInfo(name).fileName());
+            return;
+        case ListFileStatus::Read: break;
+    }
+    const bool adding = asked && answer == 2;
+    if (!adding) {
+        listFile_ = name;
+        applyColumnWidthsText(QString::fromStdString(contents.columnWidths));
+    }
+    EditNameF->setText(listFile_);
+    LabelFile->show();
+    EditNameF->show();
+    PlaceListRows(list_, contents.rowTexts, adding);
+    refreshGrid();
+    if (asked)
+        markChanged();
+    else
+        markSaved();
+    selectCell(adding ? list_.rowCount() : 1, 1);
+    setFileState(true);
+}
+
+void TFormVirStrings::forgetListFile() {
+    listFile_.clear();
+    EditNameF->clear();
+    LabelFile->hide();
+    EditNameF->hide();
+    setFileState(false);
+}
+
+void TFormVirStrings::resetAfterClose() {
+    list_.clear();
+    refreshGrid();
+    setState(QStringLiteral("Нет"));
+    saved_ = true;
+    forgetListFile();
+    selectCell(1, 1);
+    BBtnDec->setText(deleteCaption_);
+    StrGridVir->horizontalHeaderItem(1)->setText(QStringLiteral("Вычисляемое выражение:"));
+}
+
+void TFormVirStrings::SpButCloseClick() {
+    if (listFile_.isEmpty() && saved_) return;
+    if (!saved_) {
+        const auto answer = prompts_.message(
+            this, ui::MessageKind::Confirmation,
+            QStringLiteral("Этот список строк был изменен. Сохранить изменения?..."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort);
+        if (answer == QMessageBox::Abort) return;
+        if (answer == QMessageBox::Yes && !saveList()) return;
+    }
+    resetAfterClose();
+}
+
+void TFormVirStrings::NDeleteSLClick() {
+    if (listFile_.isEmpty()) return;
+    if (prompts_.message(this, ui::MessageKind::Confirmation,
+                         QStringLiteral("Вы уверены, что нужно УДАЛИТЬ текущий файл? - \r") + listFile_,
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        return;
+    std::error_code error;
+    const std::filesystem::path path(listFile_.toStdString());
+    if (!std::filesystem::exists(path, error)) return;
+    if (!std::filesystem::remove(path, error)) {
+        prompts_.message(this, ui::MessageKind::Error,
+                         QString::fromStdString(error.message()) + QStringLiteral(":\r") + listFile_);
+        return;
+    }
+    resetAfterClose();
+    prompts_.message(this, ui::MessageKind::Information, QStringLiteral("Файл удален."));
+}
+
+void TFormVirStrings::BBtnPrnListClick() {
+    if (list_.isEmpty()) {
+        prompts_.message(this, ui::MessageKind::Warning, QStringLiteral("Список пуст..."));
+        return;
+    }
+    const QString name = prompts_.saveFileName(this, QStringLiteral("Оформление списка для печати"),
+                                               QDir::currentPath(), kLayoutFilter,
+                                               QStringLiteral("txt"));
+    if (name.trimmed().isEmpty()) return;
+    const QString path = WithExtension(name, "txt");
+    const std::string text = PrintLayoutText(list_, path.toStdString());
+    if (!settings::writeTextFile(path.toStdString(), text)) {
+        prompts_.message(this, ui::MessageKind::Error,
+                         QStringLiteral("Ошибка при открытии файла:\r\r") + path + QStringLiteral("\r"));
+        return;
+    }
+    prompts_.message(this, ui::MessageKind::Information,
+                     QStringLiteral("Список оформлен для печати. См. файл:\r\r") + path + QStringLiteral("\r"));
+}
+
+void TFormVirStrings::BBtnClearClick() {
+    if (list_.isEmpty()) {
+        prompts_.message(this, ui::MessageKind::Information, QStringLiteral("Список пуст..."));
+        return;
+    }
+    const QString question =
+        listFile_.isEmpty()
+            ? QStringLiteral("Вы действительно хотите очистить список строк (выражений)?...")
+            : QStringLiteral("Вы действительно хотите очистить список строк (выражений) в текущем файле?...");
+    if (prompts_.message(this, ui::MessageKind::Confirmation, question,
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::No) {
+        StrGridVir->setFocus();
+        return;
+    }
+    list_.clear();
+    refreshGrid();
+    selectCell(1, 1);
+    setState(QStringLiteral("Нет"));
+    saved_ = true;
+    BBtnExitVichStr->setFocus();
+}
+
+void TFormVirStrings::copyFromMemory(const MemoryModel& memory, QWidget* dialogParent) {
+    if (memory.rowCount() == 1 && memory.row(1).isBlank()) {
+        prompts_.message(dialogParent, ui::MessageKind::Warning,
+                         QStringLiteral("Память калькулятора пуста..."));
+        return;
+    }
+    bool replace = true;
+    if (!list_.isEmpty()) {
+        const int answer = clarify_ ? clarify_(4) : 1;
+        if (answer == 0) return;
+        replace = answer != 2;
+    }
+    const int title = list_.copyMemory(memory, replace);
+    refreshGrid();
+    selectCell(title, 1);
+    showSwitchedOff(true);
+    markChanged();
+    prompts_.message(dialogParent, ui::MessageKind::Information,
+                     QStringLiteral("Содержимое памяти калькулятора скопировано в список "
+                                    "строк-выражений.\rСм. команду меню \"Файл|Список выражений...\""));
+}
+
+void TFormVirStrings::reject() {
+    if (!saved_) {
+        const auto answer = prompts_.message(
+            this, ui::MessageKind::Confirmation,
+            QStringLiteral("Список строк был изменен. Сохранить изменения?..."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort);
+        if (answer == QMessageBox::Abort) return;
+        if (answer == QMessageBox::Yes && !saveList()) return;
+    }
+    QDialog::reject();
+}
+
+}  // namespace qel::lists

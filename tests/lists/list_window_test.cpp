@@ -1,0 +1,300 @@
+#include "lists/list_window.h"
+#include "lists/memory_model.h"
+#include "settings/ini_file.h"
+#include "ui/scripted_prompts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <fstream>
+
+using namespace qel::lists;
+using qel::ui::ScriptedPrompts;
+
+namespace {
+
+struct Fixture {
+    ScriptedPrompts prompts;
+    TFormVirStrings window{prompts};
+    QList<int> clarifications;  // answers of the clarification dialog, in order
+    QList<int> modesAsked;
+    std::function<void()> duringEvaluation;
+    QTemporaryDir folder;
+
+    Fixture() {
+        window.setClarification([this](int mode) {
+            modesAsked << mode;
+            return clarifications.isEmpty() ? 1 : clarifications.takeFirst();
+        });
+        window.setContextProvider([this] {
+            if (duringEvaluation) duringEvaluation();
+            return qel::EvaluationContext{};
+        });
+    }
+    QTableWidget* grid() { return window.findChild<QTableWidget*>("StrGridVir"); }
+    QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
+    void edit(int row, int column, const QString& text) { grid()->item(row - 1, column)->setText(text); }
+    void fill(const QStringList& expressions) {
+        for (int r = 2; r <= expressions.size(); ++r) window.BBtnIncClick();
+        for (int r = 1; r <= expressions.size(); ++r) edit(r, 1, expressions[r - 1]);
+    }
+    QStringList column(int c) {
+        QStringList out;
+        for (int r = 1; r <= grid()->rowCount(); ++r) out << cell(r, c);
+        return out;
+    }
+    QString state() { return window.findChild<QLabel*>("PanIzmSohr")->text(); }
+    QString path(const QString& name) { return folder.filePath(name); }
+    bool enabled(const char* action) { return window.findChild<QAction*>(action)->isEnabled(); }
+};
+
+}  // namespace
+
+class ListWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmptyWithoutAFile() {
+        Fixture f;
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QCOMPARE(f.state(), QStringLiteral("Нет"));
+        QVERIFY(f.enabled("NOpenSL"));
+        QVERIFY(!f.enabled("NCloseSL"));
+        QVERIFY(!f.window.findChild<QToolButton*>("BBtnDec")->isEnabled());
+        QVERIFY(!f.window.findChild<QAction*>("NSpravVir")->isEnabled());  // no library yet
+        QCOMPARE(f.window.columnWidthsText(), QStringLiteral("40 380 101 39 108"));
+        f.window.setVersionCaption(QStringLiteral("qel (ver 1.7.0.24), [115 расчетов]"));
+        QCOMPARE(f.window.findChild<QAction*>("NVersionVir")->text(), QStringLiteral("qel (ver 1.7.0.24)"));
+    }
+
+    void computeAllUsesTheResultsOfTheSamePass() {
+        Fixture f;
+        f.fill({"2", "[1]*3", "[2]+1", "2*[5]", "", "[]7", "#"});
+        f.edit(7, 3, "#");
+        f.edit(7, 2, "old");
+        f.window.SpButVAllClick();
+        QCOMPARE(f.column(2), QStringList({"2", "6", "7", "", "", "7", "old"}));
+        QCOMPARE(f.state(), QStringLiteral("Изм."));
+        QVERIFY(f.window.findChild<QPushButton*>("SpeedButtonStop")->isHidden());
+    }
+
+    void stopConfirmedLeavesTheRestUnevaluated() {
+        Fixture f;
+        f.fill({"1", "[1]+1", "[2]+1", "[3]+1", "[4]+1"});
+        int evaluations = 0;
+        f.prompts.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+        f.duringEvaluation = [&] {
+            if (++evaluations == 2) f.window.SpeedButtonStopClick();  // answered No: goes on
+            if (evaluations == 3) QTest::keyClick(&f.window, Qt::Key_Escape);  // Yes: stops
+        };
+        f.window.SpButVAllClick();
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Прервать вычисления?"));
+        QCOMPARE(f.column(2), QStringList({"1", "2", "3", "", ""}));
+        QVERIFY(!f.window.isComputing());
+    }
+
+    void computeCurrentRow() {
+        Fixture f;
+        f.fill({"2", "[1]*3"});
+        f.edit(1, 2, "5");
+        f.window.selectCell(2, 1);
+        f.window.SpButSelectClick();
+        QCOMPARE(f.cell(2, 2), QStringLiteral("15"));
+        QCOMPARE(f.grid()->currentColumn(), 2);
+        f.window.SpButOnClick();
+        QCOMPARE(f.cell(2, 3), QStringLiteral("#"));
+        QVERIFY(f.window.findChild<QToolButton*>("SpButOff")->isVisibleTo(&f.window));
+        f.window.SpButSelectClick();
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Выражение в этой строке (2) отключено от вычислений."));
+    }
+
+    void floatingPointFaultsEndTheCommandWithTheErrorBox() {
+        Fixture f;
+        f.fill({"ln(0)", "2"});
+        f.window.SpButVAllClick();
+        QCOMPARE(f.prompts.lastAsked().kind, qel::ui::MessageKind::Error);
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Floating point division by zero"));
+        QCOMPARE(f.column(2), QStringList({"", ""}));
+        QVERIFY(f.window.findChild<QPushButton*>("SpeedButtonStop")->isHidden());
+    }
+
+    void rowCommandsKeepReferences() {
+        Fixture f;
+        f.fill({"2", "3", "[1]+[2]"});
+        f.window.selectCell(2, 1);
+        f.window.BBtnIncClick();
+        QCOMPARE(f.column(1), QStringList({"2", "", "3", "[1]+[3]"}));
+        QCOMPARE(f.window.findChild<QToolButton*>("BBtnDec")->text(), QStringLiteral("Удалить №2"));
+        f.window.selectCell(3, 1);
+        f.prompts.messageAnswers = {QMessageBox::Yes, QMessageBox::Yes};
+        f.window.BBtnDecClick();
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("На удаленную строку №3 есть ссылки из других строк (например, из "
+                                "строки №3).\rЗаменить все эти ссылки знаком \"?\" (например, [?])-?.."));
+        QCOMPARE(f.column(1), QStringList({"2", "", "[1]+[?]"}));
+        f.window.selectCell(3, 1);
+        f.window.SpButUpClick();
+        QCOMPARE(f.window.selectedRow(), 2);
+        f.window.BBtnTirajClick();
+        QCOMPARE(f.column(1), QStringList({"2", "[1]+[?]", "[1]+[?]", ""}));
+    }
+
+    void savedListComesBackThroughOpen() {
+        Fixture f;
+        f.fill({"2", "[1]*3", "[2]+1"});
+        f.edit(3, 4, "итог");
+        f.window.SpButVAllClick();
+        f.prompts.fileAnswers = {f.path("list.txt")};  // another extension: abandoned quietly
+        f.window.SpButSaveClick();
+        QCOMPARE(f.state(), QStringLiteral("Изм."));
+        QVERIFY(f.window.listFile().isEmpty());
+        f.prompts.fileAnswers = {f.path("list.sl")};
+        f.window.SpButSaveClick();
+        QCOMPARE(f.state(), QStringLiteral("Сохр."));
+        QCOMPARE(f.window.listFile(), f.path("list.sl"));
+        QVERIFY(!f.enabled("NOpenSL"));
+        QVERIFY(f.enabled("NCloseSL"));
+        f.window.SpButSaveClick();
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") + f.path("list.sl"));
+
+        f.window.SpButCloseClick();
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QVERIFY(f.window.findChild<QLineEdit*>("EditNameF")->isHidden());
+        QCOMPARE(f.state(), QStringLiteral("Нет"));
+        f.prompts.fileAnswers = {f.path("list.sl")};
+        f.window.SpButOpenClick();
+        QVERIFY(f.modesAsked.isEmpty());
+        QCOMPARE(f.column(1), QStringList({"2", "[1]*3", "[2]+1"}));
+        QCOMPARE(f.column(2), QStringList({"2", "6", "7"}));
+        QCOMPARE(f.cell(3, 4), QStringLiteral("итог"));
+        QCOMPARE(f.state(), QStringLiteral("Сохр."));
+        QCOMPARE(f.window.findChild<QLineEdit*>("EditNameF")->text(), f.path("list.sl"));
+    }
+
+    void openingWhileAFileIsOpenAddsOrReplaces() {
+        Fixture f;
+        f.fill({"a", "b"});
+        f.prompts.fileAnswers = {f.path("two.sl")};
+        f.window.NSaveAsSLClick();
+        f.window.SpButCloseClick();
+        f.fill({"1", "2", "3", "4", "5"});
+        f.prompts.fileAnswers = {f.path("five.sl")};
+        f.window.NSaveAsSLClick();
+
+        f.clarifications = {2};
+        f.prompts.fileAnswers = {f.path("two.sl")};
+        f.window.SpButOpenClick();
+        QCOMPARE(f.modesAsked, QList<int>({3}));
+        QCOMPARE(f.column(1), QStringList({"1", "2", "3", "4", "5", "a", "b"}));
+        QCOMPARE(f.cell(7, 0), QStringLiteral("7."));
+        QCOMPARE(f.window.selectedRow(), 7);
+        QCOMPARE(f.window.listFile(), f.path("five.sl"));
+        QCOMPARE(f.state(), QStringLiteral("Изм."));
+
+        f.clarifications = {1};
+        f.prompts.fileAnswers = {f.path("two.sl")};
+        f.window.SpButOpenClick();
+        QCOMPARE(f.column(1), QStringList({"a", "b"}));
+        QCOMPARE(f.window.findChild<QLineEdit*>("EditNameF")->text(), f.path("two.sl"));
+
+        f.clarifications = {0};
+        f.window.SpButOpenClick();
+        QCOMPARE(f.column(1), QStringList({"a", "b"}));
+    }
+
+    void openRefusesMissingAndForeignFiles() {
+        Fixture f;
+        {
+            std::ofstream out(f.path("foreign.sl").toStdString());
+            out << "[Program]\nName=Other\n";
+        }
+        f.prompts.fileAnswers = {f.path("foreign.sl"), f.path("gone.sl")};
+        f.window.SpButOpenClick();
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Этот файл не является файлом со списком строк для программы КЕЛ:  foreign.sl"));
+        QVERIFY(f.window.listFile().isEmpty());
+        f.window.SpButOpenClick();
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Файл не существует:\r") + f.path("gone.sl"));
+    }
+
+    void printLayoutAsksForATextFile() {
+        Fixture f;
+        f.window.BBtnPrnListClick();
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Список пуст..."));
+        f.fill({"2*pi"});
+        f.prompts.fileAnswers = {f.path("печать.sl")};
+        f.window.BBtnPrnListClick();
+        const QString layout = f.path("печать.txt");
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Список оформлен для печати. См. файл:\r\r") + layout + "\r");
+        QFile file(layout);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\n|  1.|2*pi "));
+        f.prompts.fileAnswers = {f.path("no-such-folder/x.txt")};
+        f.window.BBtnPrnListClick();
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Ошибка при открытии файла:\r\r") +
+                                                 f.path("no-such-folder/x.txt") + "\r");
+    }
+
+    void closingAsksAboutUnsavedChanges() {
+        Fixture f;
+        f.window.show();
+        f.fill({"1"});
+        f.prompts.messageAnswers = {QMessageBox::Abort, QMessageBox::No};
+        f.window.reject();
+        QVERIFY(f.window.isVisible());
+        f.window.reject();
+        QVERIFY(!f.window.isVisible());
+        f.window.show();
+        QCOMPARE(f.column(1), QStringList({"1"}));  // the list survives closing
+    }
+
+    void clearAsksAndEmptiesTheList() {
+        Fixture f;
+        f.window.BBtnClearClick();
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Список пуст..."));
+        f.fill({"1", "2"});
+        f.prompts.messageAnswers = {QMessageBox::Yes};
+        f.window.BBtnClearClick();
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Вы действительно хотите очистить список строк (выражений)?..."));
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QCOMPARE(f.state(), QStringLiteral("Нет"));
+        QVERIFY(f.window.isSaved());
+    }
+
+    void memoryIsCopiedIn() {
+        Fixture f;
+        MemoryModel memory;
+        f.window.copyFromMemory(memory, nullptr);
+        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Память калькулятора пуста..."));
+        memory.addEntry("2*2//!4//!четыре", 0);
+        f.window.copyFromMemory(memory, nullptr);
+        QVERIFY(f.modesAsked.isEmpty());
+        QCOMPARE(f.column(1), QStringList({"Содержимое памяти калькулятора", "2*2"}));
+        QCOMPARE(f.column(3), QStringList({"#", ""}));
+        QCOMPARE(f.cell(2, 4), QStringLiteral("четыре"));
+        QVERIFY(f.window.findChild<QToolButton*>("SpButOff")->isVisibleTo(&f.window));
+        f.clarifications = {2};
+        f.window.copyFromMemory(memory, nullptr);
+        QCOMPARE(f.modesAsked, QList<int>({4}));
+        QCOMPARE(f.grid()->rowCount(), 4);
+        QCOMPARE(f.window.selectedRow(), 3);
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Содержимое памяти калькулятора скопировано в список строк-выражений."
+                                "\rСм. команду меню \"Файл|Список выражений...\""));
+        f.clarifications = {0};
+        f.window.copyFromMemory(memory, nullptr);
+        QCOMPARE(f.grid()->rowCount(), 4);
+    }
+};
+
+QTEST_MAIN(ListWindowTest)
+#include "list_window_test.moc"
