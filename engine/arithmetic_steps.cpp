@@ -77,8 +77,9 @@ void FreeParentheses(std::string& text)
 
 void ComputePowers(std::string& text)
 {
-    for (size_t m = 1; m + 1 < text.size(); ++m) {
-        if (text[m] != '^' || text[m - 1] == ')' || text[m + 1] == '(')
+    for (size_t m = text.find('^', 1); m != std::string::npos && m + 1 < text.size();
+         m = text.find('^', m + 1)) {
+        if (text[m - 1] == ')' || text[m + 1] == '(')
             continue;
         const auto baseStart = LeftOperandStart(text, m);
         if (!baseStart)
@@ -104,9 +105,7 @@ void ComputePowers(std::string& text)
 
 void ComputeFactorials(std::string& text)
 {
-    for (size_t m = 1; m < text.size(); ++m) {
-        if (text[m] != '!')
-            continue;
+    for (size_t m = text.find('!', 1); m != std::string::npos; m = text.find('!', m + 1)) {
         size_t operandStart = 0;
         long double x = 0.0L;
         if (IsDigit(text[m - 1])) {
@@ -117,7 +116,8 @@ void ComputeFactorials(std::string& text)
         } else if (text[m - 1] == ')') {
             // A negative number in parentheses, such as (-3)!, is the operand as a whole.
             const size_t open = text.rfind('(', m - 1);
-            if (open == std::string::npos || Before(text, open) == '^')
+            if (open == std::string::npos || !OpensFreeablePair(text, open) ||
+                Before(text, open) == '^')
                 continue;
             const auto number = NumberInParentheses(text, open);
             if (!number || number->close != m - 1 || !number->negative)

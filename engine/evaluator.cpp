@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/arithmetic_steps.h"
+#include "engine/evaluation_pass.h"
 #include "engine/function_step.h"
 #include "engine/number_text.h"
 #include "engine/preprocessor.h"
@@ -12,6 +13,11 @@ namespace qel {
 namespace {
 
 constexpr int kPassLimit = 10000;
+
+// Passes shorten a text or lengthen it by a bounded factor (a constant's 23-character number
+// text for "e"); only a user constant whose value names itself makes it grow without end.
+// Such a text fails instead of exhausting memory.
+size_t GrowthLimit(size_t preparedLength) { return 32 * preparedLength + 1024; }
 
 // Tells the caller's busy hook that the passes run, and that they ended however they end.
 class BusyScope {
@@ -33,6 +39,8 @@ private:
     const std::function<void(bool)>& hook_;
 };
 
+}  // namespace
+
 void MakePass(std::string& text, const EvaluationContext& context)
 {
     DeleteSpaces(text);
@@ -49,8 +57,6 @@ void MakePass(std::string& text, const EvaluationContext& context)
     text.erase(0, static_cast<size_t>(trimmed.data() - text.data()));
 }
 
-}  // namespace
-
 bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
                         long double& value)
 {
@@ -62,6 +68,7 @@ bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
     }
 
     BusyScope busy(context.busyHook);
+    const size_t growthLimit = GrowthLimit(working.size());
     std::string before;
     for (int pass = 0; pass < kPassLimit; ++pass) {
         before.assign(working);
@@ -70,7 +77,7 @@ bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
             return true;
         // A pass depends on nothing but the text: one that changes nothing will never change
         // anything, and the remaining passes would fail just the same.
-        if (working == before)
+        if (working == before || working.size() > growthLimit)
             return false;
     }
     return false;

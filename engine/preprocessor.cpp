@@ -123,12 +123,19 @@ Preparation PrepareExpression(std::string_view text, std::string& prepared, long
 
 void DeleteSpaces(std::string& text)
 {
-    std::erase(text, ' ');
+    const size_t first = text.find(' ');
+    if (first != std::string::npos)
+        text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), ' '),
+                   text.end());
 }
 
 void SimplifySigns(std::string& text)
 {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
+    // Nothing happens before the first two signs in a row.
+    size_t first = 0;
+    while (first + 1 < text.size() && !(IsSign(text[first]) && IsSign(text[first + 1])))
+        ++first;
+    for (size_t i = first; i + 1 < text.size(); ++i) {
         if (!IsOperator(text[i]))
             continue;
         if (text[i] == '+' && IsSign(text[i + 1]))

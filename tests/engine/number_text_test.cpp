@@ -1,0 +1,84 @@
+// Reading plain numbers and writing number texts, without any locale.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <numbers>
+
+#include "engine/number_text.h"
+
+namespace qel {
+namespace {
+
+TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
+{
+    const std::pair<const char*, long double> numbers[] = {
+        {"5", 5},       {"  -5", -5},     {"+.5", 0.5},     {"5.", 5},
+        {".", 0},       {"E5", 0},        {"-e-3", 0},      {"1e5", 1e5L},
+        {"1E+5", 1e5L}, {"2.5E-3", 2.5e-3L}, {"007", 7},   {"1E-5000", 0},
+        {"0.30000000000000000000000001", 0.3L},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0L},
+        {" 6.00000000000000E+0000", 6},   {"-3.14159265358979E+0000", -3.14159265358979L},
+    };
+    for (const auto& [text, expected] : numbers) {
+        SCOPED_TRACE(text);
+        long double value = -1;
+        ASSERT_TRUE(ReadPlainNumber(text, value));
+        EXPECT_EQ(value, expected);
+    }
+    const char* notNumbers[] = {"",   "-",    "+",     "5 ",   "1.2.3", "1e",  "1e+",
+                                "1,5", "--5", "5-",    "1E5000", "0x10", "inf", "nan",
+                                "1e5.5", " "};
+    for (const char* text : notNumbers) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(IsPlainNumber(text));
+    }
+}
+
+TEST(NumberText, FifteenSignificantDigitsInWidth23)
+{
+    const std::pair<long double, const char*> cases[] = {
+        {6, " 6.00000000000000E+0000"},
+        {-6, "-6.00000000000000E+0000"},
+        {0, " 0.00000000000000E+0000"},
+        {std::numbers::pi_v<long double>, " 3.14159265358979E+0000"},
+        {std::numbers::e_v<long double>, " 2.71828182845905E+0000"},
+        {0.1L + 0.2L, " 3.00000000000000E-0001"},
+        {999999999999999.5L, " 1.00000000000000E+0015"},
+        {1e-300L, " 1.00000000000000E-0300"},
+        {-1.5e4000L, "-1.50000000000000E+4000"},
+        {1.0L / 3 * 1e30L, " 3.33333333333333E+0029"},
+    };
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(NumberText(value), text);
+    }
+}
+
+TEST(FixedForm, DecimalsAndEighteenSignificantDigits)
+{
+    EXPECT_EQ(FixedForm(2.5L, 3), "2.500");
+    EXPECT_EQ(FixedForm(-0.125L, 2), "-0.12");  // halves go to the even neighbour
+    EXPECT_EQ(FixedForm(7.0L, 0), "7");
+    EXPECT_EQ(FixedForm(1e20L, 2), "100000000000000000000.00");
+    EXPECT_EQ(FixedForm(123456789.123456789L, 16), "123456789.1234567890000000");
+    EXPECT_EQ(FixedForm(1e36L, 12), " 1.000000000000E+0036");
+}
+
+TEST(NumberText, DoesNotDependOnTheLocale)
+{
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    long double value = 0;
+    EXPECT_TRUE(ReadPlainNumber("1.5", value));
+    EXPECT_EQ(value, 1.5L);
+    EXPECT_EQ(NumberText(1.5L), " 1.50000000000000E+0000");
+    EXPECT_EQ(NumberText(1e-300L), " 1.00000000000000E-0300");
+    EXPECT_EQ(FixedForm(1.5L, 1), "1.5");
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace qel
