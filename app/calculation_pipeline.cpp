@@ -1,0 +1,161 @@
+// The calculate command of the main window and what hangs on it: the expression history of the
+// input line, the memory hand-off, the recent calculations list and the previous-expression
+// command.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "engine/evaluator.h"
+#include "engine/ready_calculations.h"
+#include "engine/result_format.h"
+#include "engine/time_addition.h"
+#include "engine/topic_tree.h"
+#include "lists/memory_model.h"
+#include "ui/prompts.h"
+
+namespace {
+
+// Shows the busy pointer while the engine works, and takes it away however the work ends.
+class BusyPointer {
+public:
+    std::function<void(bool)> hook() {
+        return [this](bool busy) {
+            if (busy && !shown_)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else if (!busy && shown_)
+                QApplication::restoreOverrideCursor();
+            shown_ = busy;
+        };
+    }
+    ~BusyPointer() {
+        if (shown_)
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace
+
+void TFormFace::BBtnVichislClick() {
+    CBoxMainStr->setFocus();
+    const QString entered = lineText();
+    if (entered.trimmed().isEmpty())
+        return;
+
+    const std::string text = entered.toStdString();
+    QString shown;
+    bool readyCalculation = false;
+    try {
+        BusyPointer busy;
+        qel::EvaluationContext context = evaluationContext();
+        context.busyHook = busy.hook();
+        long double value = 0;
+        if (entered.contains(QLatin1Char('['))) {
+            if (timeAdditionMode_) {
+                std::string timeText;
+                if (!qel::AddTimeValues(text, calculationCode_, timeText))
+                    return;
+                shown = QString::fromStdString(timeText).trimmed();
+            } else {
+                if (!qel::EvaluateReadyCalculation(text, context, value))
+                    return;
+                shown = QString::fromStdString(qel::FormatForDisplay(value, context));
+            }
+            readyCalculation = true;
+        } else {
+            if (!qel::EvaluateExpression(text, context, value))
+                return;
+            shown = QString::fromStdString(qel::FormatForDisplay(value, context));
+        }
+    } catch (const qel::FloatingPointFault& fault) {
+        prompts_.message(this, qel::ui::MessageKind::Error, QString::fromLatin1(fault.what()),
+                         QMessageBox::Ok);
+        return;
+    }
+
+    setLineText(shown);
+    CBoxMainStr->setFocus();
+    paintStatusStripeBlue();
+    if (readyCalculation)
+        RecordRecentCalculation(QStringLiteral("=") + lineText());
+
+    const QString separator = QString::fromLatin1(kEntrySeparator);
+    if (!history().contains(entered)) {
+        insertHistoryItem(0, entered);
+        memory_.addEntry((entered + separator + shown + separator).toStdString(), 0);
+    } else if (const int row = memory_.findExpression(text); row > 0) {
+        memory_.addEntry((separator + shown + separator).toStdString(), row);
+    }
+    previousExpressionIndex_ = 0;
+    focusLineAtEnd();
+}
+
+void TFormFace::insertHistoryItem(int position, const QString& expression) {
+    // Adding to the drop-down of an editable combo box may replace the line's text; the line
+    // keeps what it shows, and no edit is reported.
+    const QSignalBlocker blocker(CBoxMainStr);
+    const QString text = lineText();
+    CBoxMainStr->insertItem(position, expression);
+    CBoxMainStr->setEditText(text);
+}
+
+void TFormFace::SpButtonLastVClick() {
+    const int count = CBoxMainStr->count();
+    if (count == 0)
+        return;
+    if (previousExpressionIndex_ >= count)
+        previousExpressionIndex_ = 0;
+    setLineText(CBoxMainStr->itemText(previousExpressionIndex_));
+    previousExpressionIndex_ = (previousExpressionIndex_ + 1) % count;
+    focusLineAtEnd();
+}
+
+// --- Recent calculations --------------------------------------------------------------------
+
+void TFormFace::ClearRecentCalculations() {
+    recent_.clear();
+    refreshRecentList(-1);
+}
+
+void TFormFace::RecordRecentCalculation(const QString& text) {
+    if (recent_.record(text.toStdString(), selectedTopicIndex_))
+        refreshRecentList(0);
+}
+
+void TFormFace::refreshRecentList(int row) {
+    const QSignalBlocker blocker(ComBoxSelRas);
+    ComBoxSelRas->clear();
+    for (const std::string& item : recent_.items())
+        ComBoxSelRas->addItem(QString::fromStdString(item));
+    ComBoxSelRas->setCurrentIndex(row);
+}
+
+void TFormFace::StepBackRecentCalculation() {
+    const auto target = recent_.stepBack(selectedTopicIndex_);
+    if (!target)
+        return;
+    selectTreeNode(target->topicIndex);
+    TViewTip->setFocus();
+    if (target->topicIndex == 0)
+        showPicture(QString::fromStdString(qel::TopicTree().front().picture));
+    if (ComBoxSelRas->count() > 0)
+        ComBoxSelRas->setCurrentIndex(target->row);
+}
+
+void TFormFace::SpButtonLastRClick() {
+    StepBackRecentCalculation();
+}
+
+void TFormFace::ComBoxSelRasChange(int row) {
+    const auto target = recent_.choose(row);
+    if (!target)
+        return;
+    selectTreeNode(target->topicIndex);
+    TViewTip->setFocus();
+}

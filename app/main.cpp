@@ -1,0 +1,14 @@
+// КЕЛ: the application, its windows, then the event loop until the main window closes.
+
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "app/program.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    qel::app::SetUpApplication(application);
+    qel::app::Program program;
+    program.mainWindow().show();
+    return QApplication::exec();
+}

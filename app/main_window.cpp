@@ -1,0 +1,381 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusTipEvent>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "app/clickable_panel.h"
+#include "engine/topic_tree.h"
+#include "lists/memory_model.h"
+#include "ui/library_loader.h"
+#include "ui/prompts.h"
+
+using qel::app::MainCommand;
+
+// The icons and the start picture live in this static library; its resources are registered by
+// name, from outside any namespace, before the first window uses them.
+static void InitialiseAppResources() {
+    Q_INIT_RESOURCE(app);
+}
+
+namespace {
+
+qel::ui::LibraryDescription ReferenceLibrary() {
+    return {QStringLiteral("libfendra.so"), QByteArrayLiteral("ShowFendra"),
+            QStringLiteral("Справочник для КЕЛ")};
+}
+
+qel::ui::LibraryDescription EncyclopediaLibrary() {
+    return {QStringLiteral("libsoleva.so"), QByteArrayLiteral("ShowEncyc"),
+            QStringLiteral("Энциклопедия для КЕЛ")};
+}
+
+}  // namespace
+
+TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), memory_(memory) {
+    InitialiseAppResources();
+    setObjectName(QStringLiteral("FormFace"));
+    setWindowTitle(QStringLiteral("Калькулятор для проектирования инженерных систем"));
+    startFolder_ = QDir::currentPath();
+    programFolder_ = QCoreApplication::applicationDirPath();
+    referenceLibrary_ = std::make_unique<qel::ui::LibraryLoader>(
+        ReferenceLibrary(), programFolder_, QString::fromLatin1(kVersion), prompts_);
+    encyclopediaLibrary_ = std::make_unique<qel::ui::LibraryLoader>(
+        EncyclopediaLibrary(), programFolder_, QString::fromLatin1(kVersion), prompts_);
+
+    createControls();
+    createCommands();
+    createToolbar();
+    createMenus();
+    createTopicTree();
+    connectReactions();
+
+    showPicture(QString::fromLatin1(qel::kStartPictureName));
+    ClearRecentCalculations();
+    disableTopicCommands();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        screenArea_ = qint64(screen->size().width()) * screen->size().height();
+
+    layoutForShowMode();
+    centreOnScreen();
+    readProgramSettings();
+    qApp->installEventFilter(this);
+}
+
+TFormFace::~TFormFace() {
+    qApp->removeEventFilter(this);
+}
+
+void TFormFace::setEvaluationContextSource(std::function<qel::EvaluationContext()> source) {
+    contextSource_ = std::move(source);
+}
+
+void TFormFace::setEscExitSource(std::function<bool()> source) {
+    escExitSource_ = std::move(source);
+}
+
+void TFormFace::setCommandHandler(MainCommand command, std::function<void()> handler) {
+    handlers_[static_cast<std::size_t>(command)] = std::move(handler);
+    updateCommandEnabled(command);
+}
+
+void TFormFace::setFirstActivationHook(std::function<void()> hook) {
+    firstActivationHook_ = std::move(hook);
+}
+
+void TFormFace::setCloseRequestHook(std::function<bool()> hook) {
+    closeRequestHook_ = std::move(hook);
+}
+
+QString TFormFace::lineText() const {
+    return CBoxMainStr->currentText();
+}
+
+void TFormFace::setLineText(const QString& text) {
+    CBoxMainStr->setEditText(text);
+}
+
+QStringList TFormFace::history() const {
+    QStringList items;
+    for (int i = 0; i < CBoxMainStr->count(); ++i)
+        items << CBoxMainStr->itemText(i);
+    return items;
+}
+
+int TFormFace::historyCount() const {
+    return CBoxMainStr->count();
+}
+
+void TFormFace::clearHistory() {
+    // Emptying the drop-down must not empty the line the user sees.
+    const QSignalBlocker blocker(CBoxMainStr);
+    const QString text = lineText();
+    CBoxMainStr->clear();
+    CBoxMainStr->setEditText(text);
+}
+
+void TFormFace::appendHistory(const QString& expression) {
+    insertHistoryItem(CBoxMainStr->count(), expression);
+}
+
+void TFormFace::focusAfterLoading() {
+    if (selectedTopicIndex_ == 0) {
+        if (activated_)
+            CBoxMainStr->setFocus();
+    } else if (showMode_ > 0) {
+        TViewTip->setFocus();
+    }
+}
+
+void TFormFace::setStayOnTop(bool on) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown)
+        show();
+}
+
+QAction* TFormFace::action(MainCommand command) const {
+    return actions_[static_cast<std::size_t>(command)];
+}
+
+void TFormFace::runCommand(MainCommand command) {
+    switch (command) {
+    case MainCommand::ShowMode: SpButtonShowModeClick(); return;
+    case MainCommand::Exit: close(); return;
+    case MainCommand::Reference: NHelpEdIzmClick(); return;
+    case MainCommand::Encyclopedia: SpButtonEnciklopClick(); return;
+    case MainCommand::Help: BBtnHelpClick(); return;
+    case MainCommand::Options: NNastrOptionsClick(); return;
+    default: break;
+    }
+    if (const auto& handler = handlers_[static_cast<std::size_t>(command)])
+        handler();
+}
+
+void TFormFace::updateCommandEnabled(MainCommand command) {
+    QAction* commandAction = action(command);
+    if (commandAction == nullptr)
+        return;
+    bool available = true;
+    switch (command) {
+    case MainCommand::ShowMode:
+    case MainCommand::Exit:
+    case MainCommand::Reference:
+    case MainCommand::Encyclopedia:
+    case MainCommand::Help: break;
+    case MainCommand::InsertFormula:
+        available = insertFormulaAllowed_ && handlers_[std::size_t(command)] != nullptr;
+        break;
+    case MainCommand::Literature:
+        available = literatureAllowed_ && handlers_[std::size_t(command)] != nullptr;
+        break;
+    default: available = handlers_[std::size_t(command)] != nullptr; break;
+    }
+    commandAction->setEnabled(available);
+}
+
+qel::EvaluationContext TFormFace::evaluationContext() const {
+    qel::EvaluationContext context = contextSource_ ? contextSource_() : qel::EvaluationContext{};
+    context.calculationCode = calculationCode_;
+    return context;
+}
+
+void TFormFace::focusLineAtEnd() {
+    CBoxMainStr->setFocus();
+    if (QLineEdit* edit = CBoxMainStr->lineEdit()) {
+        edit->deselect();
+        edit->setCursorPosition(edit->text().size());
+    }
+}
+
+void TFormFace::BBtnHelpClick() {
+    // Looked up relative to the current directory, which at start is the start folder.
+    for (const char* name : {"Qel.htm", "Qel.html"}) {
+        const QFileInfo file(QDir::current().filePath(QString::fromLatin1(name)));
+        if (file.exists()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+            return;
+        }
+    }
+}
+
+void TFormFace::NHelpEdIzmClick() {
+    referenceLibrary_->show(qApp, this);
+}
+
+void TFormFace::SpButtonEnciklopClick() {
+    encyclopediaLibrary_->show(qApp, this);
+}
+
+void TFormFace::SpButtonMemClick() {
+    runCommand(MainCommand::Memory);
+}
+
+int TFormFace::inputLineTop() const {
+    return CBoxMainStr->y();
+}
+
+void TFormFace::NNastrOptionsClick() {
+    if (const auto& handler = handlers_[std::size_t(MainCommand::Options)])
+        handler();
+    layoutForShowMode();
+}
+
+// --- Key handling ---------------------------------------------------------------------------
+
+bool TFormFace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TViewTip && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        paintTopicCaption(event->type() == QEvent::FocusIn);
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == CBoxMainStr || watched == CBoxMainStr->lineEdit())
+        trackInsertionPoint(key);
+    return handleKeyPress(key) || QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormFace::handleKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        BBtnVichislClick();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        if (escExitSource_ && escExitSource_()) {
+            close();
+            return true;
+        }
+        return false;
+    }
+    // Ctrl with a digit of the main keyboard (the keypad sets KeypadModifier): memory row N,
+    // where 0 means row 10.
+    if (modifiers == Qt::ControlModifier && event->key() >= Qt::Key_0 &&
+        event->key() <= Qt::Key_9 && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        const int digit = event->key() - Qt::Key_0;
+        appendMemoryRowToLine(digit == 0 ? 10 : digit);
+        return true;
+    }
+    return false;
+}
+
+void TFormFace::appendMemoryRowToLine(int row) {
+    setLineText(lineText() + QString::fromStdString(memory_.result(row)));
+    focusLineAtEnd();
+}
+
+void TFormFace::trackInsertionPoint(QKeyEvent* event) {
+    const QLineEdit* edit = CBoxMainStr->lineEdit();
+    const int caret = edit->cursorPosition();
+    switch (event->key()) {
+    case Qt::Key_End: insertionPoint_ = int(edit->text().size()) + 1; break;
+    case Qt::Key_Home: insertionPoint_ = 0; break;
+    case Qt::Key_Left: insertionPoint_ = caret; break;
+    default: insertionPoint_ = caret + 2; break;
+    }
+}
+
+// --- Window events --------------------------------------------------------------------------
+
+bool TFormFace::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StatusTip:
+        showMenuHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    case QEvent::WindowActivate:
+        if (!firstActivationDone_) {
+            firstActivationDone_ = true;
+            if (firstActivationHook_)
+                firstActivationHook_();
+            activated_ = true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormFace::showMenuHint(const QString& hint) {
+    if (hint == QStringLiteral("Закрыть программу")) {
+        PanCloseProg->setText(hint);
+        PanCloseProg->setStyleSheet(QStringLiteral("background:red; color:yellow;"));
+    } else if (hint == QStringLiteral("О Программе")) {
+        PanCloseProg->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
+        PanCloseProg->setStyleSheet(QStringLiteral("background:yellow; color:black;"));
+    } else {
+        PanCloseProg->hide();
+        return;
+    }
+    PanCloseProg->show();
+    PanCloseProg->raise();
+}
+
+void TFormFace::closeEvent(QCloseEvent* event) {
+    if (closeRequestHook_ && !closeRequestHook_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// --- Start-up settings ----------------------------------------------------------------------
+
+void TFormFace::readProgramSettings() {
+    const QString path = QDir(startFolder_).filePath(
+        QString::fromLatin1(qel::settings::kProgramSettingsFileName));
+    startSettings_ = qel::settings::readProgramSettingsFile(path.toStdString());
+    if (startSettings_.state == qel::settings::ProgramFileState::Missing)
+        return;  // the designed layout stays, with show mode 1
+    const qel::settings::ProgramSettings& settings = startSettings_.values;
+    if (startSettings_.state == qel::settings::ProgramFileState::Read) {
+        bool isNumber = false;
+        const int precision = QString::fromStdString(settings.accuracy).toInt(&isNumber);
+        precisionCopy_ = isNumber ? precision : 12;
+        microCalcLook_ = settings.microCalc;
+        showMicroCalc_ = settings.showMicroCalc == 1;
+        placeFromSettings(settings);
+    }
+    // The start-up step runs for a file that is not the program's as well.
+    setShowMode(qel::settings::startShowMode(startSettings_));
+    paintStatusStripeBlue();
+}
+
+void TFormFace::placeFromSettings(const qel::settings::ProgramSettings& settings) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || (settings.windowLeft <= 0 && settings.windowTop <= 0))
+        return;
+    const QSize desktop = screen->size();
+    const QSize window = frameSize();
+    if (settings.windowLeft + window.width() >= desktop.width() ||
+        settings.windowTop + window.height() >= desktop.height())
+        return;
+    const int left = settings.windowLeft < 1
+                         ? qRound((desktop.width() - window.width()) / 2.0)
+                         : settings.windowLeft;
+    const int top = settings.windowTop < 1
+                        ? qRound((desktop.height() - window.height()) / 2.0)
+                        : settings.windowTop;
+    move(left, top);
+}
+
+void TFormFace::centreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,239 @@
+#pragma once
+// The main window: the input line with its history, the calculate command, the topic tree with
+// its picture and hint line, the recent calculations list, the toolbar and menus, and the five
+// show modes. It owns the engine's state; the settings live in the options dialog and come in
+// through the evaluation-context source at the moment of use.
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/main_commands.h"
+#include "app/recent_calculations.h"
+#include "engine/evaluation_context.h"
+#include "settings/program_settings.h"
+#include "settings/settings_target.h"
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qel::lists {
+class MemoryModel;
+}
+namespace qel::ui {
+class Prompts;
+class LibraryLoader;
+}
+
+namespace qel::app {
+class ClickablePanel;
+}
+
+class TFormFace : public QMainWindow, public qel::settings::SettingsTarget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kVersion = "1.7.0.24";
+    static constexpr const char* kVersionDate = "24.08.2007";
+    static constexpr const char* kLiteratureFileName = "Qel.lit";
+    static constexpr const char* kEntrySeparator = "//!";
+
+    // The start folder is the current directory at this moment; the program folder is the
+    // folder of the running executable (pictures and the libraries are found there). Reads
+    // "Qel.ini" of the start folder for the window's own settings.
+    TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
+              QWidget* parent = nullptr);
+    ~TFormFace() override;
+
+    // --- Wiring of the windows built elsewhere (each enables its commands) ---
+    // Where accuracy, fixed point, angle unit, constants and working values come from.
+    void setEvaluationContextSource(std::function<qel::EvaluationContext()> source);
+    // Whether Esc closes the program ("Выход из Программы по \"Esc\"").
+    void setEscExitSource(std::function<bool()> source);
+    // The handler of a command whose window lives elsewhere; the command becomes usable.
+    void setCommandHandler(qel::app::MainCommand command, std::function<void()> handler);
+    // Called once, at the first activation (the autoload of the settings file).
+    void setFirstActivationHook(std::function<void()> hook);
+    // Asked before the window closes; false keeps it open (confirmation, settings file).
+    void setCloseRequestHook(std::function<bool()> hook);
+
+    // --- Operations other windows use ---
+    // The settings as they stand now, with the selected calculation code.
+    qel::EvaluationContext evaluationContext() const;
+    QString lineText() const;
+    void setLineText(const QString& text);
+    int calculationCode() const { return calculationCode_; }
+    bool timeAdditionMode() const { return timeAdditionMode_; }
+    int insertionPoint() const { return insertionPoint_; }
+    int inputLineTop() const;
+    QString startFolder() const { return startFolder_; }
+    QString programFolder() const { return programFolder_; }
+    qint64 screenArea() const { return screenArea_; }
+    // What "Qel.ini" held at start (the options dialog copies it into its controls).
+    const qel::settings::ProgramSettingsFile& startSettings() const { return startSettings_; }
+    int precisionCopy() const { return precisionCopy_; }
+
+    // The expression history: the input line's drop-down items, newest first.
+    QStringList history() const;
+
+    // Show mode 0..4 as shown on SpButtonShowMode; setting it lays the window out.
+    void setShowMode(int mode);
+    bool showMicroCalculator() const { return showMicroCalc_; }
+    void setMicroCalcLook(const qel::settings::MicroCalcLook& look) { microCalcLook_ = look; }
+    void paintStatusStripeBlue();
+
+    // --- SettingsTarget ---
+    QWidget* dialogParent() override { return this; }
+    bool settingsChanged() const override { return settingsChanged_; }
+    void setSettingsChanged(bool changed) override { settingsChanged_ = changed; }
+    int historyCount() const override;
+    void clearHistory() override;
+    void appendHistory(const QString& expression) override;
+    qel::lists::MemoryModel& memory() override { return memory_; }
+    int selectedTopicIndex() const override { return selectedTopicIndex_; }
+    // Selects the node as a click would; index 0 also shows the start picture.
+    void selectTopic(int absoluteIndex) override;
+    void disableTopicCommands() override;
+    void focusAfterLoading() override;
+    QPoint windowPosition() const override { return pos(); }
+    int showMode() const override { return showMode_; }
+    qel::settings::MicroCalcLook microCalcLook() const override { return microCalcLook_; }
+    void setPrecisionCopy(int precision) override { precisionCopy_ = precision; }
+    void setStayOnTop(bool on) override;
+    void setShowMicroCalculator(bool show) override;
+    void showHelp() override { BBtnHelpClick(); }
+
+    qel::app::RecentCalculations& recentCalculations() { return recent_; }
+    // Mirrors the recent calculations into ComBoxSelRas and selects `row`.
+    void refreshRecentList(int row);
+    void ClearRecentCalculations();
+    void RecordRecentCalculation(const QString& text);
+    void StepBackRecentCalculation();
+
+    // The command's QAction (menu item; its toolbar button follows it).
+    QAction* action(qel::app::MainCommand command) const;
+
+public slots:
+    void BBtnVichislClick();
+    void SpButtonLastVClick();
+    void SpButtonLastRClick();
+    void ComBoxSelRasChange(int row);
+    void TViewTipDblClick();
+    void PMIncRasClick();
+    void SpButtonShowModeClick();
+    void BBtnHelpClick();
+    void NHelpEdIzmClick();
+    void SpButtonEnciklopClick();
+    void SpButtonMemClick();
+    void NNastrOptionsClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Construction pieces (main_window_commands.cpp, topic_tree_panel.cpp, ...).
+    void createControls();
+    void createCommands();
+    void createToolbar();
+    void createMenus();
+    void createTopicTree();
+    void connectReactions();
+
+    void readProgramSettings();
+    void centreOnScreen();
+    void placeFromSettings(const qel::settings::ProgramSettings& settings);
+
+    // Selection and pictures of the topic tree.
+    void TViewTipChange(QTreeWidgetItem* item);
+    void selectTreeNode(int absoluteIndex);
+    QString picturePath(const QString& name) const;
+    void showPicture(const QString& name);
+    void setTopicCommandsEnabled(bool insertFormula, bool literature);
+    void paintTopicCaption(bool treeFocused);
+    void insertHistoryItem(int position, const QString& expression);
+
+    // Show modes.
+    void layoutForShowMode();
+
+    // Key handling of the window (previewed from every child).
+    bool handleKeyPress(QKeyEvent* event);
+    void appendMemoryRowToLine(int row);
+    void trackInsertionPoint(QKeyEvent* event);
+    void showMenuHint(const QString& hint);
+
+    void focusLineAtEnd();
+    void runCommand(qel::app::MainCommand command);
+    void updateCommandEnabled(qel::app::MainCommand command);
+
+    qel::ui::Prompts& prompts_;
+    qel::lists::MemoryModel& memory_;
+
+    // Controls, named as the user's documentation names them.
+    QWidget* client_ = nullptr;
+    QWidget* PanelTools = nullptr;
+    QComboBox* CBoxMainStr = nullptr;
+    QComboBox* ComBoxSelRas = nullptr;
+    QPushButton* BBtnVichisl = nullptr;
+    QPushButton* BBtnHelp = nullptr;
+    QToolButton* BitBtnIncParSk = nullptr;
+    QToolButton* BitBtnOptMCalc = nullptr;
+    QToolButton* SpButtonShowMode = nullptr;
+    QToolButton* SpButtonLastV = nullptr;
+    QToolButton* SpButtonLastR = nullptr;
+    qel::app::ClickablePanel* PanTema = nullptr;
+    qel::app::ClickablePanel* PanelPodsk = nullptr;
+    qel::app::ClickablePanel* ImageF = nullptr;
+    QFrame* PanelPict = nullptr;
+    QTreeWidget* TViewTip = nullptr;
+    QLabel* PanCloseProg = nullptr;
+    QFrame* PanelLine1 = nullptr;
+    QWidget* fcCalcEdit = nullptr;
+    QMenu* PopMenuSTR = nullptr;
+    QAction* showModeMenuItem_ = nullptr;
+
+    std::array<QAction*, qel::app::kMainCommandCount> actions_{};
+    std::array<std::function<void()>, qel::app::kMainCommandCount> handlers_{};
+    std::vector<QTreeWidgetItem*> treeItems_;  // by absolute index
+
+    // Engine state owned by the window.
+    QString startFolder_;
+    QString programFolder_;
+    int calculationCode_ = 0;
+    int selectedTopicIndex_ = 0;
+    bool timeAdditionMode_ = false;
+    bool topicSelected_ = false;
+    bool insertFormulaAllowed_ = false;
+    bool literatureAllowed_ = false;
+    int insertionPoint_ = 0;
+    int previousExpressionIndex_ = 0;
+    int showMode_ = 1;
+    bool showMicroCalc_ = false;
+    bool settingsChanged_ = false;
+    bool activated_ = false;
+    int precisionCopy_ = 12;
+    qel::settings::ProgramSettingsFile startSettings_;
+    qel::settings::MicroCalcLook microCalcLook_;
+    bool firstActivationDone_ = false;
+    qint64 screenArea_ = 0;
+    qel::app::RecentCalculations recent_;
+
+    std::function<qel::EvaluationContext()> contextSource_;
+    std::function<bool()> escExitSource_;
+    std::function<void()> firstActivationHook_;
+    std::function<bool()> closeRequestHook_;
+    std::unique_ptr<qel::ui::LibraryLoader> referenceLibrary_;
+    std::unique_ptr<qel::ui::LibraryLoader> encyclopediaLibrary_;
+};

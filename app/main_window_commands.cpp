@@ -1,0 +1,142 @@
+// Commands of the main window: one QAction per command from the command table, the menus, and
+// the toolbar buttons that run the same actions.
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/main_window.h"
+
+using qel::app::kMainCommands;
+using qel::app::MainCommand;
+using qel::app::MainMenu;
+
+namespace {
+
+QIcon CommandIcon(const char* name) {
+    if (*name == '\0')
+        return {};
+    return QIcon(QStringLiteral(":/icons/%1.png").arg(QString::fromLatin1(name)));
+}
+
+// The toolbar from the left; null marks the place of the recent calculations list.
+constexpr const char* kToolbarOrder[] = {
+    "SpButOpen",       "SpButSave",        "SpButClose",         "SpButOpt",
+    "SpButSList",      "SpButtonMem",      "SpButtonShowMode",   "SpButtonLastV",
+    "SpButtonLastR",   nullptr,            "SpButtonIncFunc",    "SpButtonliterature",
+    "SpButtonEnciklop", "SpButtonSprav",   "SpButtonInsFunc",    "SpeedButton1",
+};
+
+}  // namespace
+
+void TFormFace::createCommands() {
+    for (const auto& info : kMainCommands) {
+        auto* commandAction = new QAction(QString::fromUtf8(info.caption), this);
+        commandAction->setObjectName(QString::fromLatin1(info.menuItemName));
+        commandAction->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+        commandAction->setStatusTip(QString::fromUtf8(info.menuHint));
+        commandAction->setIcon(CommandIcon(info.icon));
+        commandAction->setIconVisibleInMenu(false);
+        // Shortcuts work in every show mode, also when the toolbar is hidden.
+        commandAction->setShortcutContext(Qt::WindowShortcut);
+        addAction(commandAction);
+        const MainCommand command = info.command;
+        connect(commandAction, &QAction::triggered, this, [this, command] { runCommand(command); });
+        actions_[static_cast<std::size_t>(command)] = commandAction;
+    }
+    showModeMenuItem_ = action(MainCommand::ShowMode);
+    for (const auto& info : kMainCommands)
+        updateCommandEnabled(info.command);
+}
+
+// A tool button that runs a command's action, with its own hint (the button's hint is not the
+// menu item's) and the action's enabled state.
+static QToolButton* CommandButton(QWidget* parent, QAction* commandAction, const char* name,
+                                  const char* hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setStatusTip(QString::fromUtf8(hint));
+    button->setIcon(commandAction->icon());
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFixedSize(26, 26);
+    button->setEnabled(commandAction->isEnabled());
+    QObject::connect(button, &QToolButton::clicked, commandAction, &QAction::trigger);
+    QObject::connect(commandAction, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    return button;
+}
+
+void TFormFace::createToolbar() {
+    auto* row = new QHBoxLayout(PanelTools);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+    for (const char* name : kToolbarOrder) {
+        if (name == nullptr) {
+            row->addSpacing(3);
+            row->addWidget(ComBoxSelRas);
+            row->addSpacing(3);
+            continue;
+        }
+        const QString buttonName = QString::fromLatin1(name);
+        if (buttonName == SpButtonLastV->objectName() || buttonName == SpButtonLastR->objectName()) {
+            row->addWidget(buttonName == SpButtonLastV->objectName() ? SpButtonLastV : SpButtonLastR);
+            continue;
+        }
+        for (const auto& info : kMainCommands) {
+            if (buttonName != QLatin1String(info.buttonName))
+                continue;
+            QToolButton* button = CommandButton(PanelTools, action(info.command), info.buttonName,
+                                                info.hint);
+            if (info.command == MainCommand::ShowMode) {
+                SpButtonShowMode = button;
+                button->setText(QString::number(showMode_));
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                QFont bold = button->font();
+                bold.setBold(true);
+                button->setFont(bold);
+            }
+            row->addWidget(button);
+        }
+    }
+    row->addStretch(1);
+
+    BitBtnOptMCalc = CommandButton(client_, action(MainCommand::MicroCalcOptions),
+                                   "BitBtnOptMCalc", CommandInfo(MainCommand::MicroCalcOptions).hint);
+    BitBtnOptMCalc->setAutoRaise(false);
+    BitBtnOptMCalc->hide();
+
+    const auto& help = CommandInfo(MainCommand::Help);
+    BBtnHelp->setToolTip(QString::fromUtf8(help.hint));
+    BBtnHelp->setStatusTip(QString::fromUtf8(help.hint));
+    BBtnHelp->setIcon(action(MainCommand::Help)->icon());
+    connect(BBtnHelp, &QPushButton::clicked, this, &TFormFace::BBtnHelpClick);
+}
+
+void TFormFace::createMenus() {
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
+    fileMenu->setObjectName(QStringLiteral("NFile"));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("Помощь"));
+    helpMenu->setObjectName(QStringLiteral("NHelp"));
+    for (const auto& info : kMainCommands) {
+        if (info.menu == MainMenu::None)
+            continue;
+        QMenu* menu = info.menu == MainMenu::File ? fileMenu : helpMenu;
+        if (info.command == MainCommand::Exit || info.command == MainCommand::ShowMode ||
+            info.command == MainCommand::Options || info.command == MainCommand::Functions ||
+            info.command == MainCommand::Help)
+            menu->addSeparator();
+        menu->addAction(action(info.command));
+    }
+
+    QAction* aboutAction = action(MainCommand::About);
+    auto* versionItem = menuBar()->addAction(
+        QStringLiteral("qel (ver. %1), [115 расчетов]").arg(QString::fromLatin1(kVersion)));
+    versionItem->setObjectName(QStringLiteral("NVersion"));
+    versionItem->setEnabled(aboutAction->isEnabled());
+    connect(versionItem, &QAction::triggered, aboutAction, &QAction::trigger);
+    connect(aboutAction, &QAction::enabledChanged, versionItem, &QAction::setEnabled);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The running program: the application set-up and every window, created once in their order
+// (main window, options dialog, expression list window, clarification dialog, memory window,
+// formula insertion dialog) and wired together. main() and the start-up test both use it.
+
+#include <memory>
+
+class QApplication;
+class TFormFace;
+
+namespace qel::app {
+
+// Application title "КЕЛ (calculator)" and Qt's Russian translation (standard buttons read
+// Да/Нет/Отмена/ОК).
+void SetUpApplication(QApplication& application);
+
+class Program {
+public:
+    Program();
+    ~Program();
+
+    TFormFace& mainWindow();
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace qel::app

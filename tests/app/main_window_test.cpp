@@ -1,0 +1,384 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "engine/topic_tree.h"
+#include "lists/memory_model.h"
+#include "ui/scripted_prompts.h"
+
+using qel::app::MainCommand;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> startFolder_;
+    std::unique_ptr<qel::ui::ScriptedPrompts> prompts_;
+    std::unique_ptr<qel::lists::MemoryModel> memory_;
+    std::unique_ptr<TFormFace> face_;
+    int insertFormulaRuns_ = 0;
+
+    QComboBox* line() const { return face_->findChild<QComboBox*>(QStringLiteral("CBoxMainStr")); }
+    QTreeWidget* tree() const { return face_->findChild<QTreeWidget*>(QStringLiteral("TViewTip")); }
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = face_->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void calculate(const QString& text) {
+        face_->setLineText(text);
+        face_->BBtnVichislClick();
+    }
+    void selectCode(int code) { face_->selectTopic(qel::AbsoluteIndexOfCode(code)); }
+    QStringList recentItems() const {
+        QStringList items;
+        const auto* list = control<QComboBox>("ComBoxSelRas");
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+    void makePicture(const QString& folder, const QString& name, QSize size) {
+        QDir(folder).mkpath(QStringLiteral("Pict"));
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder + QStringLiteral("/Pict/") + name + QStringLiteral(".jpg")));
+    }
+    QSize shownPictureSize() const {
+        return control<QLabel>("ImageF")->pixmap().size();
+    }
+
+private slots:
+    void init() {
+        startFolder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(startFolder_->path()));
+        prompts_ = std::make_unique<qel::ui::ScriptedPrompts>();
+        memory_ = std::make_unique<qel::lists::MemoryModel>();
+        face_ = std::make_unique<TFormFace>(*prompts_, *memory_);
+        insertFormulaRuns_ = 0;
+        face_->setCommandHandler(MainCommand::InsertFormula, [this] { ++insertFormulaRuns_; });
+        face_->setCommandHandler(MainCommand::Literature, [] {});
+    }
+    void cleanup() {
+        face_.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void startsWithDesignedState() {
+        QCOMPARE(face_->windowTitle(), QStringLiteral("Калькулятор для проектирования инженерных систем"));
+        QCOMPARE(face_->showMode(), 1);
+        QCOMPARE(control<QToolButton>("SpButtonShowMode")->text(), QStringLiteral("1"));
+        QVERIFY(!face_->action(MainCommand::InsertFormula)->isEnabled());
+        QVERIFY(!face_->action(MainCommand::Literature)->isEnabled());
+        QVERIFY(face_->action(MainCommand::Reference)->isEnabled());
+        QCOMPARE(face_->startFolder(), startFolder_->path());
+        QVERIFY(!control<QLabel>("PanCloseProg")->isVisibleTo(face_.get()));
+        QVERIFY(!shownPictureSize().isEmpty());  // the start picture built into the program
+        // Commands whose windows are not wired are shown but disabled.
+        QVERIFY(!face_->action(MainCommand::FileOpen)->isEnabled());
+        QVERIFY(!control<QToolButton>("SpButOpen")->isEnabled());
+        QCOMPARE(control<QToolButton>("SpButOpen")->toolTip(), QStringLiteral("Открыть файл с настройками"));
+        QCOMPARE(face_->action(MainCommand::Encyclopedia)->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
+    }
+
+    void lineOfSpacesDoesNothing() {
+        calculate(QStringLiteral("   "));
+        QCOMPARE(face_->lineText(), QStringLiteral("   "));
+        QVERIFY(face_->history().isEmpty());
+        QVERIFY(memory_->row(1).isBlank());
+    }
+
+    void calculationShowsResultAndFeedsHistoryAndMemory() {
+        calculate(QStringLiteral("2*3"));
+        QCOMPARE(face_->lineText(), QStringLiteral("6"));
+        QCOMPARE(face_->history(), QStringList{QStringLiteral("2*3")});
+        QCOMPARE(memory_->row(1).expression, std::string("2*3"));
+        QCOMPARE(memory_->row(1).result, std::string("6"));
+        QVERIFY(recentItems().isEmpty());  // a plain expression is no ready calculation
+        QCOMPARE(line()->lineEdit()->cursorPosition(), 1);
+    }
+
+    void sameExpressionTwiceMakesOneHistoryItemAndRefreshesItsMemoryRow() {
+        calculate(QStringLiteral("2+2"));
+        memory_->setRow(1, {"2+2", "old", "note"});
+        calculate(QStringLiteral("2+2"));
+        QCOMPARE(face_->history(), QStringList{QStringLiteral("2+2")});
+        QCOMPARE(memory_->rowCount(), 1);
+        QCOMPARE(memory_->row(1).result, std::string("4"));
+        QCOMPARE(memory_->row(1).note, std::string("note"));
+        // Spaces and letter case make different expressions.
+        calculate(QStringLiteral("2 + 2"));
+        QCOMPARE(face_->history().size(), 2);
+        QCOMPARE(memory_->rowCount(), 2);
+    }
+
+    void knownExpressionWithoutMemoryRowLeavesMemoryAlone() {
+        calculate(QStringLiteral("5-1"));
+        memory_->clear();
+        calculate(QStringLiteral("5-1"));
+        QCOMPARE(face_->lineText(), QStringLiteral("4"));
+        QVERIFY(memory_->row(1).isBlank());
+    }
+
+    void failedEvaluationChangesNothing() {
+        calculate(QStringLiteral("2+"));
+        QCOMPARE(face_->lineText(), QStringLiteral("2+"));
+        QVERIFY(face_->history().isEmpty());
+        QVERIFY(prompts_->asked.isEmpty());
+    }
+
+    void floatingPointFaultShowsErrorBoxAndChangesNothing() {
+        calculate(QStringLiteral("1+1"));
+        calculate(QStringLiteral("ln(0)"));
+        QCOMPARE(prompts_->asked.size(), 1);
+        QCOMPARE(prompts_->lastAsked().kind, qel::ui::MessageKind::Error);
+        QCOMPARE(prompts_->lastAsked().text, QStringLiteral("Floating point division by zero"));
+        QCOMPARE(prompts_->lastAsked().buttons, qel::ui::Buttons(QMessageBox::Ok));
+        QCOMPARE(face_->lineText(), QStringLiteral("ln(0)"));
+        QCOMPARE(face_->history(), QStringList{QStringLiteral("1+1")});
+        QCOMPARE(memory_->rowCount(), 1);
+        QVERIFY(recentItems().isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void readyCalculationRepeatedOnOneTopicKeepsOneRecentLine() {
+        selectCode(1001);
+        calculate(QStringLiteral("[20]"));
+        const QString first = face_->lineText();
+        calculate(QStringLiteral("[40]"));
+        QCOMPARE(recentItems(), QStringList{QStringLiteral("№1. =") + face_->lineText()});
+        QVERIFY(first != face_->lineText());
+        selectCode(1006);
+        calculate(QStringLiteral("[100] [50]"));
+        QCOMPARE(recentItems().size(), 2);
+        QVERIFY(recentItems().front().startsWith(QStringLiteral("№2. =")));
+    }
+
+    void recentListStopsAt255Entries() {
+        for (int i = 0; i < 260; ++i) {
+            face_->selectTopic(i % 150);
+            face_->RecordRecentCalculation(QStringLiteral("=%1").arg(i));
+        }
+        QCOMPARE(recentItems().size(), 255);
+        QCOMPARE(recentItems().front(), QStringLiteral("№255. =254"));
+    }
+
+    void stepBackSelectsTheRecordedTopics() {
+        face_->selectTopic(5);
+        face_->RecordRecentCalculation(QStringLiteral("=1"));
+        face_->selectTopic(9);
+        face_->RecordRecentCalculation(QStringLiteral("=2"));
+        control<QToolButton>("SpButtonLastR")->click();
+        QCOMPARE(face_->selectedTopicIndex(), 5);
+        QCOMPARE(control<QComboBox>("ComBoxSelRas")->currentIndex(), 1);
+        control<QToolButton>("SpButtonLastR")->click();
+        QCOMPARE(face_->selectedTopicIndex(), 9);
+        QCOMPARE(control<QComboBox>("ComBoxSelRas")->currentIndex(), 0);
+        face_->ComBoxSelRasChange(1);
+        QCOMPARE(face_->selectedTopicIndex(), 5);
+    }
+
+    void previousExpressionCyclesNewestToOldest() {
+        for (const char* text : {"1+1", "2+2", "3+3"})
+            calculate(QString::fromLatin1(text));
+        QStringList shown;
+        for (int i = 0; i < 4; ++i) {
+            control<QToolButton>("SpButtonLastV")->click();
+            shown << face_->lineText();
+        }
+        QCOMPARE(shown, (QStringList{"3+3", "2+2", "1+1", "3+3"}));
+        calculate(QStringLiteral("4+4"));
+        control<QToolButton>("SpButtonLastV")->click();
+        QCOMPARE(face_->lineText(), QStringLiteral("4+4"));
+    }
+
+    void bracketCommand_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("afterEachUse");
+        QTest::newRow("two inputs from an empty line") << 1006 << QString()
+                                                       << QStringList{"[ ] [ ]", ""};
+        QTest::newRow("filled brackets are replaced") << 1006 << QStringLiteral("[1] [2]")
+                                                      << QStringList{"[ ] [ ]", ""};
+        QTest::newRow("3058 cycles") << 3058 << QStringLiteral("17")
+                                     << QStringList{"[2.56] [ ] [ ]", "", "[2.56] [ ] [ ]"};
+        QTest::newRow("3058 with a decimal comma") << 3058 << QStringLiteral("[2,56] [ ] [ ]")
+                                                   << QStringList{""};
+        QTest::newRow("topic leaves the line") << 1000 << QStringLiteral("7")
+                                               << QStringList{"7", "7"};
+    }
+    void bracketCommand() {
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(QStringList, afterEachUse);
+        selectCode(code);
+        face_->setLineText(line);
+        for (const QString& expected : afterEachUse) {
+            control<QToolButton>("BitBtnIncParSk")->click();
+            QCOMPARE(face_->lineText(), expected);
+        }
+    }
+
+    void timeAdditionModeFollowsTheSelection() {
+        selectCode(50301);
+        QVERIFY(face_->timeAdditionMode());
+        face_->TViewTipDblClick();
+        QVERIFY(face_->timeAdditionMode());
+        calculate(QStringLiteral("[01:30:00] [00:45:10]"));
+        QCOMPARE(face_->lineText(), QStringLiteral("[02:15:10]"));
+        calculate(QStringLiteral("3*3"));  // no bracket: an ordinary expression
+        QCOMPARE(face_->lineText(), QStringLiteral("9"));
+        selectCode(1001);
+        QVERIFY(!face_->timeAdditionMode());
+    }
+
+    void selectionSetsCodeHintAndCommands() {
+        selectCode(1006);
+        QCOMPARE(face_->calculationCode(), 1006);
+        QCOMPARE(face_->selectedTopicIndex(), qel::AbsoluteIndexOfCode(1006));
+        QCOMPARE(control<QLabel>("PanelPodsk")->text(),
+                 QStringLiteral("[Расход воздуха, м3/ч] [Диаметр воздуховода, мм]"));
+        QVERIFY(face_->action(MainCommand::InsertFormula)->isEnabled());
+        QVERIFY(control<QToolButton>("SpButtonIncFunc")->isEnabled());
+        QVERIFY(face_->settingsChanged());
+        selectCode(1005);  // a topic
+        QVERIFY(!face_->action(MainCommand::InsertFormula)->isEnabled());
+        QVERIFY(!control<QToolButton>("SpButtonIncFunc")->isEnabled());
+        QVERIFY(face_->action(MainCommand::Literature)->isEnabled());
+        QVERIFY(control<QToolButton>("SpButtonliterature")->isEnabled());
+        QCOMPARE(control<QLabel>("PanelPodsk")->text(), QStringLiteral("Скорость движения воздуха"));
+    }
+
+    void popupInsertNeedsACalculation() {
+        face_->PMIncRasClick();
+        QCOMPARE(prompts_->lastAsked().text, QStringLiteral("Выберите тип расчета (формулу)..."));
+        QCOMPARE(insertFormulaRuns_, 0);
+        selectCode(1006);
+        face_->PMIncRasClick();
+        QCOMPARE(insertFormulaRuns_, 1);
+        QCOMPARE(prompts_->asked.size(), 1);
+    }
+
+    void picturesComeFromTheStartFolderWithStartPictureFallback() {
+        makePicture(startFolder_->path(), QStringLiteral("SkorVD"), QSize(40, 30));
+        makePicture(startFolder_->path(), QStringLiteral("Zast-001"), QSize(50, 20));
+        const QSize designed = shownPictureSize();
+        selectCode(1006);
+        QCOMPARE(shownPictureSize(), QSize(40, 30));
+        selectCode(1007);  // its picture is missing: the start picture stands in
+        QCOMPARE(shownPictureSize(), QSize(50, 20));
+        QVERIFY(QFile::remove(startFolder_->filePath(QStringLiteral("Pict/Zast-001.jpg"))));
+        selectCode(1001);  // neither exists: the picture stays
+        QCOMPARE(shownPictureSize(), QSize(50, 20));
+        QVERIFY(designed != QSize(50, 20));
+    }
+
+    void ctrlDigitAppendsMemoryResults() {
+        for (int row = 1; row <= 10; ++row)
+            memory_->addEntry("r" + std::to_string(row) + "//!" + std::to_string(row * 11) + "//!", 0);
+        face_->setLineText(QStringLiteral("1+"));
+        QTest::keyClick(line()->lineEdit(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(face_->lineText(), QStringLiteral("1+110"));
+        QTest::keyClick(tree(), Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(face_->lineText(), QStringLiteral("1+11033"));
+        memory_->clear();
+        QTest::keyClick(line()->lineEdit(), Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(face_->lineText(), QStringLiteral("1+11033"));
+    }
+
+    void enterCalculatesWhereverTheFocusIs() {
+        face_->setLineText(QStringLiteral("10/4"));
+        QTest::keyClick(tree(), Qt::Key_Return);
+        QCOMPARE(face_->lineText(), QStringLiteral("2.5"));
+    }
+
+    void escClosesOnlyWhenTheOptionIsOn() {
+        bool escExit = false;
+        face_->setEscExitSource([&escExit] { return escExit; });
+        face_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(face_.get()));
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Escape);
+        QVERIFY(face_->isVisible());
+        escExit = true;
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Escape);
+        QVERIFY(!face_->isVisible());
+    }
+
+    void insertionPointFollowsTheKeys_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("End") << 2 << int(Qt::Key_End) << 6;
+        QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0;
+        QTest::newRow("Left") << 3 << int(Qt::Key_Left) << 3;
+        QTest::newRow("other key") << 3 << int(Qt::Key_Right) << 5;
+    }
+    void insertionPointFollowsTheKeys() {
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        face_->setLineText(QStringLiteral("12345"));
+        line()->lineEdit()->setCursorPosition(caret);
+        QTest::keyClick(line()->lineEdit(), Qt::Key(key));
+        QCOMPARE(face_->insertionPoint(), expected);
+    }
+
+    void showModeCycleWithMenuDigit() {
+        auto* button = control<QToolButton>("SpButtonShowMode");
+        const int expected[] = {2, 3, 4, 0, 1};
+        for (int mode : expected) {
+            button->click();
+            QCOMPARE(face_->showMode(), mode);
+            QCOMPARE(button->text(), QString::number(mode));
+            QCOMPARE(face_->action(MainCommand::ShowMode)->text(),
+                     QStringLiteral("Изменить вид (%1)").arg(mode));
+            QCOMPARE(tree()->isVisibleTo(face_.get()), mode == 1 || mode == 2);
+            QCOMPARE(control<QWidget>("PanelTools")->isVisibleTo(face_.get()), mode != 0);
+            QCOMPARE(control<QPushButton>("BBtnVichisl")->isVisibleTo(face_.get()),
+                     mode >= 1 && mode <= 3);
+        }
+        const int heights[] = {28, 311, 318, 86, 58};
+        for (int mode = 0; mode < 5; ++mode) {
+            face_->setShowMode(mode);
+            QCOMPARE(face_->centralWidget()->height(), heights[mode]);
+        }
+        face_->setShowMode(2);
+        QCOMPARE(line()->font().pointSize(), 14);
+    }
+
+    void menuHintBannerExplainsExitAndAbout() {
+        auto* banner = control<QLabel>("PanCloseProg");
+        QStatusTipEvent exitHint(QStringLiteral("Закрыть программу"));
+        QApplication::sendEvent(face_.get(), &exitHint);
+        QVERIFY(banner->isVisibleTo(face_.get()));
+        QCOMPARE(banner->text(), QStringLiteral("Закрыть программу"));
+        QStatusTipEvent aboutHint(QStringLiteral("О Программе"));
+        QApplication::sendEvent(face_.get(), &aboutHint);
+        QCOMPARE(banner->text(), QStringLiteral("Краткие сведения о Программе КЕЛ"));
+        QStatusTipEvent otherHint(QStringLiteral("О Программе..."));
+        QApplication::sendEvent(face_.get(), &otherHint);
+        QVERIFY(!banner->isVisibleTo(face_.get()));
+    }
+
+    void editingTheLineMarksSettingsChanged() {
+        face_->setSettingsChanged(false);
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("7"));
+        QVERIFY(face_->settingsChanged());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

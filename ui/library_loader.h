@@ -1,0 +1,58 @@
+#pragma once
+// Host side of the two companion libraries (the unit-conversion reference and the
+// encyclopedia). A library is taken from the program folder only, never from the current
+// folder, loaded with every symbol resolved at once, and its single export is looked up by
+// name and called with the owning object and the caller token. Every failure is reported
+// through Prompts; nothing is called that was not found.
+
+#include <QByteArray>
+#include <QLibrary>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace qel::ui {
+
+class Prompts;
+
+// The export every companion library offers: owner of the window it creates, and the caller
+// token (one length byte, then that many Windows-1251 characters, no terminator).
+using LibraryEntryPoint = void (*)(QObject* owner, const unsigned char* token);
+
+struct LibraryDescription {
+    QString fileName;       // "libfendra.so"
+    QByteArray exportName;  // "ShowFendra"
+    QString title;          // "Справочник для КЕЛ", named by the not-found warning
+};
+
+// The caller token: the length byte followed by "QEL-" and the version, cut to 255 characters.
+QByteArray CallerToken(const QString& version);
+
+class LibraryLoader {
+public:
+    LibraryLoader(LibraryDescription description, QString programFolder, QString version,
+                  Prompts& prompts);
+
+    // Loads the library (again; it is never unloaded), looks up the export and calls it with
+    // `owner`. Failures are shown with `dialogParent` as parent. True when the export was called.
+    bool show(QObject* owner, QWidget* dialogParent);
+
+    // State of the last use: the library's path and whether it loaded, and the export found.
+    QString libraryPath() const;
+    bool isLoaded() const { return library_.isLoaded(); }
+    LibraryEntryPoint entryPoint() const { return entry_; }
+
+private:
+    LibraryDescription description_;
+    QString programFolder_;
+    QString version_;
+    Prompts& prompts_;
+    QLibrary library_;
+    LibraryEntryPoint entry_ = nullptr;
+};
+
+// Where the not-found warning sends the user for a copy of a library.
+inline constexpr const char* kLibraryDownloadAddress = "https://qel.example.org/download/";
+
+}  // namespace qel::ui
