@@ -1,0 +1,362 @@
+// The settings-file commands: Open, Save, Save as, Close, the recent list, autoload and exit,
+// against real files in a temporary start folder.
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "fake_target.h"
+#include "settings/clarification_dialog.h"
+#include "settings/ini_file.h"
+#include "settings/options_dialog.h"
+#include "settings/settings_file_commands.h"
+#include "temp_folder.h"
+#include "ui/scripted_prompts.h"
+
+using qel::settings::IniFile;
+using qel::settings::SettingsFileCommands;
+using qel::settings::testing::bytesOf;
+using qel::settings::testing::FakeTarget;
+using qel::settings::testing::putBytes;
+using qel::settings::testing::TempFolder;
+using qel::ui::MessageKind;
+
+namespace {
+
+const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
+const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
+
+void answerModal(const QString& option) {
+    QTimer::singleShot(0, [option] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton*>(option)->setChecked(true);
+        dialog->findChild<QAbstractButton*>("BBtnContin")->click();
+    });
+}
+
+IniFile iniAt(const QString& path) {
+    IniFile ini;
+    ini.load(path.toStdString());
+    return ini;
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+    TempFolder* folder = nullptr;
+    FakeTarget* target = nullptr;
+    qel::ui::ScriptedPrompts* prompts = nullptr;
+    TFormOptions* options = nullptr;
+    TVopros* vopros = nullptr;
+    SettingsFileCommands* commands = nullptr;
+
+    QString path(const char* name) { return QString::fromStdString(folder->file(name)); }
+    void put(const char* name, const std::string& bytes) { putBytes(folder->file(name), bytes); }
+    void openFile(const QString& file) {
+        prompts->fileAnswers = {file};
+        commands->NFileLoadClick();
+    }
+    QString lastText() const { return prompts->lastAsked().text; }
+
+private slots:
+    void init() {
+        folder = new TempFolder;
+        target = new FakeTarget;
+        prompts = new qel::ui::ScriptedPrompts;
+        options = new TFormOptions(*target, *prompts);
+        vopros = new TVopros;
+        commands = new SettingsFileCommands(*target, *options, *vopros, *prompts,
+                                            QString::fromStdString(folder->path().string()));
+    }
+    void cleanup() {
+        delete commands;
+        delete vopros;
+        delete options;
+        delete prompts;
+        delete target;
+        delete folder;
+    }
+
+    void aFileOfTheWindowsProgramOpensWithEveryValue() {
+        put("colleague.ini", bytesOf(kFixture));
+        target->history = {"1+1"};
+        target->memoryModel.addEntry("1+1//!2//!", 0);
+        answerModal("RButtonAdd");
+        openFile(path("colleague.ini"));
+        QCOMPARE(commands->currentFile(), path("colleague.ini"));
+        QVERIFY(!target->changed);
+        QVERIFY(target->topicCommandsDisabled);
+        QCOMPARE(options->precisionText(), QString("4"));
+        QVERIFY(options->onlyFixedPoint());
+        QCOMPARE(options->angleUnit(), qel::AngleUnit::Degrees);
+        QCOMPARE(target->topic, 5);
+        QCOMPARE(options->rememberedExpressions(), 100);
+        QCOMPARE(int(target->memoryModel.insertMode()), 2);
+        QCOMPARE(target->memoryModel.columnWidthsText(), std::string("40 250 120 180"));
+        QCOMPARE(options->workingValues().waterDensity, 983.2f);
+        QCOMPARE(options->workingValues().pipeMaterialDensity, 7850.0f);
+        QCOMPARE(options->userConstantRows().size(), size_t(3));
+        QCOMPARE(QString::fromStdString(options->userConstantRows()[1].name), QString("Кзап"));
+        QCOMPARE(options->currentConstantRow(), 5);
+        QCOMPARE(target->history,
+                 QStringList({"1+1", "2*pi", "[100] [50]", "Плотн*9.81"}));
+        QCOMPARE(target->memoryModel.rowCount(), 4);
+        QCOMPARE(QString::fromStdString(target->memoryModel.row(3).note),
+                 QString("Скорость в трубе Ду50"));
+    }
+
+    void historyAnswersReplaceAddOrKeep_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("historyCount");
+        QTest::addColumn<int>("memoryRows");
+        QTest::newRow("replace") << "RButtonClear" << 3 << 3;
+        QTest::newRow("add") << "RButtonAdd" << 4 << 4;
+        QTest::newRow("keep") << "RButtonNo" << 1 << 1;
+    }
+    void historyAnswersReplaceAddOrKeep() {
+        QFETCH(QString, option);
+        QFETCH(int, historyCount);
+        QFETCH(int, memoryRows);
+        put("c.ini", bytesOf(kFixture));
+        target->history = {"1+1"};
+        target->memoryModel.addEntry("1+1//!2//!", 0);
+        answerModal(option);
+        openFile(path("c.ini"));
+        QCOMPARE(int(target->history.size()), historyCount);
+        QCOMPARE(target->memoryModel.rowCount(), memoryRows);
+    }
+
+    void saveWithNothingCurrentRunsSaveAsThenReportsAlreadySaved() {
+        target->changed = false;
+        prompts->fileAnswers = {path("new.ini")};
+        commands->NFileSaveClick();
+        QCOMPARE(prompts->fileDialogTitles, QStringList({"Сохранить настройки Калькулятора"}));
+        QVERIFY(QFile::exists(path("new.ini")));
+        QCOMPARE(commands->currentFile(), path("new.ini"));
+        QVERIFY(!target->changed);
+        commands->NFileSaveClick();
+        QCOMPARE(prompts->lastAsked().kind, MessageKind::Information);
+        QCOMPARE(lastText(), "Текущая конфигурация Калькулятора уже сохранена в файле:\r" +
+                                 path("new.ini"));
+    }
+
+    void storedEntriesAreBoundedBySliderAndHistory_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("history");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("300 entries, slider 255") << 255 << 300 << 255;
+        QTest::newRow("3 entries, slider 10") << 10 << 3 << 3;
+    }
+    void storedEntriesAreBoundedBySliderAndHistory() {
+        QFETCH(int, slider);
+        QFETCH(int, history);
+        QFETCH(int, stored);
+        options->setRememberedExpressions(slider);
+        for (int i = 1; i <= history; ++i) {
+            target->history.prepend(QString("%1+1").arg(i));
+            if (i <= 2)  // fewer memory rows than entries: the rest are bare separators
+                target->memoryModel.addEntry(std::to_string(i) + "+1//!" + std::to_string(i + 1) + "//!", 0);
+        }
+        prompts->fileAnswers = {path("h.ini")};
+        commands->NFileSaveAsClick();
+        const IniFile ini = iniAt(path("h.ini"));
+        QCOMPARE(ini.readInteger("UserStrings", "CountStrings", -1), stored);
+        QCOMPARE(ini.readString("UserStrings", "str-2"), std::string("2+1//!3//!"));
+        QCOMPARE(ini.readString("UserStrings", "str-3"), std::string("//!//!"));
+        QCOMPARE(ini.hasKey("UserStrings", "str-" + std::to_string(stored + 1)), false);
+    }
+
+    void aRadianValueThatIsNoUnitLeavesTheUnit() {
+        options->setAngleUnit(qel::AngleUnit::Grads);
+        put("u.ini", kMark + "[General]\r\nRadian=5\r\n");
+        openFile(path("u.ini"));
+        QCOMPARE(options->angleUnit(), qel::AngleUnit::Grads);
+    }
+
+    void openRefusesOtherExtensionsAndTheReservedName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("reserved") << "QEL.INI"
+            << "Файл:  %1\rзарезервирован программой qel, поэтому не может быть использован "
+               "для других целей. \rВыберите другое имя.";
+        QTest::newRow("extension") << "list.sl"
+            << "Этой командой можно открывать файлы только с расширениями \"*.ini\" !\r"
+               "Выберите другое имя.";
+        QTest::newRow("missing") << "gone.ini" << "Файл не существует:  %1";
+    }
+    void openRefusesOtherExtensionsAndTheReservedName() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        put("current.ini", kMark);
+        openFile(path("current.ini"));
+        QVERIFY(!commands->currentFile().isEmpty());
+        openFile(path(name.toUtf8()));
+        QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
+        QCOMPARE(lastText(), message.contains("%1") ? message.arg(path(name.toUtf8())) : message);
+        QVERIFY(commands->currentFile().isEmpty());
+    }
+
+    void saveAsRefusesOtherExtensions() {
+        prompts->fileAnswers = {path("a.txt")};
+        commands->NFileSaveAsClick();
+        QCOMPARE(lastText(), QString("Настройки сохраняются в файлах с расширением \"*.ini\" !\r"
+                                     "Выберите другое имя."));
+        QVERIFY(!QFile::exists(path("a.txt")));
+    }
+
+    void closeWithDefaultsWritesUnsavedChangesFirst() {
+        put("c.ini", kMark + "[General]\r\nAccuracy=5\r\n");
+        openFile(path("c.ini"));
+        options->setPrecisionText("7");
+        options->setUserConstantRows({{"k", "2"}}, 1);
+        target->changed = true;
+        target->history = {"2+2"};
+        answerModal("RButtonAdd");
+        commands->NFileCloseClick();
+        const IniFile ini = iniAt(path("c.ini"));
+        QCOMPARE(ini.readString("General", "Accuracy"), std::string("7"));
+        QCOMPARE(ini.readString("UserConstants", "con-1"), std::string("k/2"));
+        QVERIFY(commands->currentFile().isEmpty());
+        QVERIFY(options->userConstantRows().empty());
+        QVERIFY(target->history.isEmpty());
+        QCOMPARE(lastText(), QString("Текущий файл конфигурации закрыт. Настройки Калькулятора "
+                                     "установлены \"по умолчанию\"."));
+        QCOMPARE(options->precisionText(), QString("7"));  // the reset leaves the precision
+    }
+
+    void closeKeepingTheSettingsChangesNothingElse() {
+        put("c.ini", kMark);
+        openFile(path("c.ini"));
+        target->changed = false;
+        options->setPrecisionText("3");
+        answerModal("RButtonClear");
+        commands->NFileCloseClick();
+        QCOMPARE(options->precisionText(), QString("3"));
+        QCOMPARE(iniAt(path("c.ini")).readString("General", "Accuracy", "none"),
+                 std::string("none"));  // nothing was changed, nothing written
+        QCOMPARE(lastText(), QString("Текущий файл конфигурации закрыт. Установленные настройки "
+                                     "Калькулятора оставлены без изменения."));
+    }
+
+    void readingStopsAtTheFirstBadKeyKeepingWhatCameBefore_data() {
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("unitRead");
+        QTest::newRow("MaxCountStrings") << "Accuracy=7\r\nRadian=1\r\nMaxCountStrings=lots\r\n"
+                                         << "'lots' is not a valid integer value" << true;
+        QTest::newRow("CurrentType") << "Accuracy=7\r\nCurrentType=100000\r\nRadian=1\r\n"
+                                     << "List index out of bounds (100000)" << false;
+    }
+    void readingStopsAtTheFirstBadKeyKeepingWhatCameBefore() {
+        QFETCH(QString, general);
+        QFETCH(QString, message);
+        QFETCH(bool, unitRead);
+        put("bad.ini", kMark + "[General]\r\n" + general.toStdString() +
+                           "[Const]\r\nRo-Voda=1000\r\n");
+        openFile(path("bad.ini"));
+        QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
+        QCOMPARE(lastText(), message);
+        QCOMPARE(options->precisionText(), QString("7"));
+        QCOMPARE(options->angleUnit() == qel::AngleUnit::Degrees, unitRead);
+        QCOMPARE(options->physicalConstantTexts()[0], std::string("970"));
+    }
+
+    void hostileFilesAreRefusedWithoutHarm_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << QByteArray("[Program]\r\nNa");
+        QTest::newRow("lower-case mark") << QByteArray("[Program]\r\nName=qel (ver 1.7.0.24)\r\n");
+        QByteArray garbage(4096, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 7919) % 251);
+        QTest::newRow("binary") << garbage;
+        QTest::newRow("50 MB") << QByteArray(50 * 1024 * 1024, 'x');
+    }
+    void hostileFilesAreRefusedWithoutHarm() {
+        QFETCH(QByteArray, bytes);
+        put("hostile.ini", bytes.toStdString());
+        openFile(path("hostile.ini"));
+        QCOMPARE(lastText(), QString("Этот файл не является файлом настроек для программы КЕЛ:  "
+                                     "hostile.ini"));
+        QVERIFY(commands->currentFile().isEmpty());
+        QCOMPARE(options->precisionText(), QString("12"));
+    }
+
+    void aFailureInTheMiddleOfASaveLeavesTheOldFileIntact() {
+        put("keep.ini", bytesOf(kFixture));
+        openFile(path("keep.ini"));
+        options->setPrecisionText("9");
+        target->changed = true;
+        commands->setBeforeRenameHook([](const std::string&) { return false; });
+        commands->NFileSaveClick();
+        QCOMPARE(bytesOf(folder->file("keep.ini")), bytesOf(kFixture));
+        QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
+        QVERIFY(lastText().contains(path("keep.ini")));
+        QVERIFY(target->changed);  // not saved, so still changed
+    }
+
+    void recentEntriesWriteTheCurrentFileFirst() {
+        put("a.ini", kMark + "[General]\r\nAccuracy=3\r\n");
+        put("b.ini", kMark + "[General]\r\nAccuracy=8\r\n");
+        openFile(path("a.ini"));
+        options->setPrecisionText("4");
+        target->changed = false;  // written whatever the flag says
+        commands->chooseRecentFile(path("b.ini"));
+        QCOMPARE(iniAt(path("a.ini")).readString("General", "Accuracy"), std::string("4"));
+        QCOMPARE(options->precisionText(), QString("8"));
+        QCOMPARE(commands->currentFile(), path("b.ini"));
+
+        target->history = {"1"};
+        commands->chooseRecentFile(QString());
+        QVERIFY(commands->currentFile().isEmpty());
+        QVERIFY(target->history.isEmpty());
+        QCOMPARE(options->rememberedExpressions(), 255);
+    }
+
+    void autoloadReadsTheFileWithoutAQuestion() {
+        put("auto.ini", bytesOf(kFixture));
+        qel::settings::ProgramSettings program;
+        program.autoLoad = true;
+        program.autoLoadFile = folder->file("auto.ini");
+        options->applyProgramSettings(program);
+        target->history = {"5*5"};
+        commands->autoload();
+        QCOMPARE(commands->currentFile(), path("auto.ini"));
+        QCOMPARE(target->history.size(), 4);
+        QVERIFY(target->changed);  // autoload leaves the flag as it was
+
+        program.autoLoadFile = folder->file("missing.ini");
+        options->applyProgramSettings(program);
+        const auto asked = prompts->asked.size();
+        commands->autoload();
+        QCOMPARE(prompts->asked.size(), asked);  // passed over silently
+    }
+
+    void exitAsksWhenToldAndWritesQelIni() {
+        qel::settings::ProgramSettings program;
+        program.askExit = true;
+        options->applyProgramSettings(program);
+        prompts->messageAnswers = {QMessageBox::No};
+        QVERIFY(!commands->confirmExit());
+        QCOMPARE(lastText(), QString("Закрыть программу КЕЛ?"));
+        QVERIFY(!QFile::exists(path("Qel.ini")));
+
+        target->showModeDigit = 3;
+        options->setPrecisionText("6");
+        prompts->messageAnswers = {QMessageBox::Yes};
+        QVERIFY(commands->confirmExit());
+        const auto read = qel::settings::readProgramSettingsFile(folder->file("Qel.ini"));
+        QCOMPARE(int(read.state), int(qel::settings::ProgramFileState::Read));
+        QCOMPARE(read.values.showMode, 3);
+        QCOMPARE(read.values.accuracy, std::string("6"));
+        QCOMPARE(read.values.windowLeft, 30);
+        QVERIFY(read.values.askExit);
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"
