@@ -47,7 +47,7 @@ QPlainTextEdit* ReadOnlyText(const char* name, const QStringList& lines, int poi
     QFont font = text->font();
     font.setPointSize(pointSize);
     text->setFont(font);
-    text->setMinimumHeight(QFontMetrics(font).lineSpacing() * visibleLines + 10);
+    text->setFixedHeight(QFontMetrics(font).lineSpacing() * visibleLines + 10);
     return text;
 }
 
@@ -83,13 +83,13 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
     addRow(0, rows[0].first, StaticText(rows[0].second, this));
     addRow(1, rows[1].first, StaticText(rows[1].second, this));
     addRow(2, "Назначение:",
-           ReadOnlyText("MemoNazn", qel::dialogs::ResourceLines("about_purpose.txt"), 10, 9, this));
+           ReadOnlyText("MemoNazn", qel::dialogs::ResourceLines("about_purpose.txt"), 10, 12, this));
     for (int k = 2; k < rows.size(); ++k)
         addRow(k + 1, rows[k].first, StaticText(rows[k].second, this));
     const int notesSize = info.screenArea > kLargeScreenArea ? 11 : 10;
     const int notesRow = static_cast<int>(rows.size()) + 1;
     addRow(notesRow, "Примечания:",
-           ReadOnlyText("MemoPrim", qel::dialogs::ResourceLines("about_notes.txt"), notesSize, 5,
+           ReadOnlyText("MemoPrim", qel::dialogs::ResourceLines("about_notes.txt"), notesSize, 8,
                         this));
     QLabel* pipework = new QLabel(this);
     pipework->setObjectName("ImagePipe");

@@ -47,7 +47,7 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
     memoShowFont_->setReadOnly(true);
     memoShowFont_->setPlainText(" 0 1 2 3 4 5 6 7 8 9\n Шрифт микрокалькулятора");
     memoShowFont_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memoShowFont_->setMinimumSize(300, 76);
+    memoShowFont_->setMinimumWidth(300);
 
     panelColors_ = new ColorListCombo(this);
     panelColors_->setObjectName("fcColorComboL");
@@ -84,6 +84,7 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
         groupLayout->addWidget(box);
         flags_[k] = box;
     }
+    groupLayout->addStretch();
 
     QPushButton* yes = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                        "Ввести", this);
@@ -139,6 +140,8 @@ MicroCalcLook TFormUOptionsMC::chosenLook() const {
 
 void TFormUOptionsMC::showSample() {
     memoShowFont_->setFont(sampleFont_);
+    // Room for the two sample lines in whatever size the font dialog gave.
+    memoShowFont_->setFixedHeight(QFontMetrics(sampleFont_).lineSpacing() * 2 + 16);
     QPalette palette = memoShowFont_->palette();
     palette.setColor(QPalette::Base, panelColors_->color());
     palette.setColor(QPalette::Text, fontColors_->color());
