@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/topic_tree.h"
+#include "settings/user_settings.h"
 
 namespace qel::cli {
 
@@ -54,6 +55,28 @@ bool ApplyConstant(std::string_view value, Invocation& invocation)
     return true;
 }
 
+// Accuracy, fixed point, angle unit, physical and user constants from a user settings file of
+// the calculator; options after it override. A file that is not the calculator's, or that
+// the calculator would stop reading part way, is refused.
+bool ApplySettings(std::string_view value, Invocation& invocation)
+{
+    const settings::UserSettingsRead read = settings::readUserSettingsFile(std::string(value));
+    if (read.outcome != settings::UserSettingsRead::Outcome::Read)
+        return false;
+    settings::UserSettings values = read.values;
+    if (!ApplyAccuracy(values.accuracy, invocation))
+        return false;
+    EvaluationContext& context = invocation.context;
+    context.onlyFixedPoint = values.onlyFixPoint;
+    if (values.angleUnit)
+        context.angleUnit = *values.angleUnit;
+    context.workingValues = settings::loadPhysicalConstants(values.constants);
+    context.userConstants.clear();
+    for (const settings::UserConstantRow& row : values.userConstants)
+        context.userConstants.push_back({row.name, row.value});
+    return true;
+}
+
 // Bracketed input is computed as this ready calculation (50301: the time addition).
 bool ApplyCode(std::string_view value, Invocation& invocation)
 {
@@ -89,6 +112,9 @@ constexpr std::array kOptions{
     Option{"--fixed", "", "always show the exponent form with fixed decimals", ApplyFixed},
     Option{"--angle", "rad|deg|grad", "angle unit of the functions (default rad)", ApplyAngle},
     Option{"--const", "NAME=VALUE", "a user constant; repeat for more, in order", ApplyConstant},
+    Option{"--settings", "FILE",
+           "accuracy, fixed point, angle unit and constants from a user settings file",
+           ApplySettings},
     Option{"--code", "N", "compute bracketed input such as [100] [50] as ready calculation N",
            ApplyCode},
     Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", ApplyListCodes},
