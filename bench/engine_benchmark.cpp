@@ -1,0 +1,170 @@
+// How long an evaluation from text takes: every line of the corpus, muparser on the same
+// lines (parsing each afresh, as a calculator must), and a 255-character line that cannot be
+// reduced. The per-line figures are the counters median_us and mean_us.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/evaluator.h"
+
+#ifdef QEL_HAVE_MUPARSER
+#include <muParser.h>
+#endif
+
+namespace {
+
+const std::vector<std::string>& Corpus()
+{
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> read;
+        std::ifstream file(QEL_BENCH_CORPUS);
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                read.push_back(line);
+        if (read.empty()) {
+            std::cerr << "no corpus lines in " << QEL_BENCH_CORPUS << '\n';
+            std::exit(1);
+        }
+        return read;
+    }();
+    return lines;
+}
+
+// Times every line on its own in each iteration; reports the median and mean per line.
+template <typename Evaluate>
+void TimeEachLine(benchmark::State& state, const std::vector<std::string>& lines,
+                  Evaluate evaluate)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> nanoseconds(lines.size(), 0.0);
+    for (auto _ : state) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(evaluate(lines[i]));
+            nanoseconds[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        }
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    double total = 0;
+    for (double& value : nanoseconds) {
+        value /= iterations;
+        total += value;
+    }
+    std::nth_element(nanoseconds.begin(), nanoseconds.begin() + nanoseconds.size() / 2,
+                     nanoseconds.end());
+    state.counters["median_us"] = nanoseconds[nanoseconds.size() / 2] / 1000;
+    state.counters["mean_us"] = total / static_cast<double>(lines.size()) / 1000;
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["failed"] = static_cast<double>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return evaluate(line) == -1;
+        }));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
+}
+
+long double EvaluateWithEngine(const std::string& line)
+{
+    static const qel::EvaluationContext context;
+    long double value = 0;
+    if (!qel::EvaluateExpression(line, context, value))
+        return -1;
+    return value;
+}
+
+void BM_EngineCorpus(benchmark::State& state)
+{
+    TimeEachLine(state, Corpus(), EvaluateWithEngine);
+}
+BENCHMARK(BM_EngineCorpus)->Unit(benchmark::kMillisecond);
+
+// Ends in an implicit multiplication, so it reduces for a while and then stops changing; the
+// engine gives up at that pass instead of making all 10000.
+std::string UnreducibleLine()
+{
+    std::string line;
+    while (line.size() < 251)
+        line += "sin(1)*2-3/4+";
+    line.resize(251);
+    while (!line.empty() && line.back() != '+')
+        line.pop_back();
+    line += "2(3)";
+    while (line.size() < 255)
+        line.insert(0, "1+");
+    return line.substr(line.size() - 255);
+}
+
+void BM_EngineUnreducible255(benchmark::State& state)
+{
+    const std::string line = UnreducibleLine();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateWithEngine(line));
+    state.counters["chars"] = static_cast<double>(line.size());
+    state.counters["fails"] = EvaluateWithEngine(line) == -1 ? 1 : 0;
+}
+BENCHMARK(BM_EngineUnreducible255)->Unit(benchmark::kMicrosecond);
+
+#ifdef QEL_HAVE_MUPARSER
+// The same line in muparser's spelling: tg is tan, lg is log10, constants _pi and _e.
+std::string ForMuparser(const std::string& line)
+{
+    static const std::pair<std::string, std::string> names[] = {
+        {"tg", "tan"}, {"arctg", "atan"}, {"lg", "log10"}, {"sh", "sinh"},
+        {"ch", "cosh"}, {"pi", "_pi"},    {"e", "_e"}};
+    std::string out;
+    for (size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if ((c >= '0' && c <= '9') || c == '.') {
+            size_t end = i;
+            while (end < line.size() && ((line[end] >= '0' && line[end] <= '9') || line[end] == '.' ||
+                                         (line[end] == 'E' && end + 1 < line.size()) ||
+                                         ((line[end] == '+' || line[end] == '-') && line[end - 1] == 'E')))
+                ++end;
+            out.append(line, i, end - i);
+            i = end;
+        } else if (c >= 'a' && c <= 'z') {
+            size_t end = i;
+            while (end < line.size() && line[end] >= 'a' && line[end] <= 'z')
+                ++end;
+            std::string name = line.substr(i, end - i);
+            for (const auto& [ours, theirs] : names)
+                if (name == ours)
+                    name = theirs;
+            out += name;
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+void BM_MuparserCorpus(benchmark::State& state)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : Corpus())
+        lines.push_back(ForMuparser(line));
+    mu::Parser parser;
+    parser.DefineConst("g", 9.80665);
+    TimeEachLine(state, lines, [&parser](const std::string& line) {
+        try {
+            parser.SetExpr(line);
+            return parser.Eval();
+        } catch (const mu::Parser::exception_type&) {
+            return -1.0;
+        }
+    });
+}
+BENCHMARK(BM_MuparserCorpus)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
