@@ -1,0 +1,49 @@
+#include "cli/cli_options.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qel::cli {
+namespace {
+
+const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
+
+ParseOutcome parse(std::vector<std::string_view> arguments, Invocation& invocation) {
+    std::string error;
+    return ParseArguments(arguments, invocation, error);
+}
+
+TEST(QelcSettings, TakesTheCalculationSettingsOfAUserFile) {
+    Invocation invocation;
+    ASSERT_EQ(parse({"--settings", kFixture, "Плотн*2"}, invocation), ParseOutcome::Run);
+    const EvaluationContext& c = invocation.context;
+    EXPECT_EQ(c.accuracy, 4);
+    EXPECT_TRUE(c.onlyFixedPoint);
+    EXPECT_EQ(c.angleUnit, AngleUnit::Degrees);
+    ASSERT_EQ(c.userConstants.size(), 3u);
+    EXPECT_EQ(c.userConstants[0].name, "Плотн");
+    EXPECT_EQ(c.userConstants[0].value, "1000");
+    EXPECT_FLOAT_EQ(c.workingValues.waterDensity, 983.2f);
+    EXPECT_FLOAT_EQ(c.workingValues.pipeMaterialDensity, 7850.0f);
+}
+
+TEST(QelcSettings, LaterOptionsOverrideAndBadFilesAreRefused) {
+    Invocation invocation;
+    ASSERT_EQ(parse({"--settings", kFixture, "--accuracy", "9", "--angle", "grad"}, invocation),
+              ParseOutcome::Run);
+    EXPECT_EQ(invocation.context.accuracy, 9);
+    EXPECT_EQ(invocation.context.angleUnit, AngleUnit::Grads);
+
+    settings::testing::TempFolder folder;
+    settings::testing::putBytes(folder.file("other.ini"), "[Program]\r\nName=qel\r\n");
+    settings::testing::putBytes(folder.file("accuracy.ini"),
+                                "[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=x\r\n");
+    for (const std::string& file : {folder.file("other.ini"), folder.file("accuracy.ini"),
+                                    folder.file("missing.ini")}) {
+        Invocation refused;
+        EXPECT_EQ(parse({"--settings", file}, refused), ParseOutcome::BadUsage) << file;
+    }
+}
+
+}  // namespace
+}  // namespace qel::cli
