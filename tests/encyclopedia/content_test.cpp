@@ -1,0 +1,285 @@
+// The encyclopedia's tables as data: every grid has the size its layout gives, the headers and
+// the rows a reader looks for first, and no value cell left empty.
+
+#include "encyclopedia/topic_content.h"
+#include "encyclopedia/topic_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <string>
+#include <vector>
+
+namespace soleva {
+namespace {
+
+std::vector<std::string> cells(const QStringList& row) {
+    std::vector<std::string> out;
+    for (const QString& cell : row)
+        out.push_back(cell.toStdString());
+    return out;
+}
+
+TEST(EncyclopediaContent, EveryGridHasTheRowsAndColumnsOfItsLayout) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        const TopicLayout& layout = topicLayout(topic);
+        for (int grid = 1; grid <= kMaxGrids; ++grid) {
+            SCOPED_TRACE("topic " + std::to_string(topic) + " grid " + std::to_string(grid));
+            const TableText table = topicTable(topic, grid);
+            if (grid > layout.gridCount) {
+                EXPECT_TRUE(table.isEmpty());
+                continue;
+            }
+            const GridLayout& shape = layout.grids[static_cast<std::size_t>(grid - 1)];
+            ASSERT_EQ(table.size(), shape.rows);
+            for (int row = 0; row < table.size(); ++row)
+                EXPECT_EQ(table[row].size(), shape.columns) << "row " << row;
+        }
+    }
+}
+
+struct Expected {
+    int topic;
+    int grid;
+    int row;  // 0 is the header row
+    std::vector<std::string> cells;  // the first cells of the row
+};
+
+// Headers keep their letters as stored: the "°C" is Latin everywhere, the "T" of topic 7 and
+// the "K" of topic 8 are Latin, the "Т" of topic 6 is Cyrillic.
+const std::vector<Expected> kTellingRows = {
+    {1, 1, 0, {"Кратность и дольность", "Степень", "Наименование приставки", "Русское обозначение",
+               "Латинское или греческое обозначение"}},
+    {1, 1, 1, {"1 000 000 000 000 000 000", "1E+18", "экса", "Э", "E"}},
+    {1, 1, 12, {"0.000001", "1E-06", "микро", "мк", "лат. \"мю\""}},
+    {1, 1, 16, {"0.000000000000000001", "1E-18", "атто", "а", "a"}},
+    {2, 1, 0, {"Метры", "Миллиметры", "Дюймы", "Футы", "Сажени", "Вершки", "Аршины"}},
+    {2, 1, 1, {"1", "1000", "39.3708", "3.28089", "0.46870", "22.4976", "1.40610"}},
+    {2, 2, 0, {"кв.Метры", "кв.Миллиметры", "кв.Дюймы", "кв.Футы", "кв.Сажени", "кв.Вершки", "кв.Аршины"}},
+    {2, 3, 0, {"куб.Метры", "Литры", "куб.Футы", "куб.Сажени", "Ведра", "Четверти", "куб.Аршины"}},
+    {3, 1, 0, {"№п.п.", "Наименование", "Символ", "Ат.номер", "Ат.масса", "Первооткрыватель", "Год открытия"}},
+    {3, 1, 1, {"1.", "Азот", "N", "7", "14.0067", "Д. Резерфорд", "1772"}},
+    {3, 1, 108, {"", "(Экаиридий)", "(E-Ir)", "109", "", "", ""}},
+    {3, 1, 109, {"", "(Экаплатина)", "(E-Pt)", "110", "", "", ""}},
+    {4, 1, 0, {"№п.п.", "Категория", "Название", "Символ", "Рекорд"}},
+    {4, 1, 1, {"1.", "Самый распространенный (литосфера)", "Кислород", "O", "46.6% (по весу)"}},
+    {5, 1, 0, {"№п.п.", "Вещество", "Плотность, кг/м3"}},
+    {5, 1, 1, {"1.", "Осмий", "22590"}},
+    {5, 2, 1, {"1.", "Ртуть", "13550"}},
+    {5, 3, 0, {"№п.п.", "Вещество", "Плотность, кг/м3"}},
+    {5, 3, 1, {"1.", "Хлор", "3.214"}},
+    {6, 1, 0, {"№п.п.", "Вещество", "\u0422 (плавл.), °C", "\u0422 (кипен.), °C"}},
+    {6, 1, 1, {"1.", "Алюминий", "658.3", "2300"}},
+    {6, 1, 23, {"23.", "Чугун", "1100-1200", "-"}},
+    {7, 1, 0, {"№п.п.", "Газ", "Формула", "Плотн.,кг/м3", "T(плавл.),°C", "T(кипен.),°C"}},
+    {7, 1, 1, {"1.", "Азот", "N2", "1.251", "-210", "-195.8"}},
+    {8, 1, 0, {"№п.п.", "Вещество", "Температура, °C", "Kоэф.тепл., Вт/(м °C)"}},
+    {8, 1, 1, {"1.", "Водород", "0", "0.1655"}},
+    {8, 2, 1, {"1.", "Серебро", "0", "429"}},
+    {8, 4, 0, {"№п.п.", "Вещество", "Температура, °C", "Kоэф.тепл., Вт/(м °C)"}},
+    {9, 1, 0, {"№п.п.", "Топливо", "УТС, ккал/кг", "УТС, кДж/кг"}},
+    {9, 1, 1, {"1.", "Древесина", "2960", "12400"}},
+    {9, 2, 0, {"№п.п.", "Топливо", "УТС, ккал/м3", "УТС, кДж/м3"}},
+    {9, 2, 1, {"1.", "Природный газ", "8000", "33500"}},
+    {10, 1, 0, {"№п.п.", "Вещество", "Удельное сопр., мкОм м"}},
+    {10, 1, 1, {"1.", "Алюминий", "0.028"}},
+    {10, 2, 0, {"№п.п.", "Вещество", "Температура, °C", "Удельное сопр., Ом м"}},
+    {10, 2, 1, {"1.", "Антимонид индия", "27", "4.0E-05"}},
+    {10, 3, 0, {"№п.п.", "Вещество", "Удельное сопр., Ом м"}},
+    {10, 3, 1, {"1.", "Гетинакс", "1.0E+09 - 1.0E+12"}},
+    {11, 1, 0, {"№п.п.", "Длина волны", "Наименование", "Частота"}},
+    {11, 1, 1, {"1.", "... - 100 км", "Низкочастотные электрические", "0 - 3 кГц"}},
+    {11, 1, 2, {"", "", "колебания", ""}},
+    {11, 1, 22, {"16.", "менее 10 пм", "Гамма-излучение", "до 30 ЭГц"}},
+    {12, 1, 0, {"№п.п.", "Название элемента", "Символ", "Период полураспада"}},
+    {12, 1, 1, {"1.", "Бериллий", "7-Be", "53 дн."}},
+    {12, 2, 0, {"Символ", "Период полурасп."}},
+    {12, 2, 1, {"10-Be", "2.5E+06 л."}},
+    {13, 1, 0, {"№п.п.", "Характеристика", "Значение"}},
+    {13, 1, 1, {"1.", "Радиус", "6.9599E+08 м"}},
+    {13, 2, 1, {"1.", "Экваториальный радиус", "6378.164 км"}},
+    {13, 3, 1, {"1.", "Расстояние от Земли", "356400-406700 км"}},
+    {14, 1, 0, {"№п.п.", "Планета", "Ср.расст. от Солнца,млн.км", "Ср.расст. от Солнца, а.е.",
+                "Период обращения", "Период вращения на экваторе", "Угол м. экват. и пл.орбиты",
+                "Экваториальный диаметр,км", "Масса в массах Земли"}},
+    {14, 1, 1, {"1.", "Меркурий", "57.9", "0.39", "87.97 сут.", "58.7 сут.", "0°", "4878", "0.055"}},
+    {14, 1, 2, {"2.", "Венера", "108.2", "0.72", "224.70 сут.", "* 243 сут."}},
+    {15, 1, 0, {"№п.п.", "Планета,спутники", "Ср.расст. от центра,тыс.км", "Период обращения,сут.",
+                "Диаметр или размеры,км", "Автор, год открытия"}},
+    {15, 1, 1, {"1.", "Земля", "", "", "", ""}},
+    {15, 1, 4, {"", "1. Фобос", "9.37", "0.32", "25 x 21 x 19", "А. Холл, 1877"}},
+    {16, 1, 0, {"№п.п.", "Наименование единицы", "Обознач.русское", "Обознач.международное"}},
+    {16, 1, 1, {"1.", "Ампер", "А", "A"}},
+    {16, 1, 70, {"70.", "Эрстед", "Э", "Oe"}},
+    {17, 1, 0, {"№п.п.", "Наименование единицы", "Обозначение", "Значение (перевод...)"}},
+    {17, 1, 1, {"", "Содержание - см. в конце", "", ""}},
+    {17, 1, 2, {"", "списка.", "", ""}},
+    {17, 1, 3, {"1.", "Длина.", "", ""}},
+    {17, 1, 4, {"", "", "", ""}},
+    {17, 1, 357, {"1.", "Длина.", "", ""}},
+    {17, 1, 393, {"37.", "Теплопроводность.", "", ""}},
+    {18, 1, 0, {"№п.п.", "Единица", "Значение в метрических единицах"}},
+    {18, 1, 1, {"1.", "Миля морская (Вб)", "1.85318 км"}},
+    {18, 2, 2, {"2.", "акр", "4046.86 м2 = 0.404686 га"}},
+    {19, 1, 0, {"№п.п.", "Наименование величины", "Значение"}},
+    {19, 1, 1, {"", "Содержание - см. в конце списка.", ""}},
+    {19, 1, 3, {"1.", "Размеры.", ""}},
+    {19, 1, 4, {"1.1.", "Расстояние до самых далеких галактик, видимых в", "9.46E+22 км"}},
+    {19, 1, 5, {"", "телескоп", ""}},
+    {19, 1, 241, {"9.", "Температура.", ""}},
+    {20, 1, 0, {"№п.п.", "Наименование сплава", "Состав, (%)"}},
+    {20, 1, 1, {"1.", "Алюмель", "Mn(2); Al(2); Si(1); Fe(0.5); ост. Ni"}},
+    {20, 1, 25, {"25.", "Чугун", "C(2-5); Fe(95-98)"}},
+};
+
+TEST(EncyclopediaContent, HeadersAndTellingRowsReadAsPrinted) {
+    for (const Expected& expected : kTellingRows) {
+        SCOPED_TRACE("topic " + std::to_string(expected.topic) + " grid " +
+                     std::to_string(expected.grid) + " row " + std::to_string(expected.row));
+        const TableText table = topicTable(expected.topic, expected.grid);
+        ASSERT_LT(expected.row, table.size());
+        std::vector<std::string> actual = cells(table[expected.row]);
+        actual.resize(expected.cells.size());
+        EXPECT_EQ(actual, expected.cells);
+    }
+}
+
+// A value cell is one a handbook prints: the cells of a numbered entry's first row (or, in the
+// tables that number differently, of a unit, moon or magnitude row).
+bool isValueRow(int topic, int grid, const TableText& table, int row) {
+    static const QRegularExpression moon(QStringLiteral("^\\d+\\. "));
+    static const QRegularExpression subNumber(QStringLiteral("^\\d+\\.\\d+\\.$"));
+    const QStringList& cells = table[row];
+    switch (topic) {
+    case 1:
+    case 2: return true;
+    case 12: return grid == 1 ? !cells[0].isEmpty() : !topicTable(12, 1)[row][0].isEmpty();
+    case 15: return moon.match(cells[1]).hasMatch();
+    case 17: return cells[2].startsWith(QChar('('));
+    case 19: return subNumber.match(cells[0]).hasMatch();
+    default: return !cells[0].isEmpty();
+    }
+}
+
+TEST(EncyclopediaContent, NoValueCellIsLeftEmpty) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        for (int grid = 1; grid <= topicLayout(topic).gridCount; ++grid) {
+            const TableText table = topicTable(topic, grid);
+            for (int row = 1; row < table.size(); ++row) {
+                if (!isValueRow(topic, grid, table, row))
+                    continue;
+                for (int column = topic == 15 || topic == 17 ? 1 : 0; column < table[row].size(); ++column)
+                    EXPECT_FALSE(table[row][column].trimmed().isEmpty())
+                        << "topic " << topic << " grid " << grid << " row " << row << " column " << column;
+            }
+        }
+    }
+}
+
+// Numbered entries count 1., 2., 3. ... without a gap; the topics of sections (17, 19) number
+// their sections twice, once in the text and once in the list at the end.
+TEST(EncyclopediaContent, EntriesAreNumberedWithoutGaps) {
+    static const QRegularExpression entryNumber(QStringLiteral("^(\\d+)\\.$"));
+    for (int topic = 3; topic <= kTopicCount; ++topic) {
+        for (int grid = 1; grid <= topicLayout(topic).gridCount; ++grid) {
+            if (topic == 12 && grid == 2)
+                continue;
+            QList<int> numbers;
+            for (const QStringList& row : topicTable(topic, grid).mid(1))
+                if (const auto match = entryNumber.match(row[0]); match.hasMatch())
+                    numbers.append(match.captured(1).toInt());
+            const int lists = topic == 17 || topic == 19 ? 2 : 1;
+            ASSERT_EQ(numbers.size() % lists, 0) << "topic " << topic;
+            const int count = static_cast<int>(numbers.size()) / lists;
+            for (int i = 0; i < numbers.size(); ++i)
+                EXPECT_EQ(numbers[i], i % count + 1) << "topic " << topic << " grid " << grid;
+        }
+    }
+}
+
+TEST(EncyclopediaContent, TopicCountsOfEntriesMatchTheirDescriptions) {
+    struct Count { int topic; int grid; int entries; };
+    static const QRegularExpression entryNumber(QStringLiteral("^\\d+\\.$"));
+    for (const Count& expected : {Count{3, 1, 107}, Count{4, 1, 23}, Count{5, 1, 27}, Count{5, 2, 11},
+                                  Count{5, 3, 8}, Count{7, 1, 15}, Count{9, 1, 13}, Count{9, 2, 2},
+                                  Count{10, 1, 17}, Count{10, 2, 12}, Count{10, 3, 12}, Count{11, 1, 16},
+                                  Count{12, 1, 16}, Count{13, 1, 30}, Count{13, 2, 15}, Count{13, 3, 15},
+                                  Count{15, 1, 7}, Count{16, 1, 70}, Count{17, 1, 74}, Count{18, 1, 10},
+                                  Count{18, 2, 4}, Count{18, 3, 20}, Count{18, 4, 9}, Count{19, 1, 18},
+                                  Count{20, 1, 25}}) {
+        int entries = 0;
+        for (const QStringList& row : topicTable(expected.topic, expected.grid).mid(1))
+            entries += entryNumber.match(row[0]).hasMatch() ? 1 : 0;
+        EXPECT_EQ(entries, expected.entries) << "topic " << expected.topic << " grid " << expected.grid;
+    }
+}
+
+TEST(EncyclopediaContent, ConversionMatricesHaveOnesOnTheDiagonal) {
+    for (int grid = 1; grid <= 3; ++grid) {
+        const TableText table = topicTable(2, grid);
+        for (int unit = 1; unit <= 7; ++unit)
+            EXPECT_EQ(table[unit][unit - 1], QStringLiteral("1")) << "grid " << grid << " unit " << unit;
+    }
+}
+
+TEST(EncyclopediaContent, ElementsAreAlphabeticalWithDistinctNumbersOneTo107) {
+    const TableText table = topicTable(3, 1);
+    static const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    const auto collationKey = [](const QString& name) {
+        QList<int> key;
+        for (const QChar letter : name.toLower())
+            key.append(static_cast<int>(alphabet.indexOf(letter)));
+        return key;
+    };
+    QSet<int> numbers;
+    for (int row = 1; row <= 107; ++row) {
+        numbers.insert(table[row][3].toInt());
+        if (row > 1) {
+            EXPECT_LT(collationKey(table[row - 1][1]), collationKey(table[row][1]))
+                << table[row][1].toStdString();
+        }
+    }
+    EXPECT_EQ(numbers.size(), 107);
+    EXPECT_EQ(*std::min_element(numbers.begin(), numbers.end()), 1);
+    EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), 107);
+}
+
+TEST(EncyclopediaContent, DegreesCelsiusAreWrittenWithALatinC) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        for (int grid = 1; grid <= topicLayout(topic).gridCount; ++grid) {
+            for (const QStringList& row : topicTable(topic, grid)) {
+                for (const QString& cell : row)
+                    EXPECT_FALSE(cell.contains(QStringLiteral("°\u0421"))) << cell.toStdString();
+            }
+        }
+    }
+}
+
+TEST(EncyclopediaContent, NotesAndLiteratureHoldTheirLines) {
+    const QStringList notes = topicNotes();
+    ASSERT_EQ(notes.size(), 5);
+    EXPECT_EQ(notes[0], QStringLiteral("******  Примечания:"));
+    EXPECT_TRUE(notes[1].isEmpty());
+    EXPECT_TRUE(notes[2].startsWith(QStringLiteral("1. В скобках даны международное и русское")));
+    EXPECT_EQ(notes[4], QStringLiteral("3. (pi) - число \"пи\", равное 3.14159265359 ."));
+
+    const QStringList literature = literatureLines();
+    ASSERT_EQ(literature.size(), 7);
+    EXPECT_EQ(literature[0], QStringLiteral("Литература."));
+    EXPECT_EQ(literature[3], QStringLiteral("изд. \"Вся Пермь\", \"Алгос-Пресс\", 1995. 512с."));
+    EXPECT_EQ(literature[5], QStringLiteral("2. Физические величины (терминология, определения, обозначения, "));
+    EXPECT_EQ(literature[6],
+              QStringLiteral("размерности, единицы): Справ. пособие. -М.: Высш. шк., 1990. -335 с.: ил."));
+}
+
+TEST(EncyclopediaContent, TablesSplitOnTabsAndEitherLineEnd) {
+    EXPECT_EQ(parseTable(QStringLiteral("a\tb\r\n\tc\n")),
+              (TableText{{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("c")}}));
+    EXPECT_EQ(parseTable(QStringLiteral("a\n\n")), (TableText{{QStringLiteral("a")}, {QString()}}));
+    EXPECT_TRUE(parseTable(QString()).isEmpty());
+}
+
+}  // namespace
+}  // namespace soleva

@@ -1,0 +1,304 @@
+// The encyclopedia window: choosing topics, the layout of every topic's page, edits undone at
+// once, the topic list's scroll position, closing with confirmation, and the export's checks.
+
+#include "encyclopedia/encikl_window.h"
+#include "encyclopedia/encyc_prompts.h"
+#include "encyclopedia/show_encyc.h"
+#include "encyclopedia/topic_buttons.h"
+#include "encyclopedia/topic_content.h"
+#include "encyclopedia/topic_layout.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace soleva;
+
+namespace {
+
+class AnsweringPrompts final : public EncycPrompts {
+public:
+    void error(QWidget*, const QString& text) override { errors.append(text); }
+    bool confirm(QWidget*, const QString& text) override {
+        questions.append(text);
+        return answer;
+    }
+    QStringList errors;
+    QStringList questions;
+    bool answer = true;
+};
+
+QByteArray callerToken(const QByteArray& text) {
+    return char(text.size()) + text;
+}
+
+}  // namespace
+
+class EncyclopediaWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    AnsweringPrompts prompts_;
+    TFormEncikl* window_ = nullptr;
+
+    QTabWidget* tabs() const { return window_->findChild<QTabWidget*>(QStringLiteral("PageConEdIzm")); }
+    TopicButtonGroup* buttons() const { return window_->findChild<TopicButtonGroup*>(QStringLiteral("fcButGroupList")); }
+    QTableWidget* grid(int number) const {
+        return window_->findChild<QTableWidget*>(QStringLiteral("StrGrid%1").arg(number));
+    }
+    QLabel* panel(int number) const { return window_->findChild<QLabel*>(QStringLiteral("PanelTab%1").arg(number)); }
+    void showTopic(int topic) {
+        tabs()->setCurrentIndex(0);
+        QTest::mouseClick(buttons()->button(topic), Qt::LeftButton);
+        tabs()->setCurrentIndex(1);
+    }
+
+private slots:
+    void init() {
+        prompts_ = AnsweringPrompts();
+        window_ = new TFormEncikl(prompts_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    void cleanup() { delete window_; }
+
+    void opensOnTheTopicTabWithTopicOneDown() {
+        QCOMPARE(window_->size(), QSize(620, 460));
+        QVERIFY(window_->windowTitle().endsWith(QStringLiteral(" (ЗОРЕН).")));
+        QCOMPARE(tabs()->currentIndex(), 0);
+        const QStringList captions{QStringLiteral("Тема"), QStringLiteral("Таблица: №1"),
+                                   QStringLiteral("Литература"), QStringLiteral("О Программе")};
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(tabs()->tabText(i), captions[i]);
+        QCOMPARE(buttons()->selectedTopic(), 1);
+        QVERIFY(!window_->cellsOnly());
+        QCOMPARE(window_->topicScrollPos(), 0);
+        QVERIFY(window_->findChild<QWidget*>(QStringLiteral("fcButGrSostavSplavs")));
+    }
+
+    void choosingATopicRenamesTheTableTabAndKeepsTheOldTables() {
+        showTopic(1);
+        tabs()->setCurrentIndex(0);
+        QTest::mouseClick(buttons()->button(5), Qt::LeftButton);
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Таблица: №5"));
+        QCOMPARE(buttons()->selectedTopic(), 5);
+        QVERIFY(!buttons()->button(1)->isChecked());
+        QCOMPARE(grid(1)->horizontalHeaderItem(0)->text(), QStringLiteral("Кратность и дольность"));
+        tabs()->setCurrentIndex(1);
+        QCOMPARE(grid(1)->horizontalHeaderItem(1)->text(), QStringLiteral("Вещество"));
+    }
+
+    void everyTopicLaysOutItsGridsAsItsLayoutSays_data() {
+        QTest::addColumn<int>("topic");
+        for (int topic = 1; topic <= kTopicCount; ++topic)
+            QTest::newRow(qPrintable(QStringLiteral("topic %1").arg(topic))) << topic;
+    }
+    void everyTopicLaysOutItsGridsAsItsLayoutSays() {
+        QFETCH(int, topic);
+        showTopic(19);  // a page laid out before, so that nothing is left over unseen
+        showTopic(topic);
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Таблица: №%1").arg(topic));
+        const TopicLayout& layout = topicLayout(topic);
+        for (int number = 1; number <= kMaxGrids; ++number) {
+            QTableWidget* table = grid(number);
+            QCOMPARE(table->isVisible(), number <= layout.gridCount);
+            if (number > layout.gridCount)
+                continue;
+            const GridLayout& shape = layout.grids[static_cast<std::size_t>(number - 1)];
+            const TableText text = topicTable(topic, number);
+            QCOMPARE(table->rowCount() + 1, shape.rows);
+            QCOMPARE(table->columnCount(), shape.columns);
+            for (int column = 0; column < shape.columns; ++column) {
+                QCOMPARE(table->columnWidth(column), shape.widths[static_cast<std::size_t>(column)] + 1);
+                QCOMPARE(table->horizontalHeaderItem(column)->text(), text[0][column]);
+                QCOMPARE(table->item(shape.rows - 2, column)->text(), text[shape.rows - 1][column]);
+                const bool editable = table->item(0, column)->flags().testFlag(Qt::ItemIsEditable);
+                QCOMPARE(editable, column >= shape.fixedColumns);
+            }
+            if (shape.height && layout.kind != LayoutKind::Footnotes)
+                QCOMPARE(table->height(), shape.height);
+        }
+        const bool captions = layout.kind == LayoutKind::Stacked || layout.kind == LayoutKind::SideBySide;
+        for (int number = 1; number <= layout.gridCount && captions; ++number) {
+            QLabel* caption = panel(number);
+            QVERIFY(caption->isVisible());
+            QCOMPARE(caption->text(), QString::fromUtf8(layout.grids[static_cast<std::size_t>(number - 1)].caption));
+            QCOMPARE(caption->palette().color(QPalette::Window), QColor(0, 255, 0));
+            QCOMPARE(caption->geometry().bottom() + 2, grid(number)->y());
+            QCOMPARE(caption->width(), grid(number)->width());
+        }
+        auto* notes = window_->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+        QCOMPARE(notes->isVisible(), topic == 17);
+    }
+
+    void stackedGridsStandTenPixelsApart() {
+        showTopic(5);
+        QCOMPARE(panel(1)->y(), 1);
+        QCOMPARE(panel(2)->y(), grid(1)->geometry().bottom() + 1 + 10);
+        QCOMPARE(panel(3)->y(), grid(2)->geometry().bottom() + 1 + 10);
+        QVERIFY(!panel(4)->isVisible());
+    }
+
+    void topicTwelveShowsTwoGridsSideBySide() {
+        showTopic(12);
+        QCOMPARE(grid(1)->geometry(), QRect(2, 24, 330, 382));
+        QCOMPARE(grid(2)->geometry(), QRect(333, 24, 244, 382));
+        QCOMPARE(grid(1)->item(0, 1)->text(), QStringLiteral("Бериллий"));
+        QCOMPARE(grid(2)->item(0, 0)->text(), QStringLiteral("10-Be"));
+    }
+
+    void footnotesStandBelowTheirGridInFaceColour() {
+        showTopic(15);
+        QCOMPARE(panel(1)->text(), QStringLiteral("*  Направление вращения обратно направлению обращения"));
+        QCOMPARE(panel(2)->text(), QStringLiteral("** В 1986 г. открыты еще 10 спутников"));
+        QVERIFY(panel(1)->y() > grid(1)->geometry().bottom());
+        QVERIFY(panel(2)->y() > panel(1)->geometry().bottom());
+        QVERIFY(panel(1)->palette().color(QPalette::Window) != QColor(0, 255, 0));
+        showTopic(14);
+        QCOMPARE(panel(1)->text(), QStringLiteral("* Направление вращения обратно направлению обращения (п. 2, 7)"));
+        QVERIFY(!panel(2)->isVisible());
+    }
+
+    void topicSeventeenRefillsItsNotesUnderTheGrid() {
+        showTopic(17);
+        auto* notes = window_->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+        QCOMPARE(notes->geometry(), QRect(0, 8278, 577, 200));
+        QCOMPARE(notes->toPlainText(), topicNotes().join(QChar('\n')));
+        notes->setPlainText(QStringLiteral("scribble"));
+        showTopic(17);
+        QCOMPARE(notes->toPlainText(), topicNotes().join(QChar('\n')));
+    }
+
+    void typingIntoACellRestoresItAtOnce() {
+        showTopic(3);
+        QTableWidget* table = grid(1);
+        auto* page = window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"));
+        table->verticalScrollBar()->setValue(40);
+        table->setCurrentCell(50, 4);
+        const QString stored = table->item(50, 4)->text();
+        table->editItem(table->item(50, 4));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("99"));
+        QCOMPARE(editor->text(), stored);
+        QCOMPARE(table->item(50, 4)->text(), stored);
+        QVERIFY(window_->cellsOnly());
+        QCOMPARE(table->verticalScrollBar()->value(), 40);
+        QCOMPARE(page->verticalScrollBar()->value(), 0);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(table->item(50, 4)->text(), stored);
+    }
+
+    void aCellsOnlyBuildRewritesTheCellsWithoutMovingThePage() {
+        showTopic(13);
+        auto* page = window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"));
+        page->verticalScrollBar()->setValue(300);
+        grid(1)->item(0, 2)->setText(QStringLiteral("spoilt"));
+        grid(2)->editItem(grid(2)->item(1, 2));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(grid(1)->item(0, 2)->text(), QStringLiteral("6.9599E+08 м"));
+        QCOMPARE(page->verticalScrollBar()->value(), 300);
+        tabs()->setCurrentIndex(2);
+        tabs()->setCurrentIndex(1);
+        QCOMPARE(page->verticalScrollBar()->value(), 300);
+    }
+
+    void theTopicTabRestoresItsScrollPositionAndRewindsTheTables() {
+        auto* topics = window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTema"));
+        QVERIFY(topics->verticalScrollBar()->maximum() > 0);
+        topics->verticalScrollBar()->setValue(120);
+        QTest::mouseClick(buttons()->button(9), Qt::LeftButton);
+        QCOMPARE(window_->topicScrollPos(), 120);
+        tabs()->setCurrentIndex(1);
+        grid(1)->setCurrentCell(10, 2);
+        auto* page = window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"));
+        page->verticalScrollBar()->setValue(200);
+        grid(1)->editItem(grid(1)->item(3, 2));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        topics->verticalScrollBar()->setValue(0);
+        tabs()->setCurrentIndex(0);
+        QCOMPARE(topics->verticalScrollBar()->value(), 120);
+        QVERIFY(!window_->cellsOnly());
+        QCOMPARE(grid(1)->currentRow(), 0);
+        QCOMPARE(grid(2)->currentRow(), 0);
+        QCOMPARE(page->verticalScrollBar()->value(), 0);
+    }
+
+    void topicsNineteenAndTwentyRenameTheTabThroughTheirOperations() {
+        window_->ShowMagnitudes(false, true);
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Таблица: №19"));
+        QCOMPARE(grid(1)->columnCount(), 0);
+        window_->ShowAlloys(false, false);
+        QCOMPARE(grid(1)->rowCount(), 25);
+        QCOMPARE(grid(1)->item(24, 1)->text(), QStringLiteral("Чугун"));
+    }
+
+    void literatureAndAboutTabsCarryTheirTexts() {
+        auto* memo = window_->findChild<QWidget*>(QStringLiteral("Memo1"));
+        QVERIFY(memo->property("plainText").toString().startsWith(QStringLiteral("Литература.\n\n1. ")));
+        const QString about = window_->findChild<QWidget*>(QStringLiteral("MemoFree"))->property("plainText").toString();
+        QVERIFY(about.startsWith(QStringLiteral("ЗОРЕН представляет собой библиотеку (libsoleva.so)")));
+        QVERIFY(about.endsWith(QStringLiteral("\n\nПользуйтесь!..")));
+    }
+
+    void closingAsksAndNoKeepsTheWindowOpen() {
+        prompts_.answer = false;
+        window_->close();
+        QVERIFY(window_->isVisible());
+        QCOMPARE(prompts_.questions, QStringList{QStringLiteral("Закрыть ЗОРЕН (libsoleva.so)?")});
+        prompts_.answer = true;
+        window_->close();
+        QVERIFY(!window_->isVisible());
+    }
+
+    void theExportChecksOnlyTheTokenLength_data() {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("host token") << callerToken("QEL-1.0.0") << true;
+        QTest::newRow("exactly the minimum") << callerToken(QByteArray(kMinimumTokenLength, '#')) << true;
+        QTest::newRow("one short") << callerToken(QByteArray(kMinimumTokenLength - 1, 'Q')) << false;
+        QTest::newRow("empty") << callerToken(QByteArray()) << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+    void theExportChecksOnlyTheTokenLength() {
+        QFETCH(QByteArray, token);
+        QFETCH(bool, opens);
+        auto* owner = new QObject;
+        const QPointer<TFormEncikl> keeper = OpenEncyclopedia(owner, callerToken("QEL-1.0.0").constData(), prompts_);
+        TFormEncikl* opened = OpenEncyclopedia(owner, token.isEmpty() ? nullptr : token.constData(), prompts_);
+        QCOMPARE(opened != nullptr, opens);
+        QCOMPARE(lastOpenedWindow(), opens ? opened : keeper.data());
+        if (opens) {
+            QVERIFY(opened->isVisible());
+            QVERIFY(prompts_.errors.isEmpty());
+        } else {
+            QCOMPARE(prompts_.errors,
+                     QStringList{QStringLiteral("Некорректный вызов динамической библиотеки:\rlibsoleva.so "
+                                                "(Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\r"
+                                                "E-mail: qel@example.org")});
+        }
+        const QPointer<TFormEncikl> guard(opened);
+        delete owner;
+        QVERIFY(guard.isNull() && keeper.isNull());
+    }
+
+    void everyCallOpensAnotherWindow() {
+        QObject owner;
+        const QByteArray host = callerToken("QEL-1.0.0");
+        TFormEncikl* first = OpenEncyclopedia(&owner, host.constData(), prompts_);
+        TFormEncikl* second = OpenEncyclopedia(&owner, host.constData(), prompts_);
+        QVERIFY(first && second && first != second);
+        QVERIFY(first->isVisible() && second->isVisible());
+        QCOMPARE(lastOpenedWindow(), second);
+    }
+};
+
+QTEST_MAIN(EncyclopediaWindowTest)
+#include "window_test.moc"
