@@ -34,12 +34,7 @@ SettingsFileCommands::SettingsFileCommands(SettingsTarget& target, TFormOptions&
       options_(options),
       clarification_(clarification),
       prompts_(prompts),
-      startFolder_(startFolder) {
-    connect(&options_, &TFormOptions::openFileRequested, this,
-            &SettingsFileCommands::NFileLoadClick);
-    connect(&options_, &TFormOptions::recentFileChosen, this,
-            &SettingsFileCommands::chooseRecentFile);
-}
+      startFolder_(startFolder) {}
 
 QString SettingsFileCommands::programSettingsPath() const {
     return QDir(startFolder_).filePath(kProgramSettingsFileName);

@@ -2,7 +2,9 @@
 // The File commands for user settings files (Open, Save, Save as, Close), the recent settings
 // list, autoload at the first activation, and writing "Qel.ini" at exit. The main window owns
 // one and routes its commands here; the state that lives in the main window is reached through
-// SettingsTarget, the settings in the options dialog through TFormOptions.
+// SettingsTarget, the settings in the options dialog through TFormOptions. Whoever wires the
+// windows connects TFormOptions::openFileRequested to NFileLoadClick and
+// TFormOptions::recentFileChosen to chooseRecentFile.
 
 #include <QObject>
 #include <QString>
