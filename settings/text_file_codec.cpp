@@ -111,6 +111,13 @@ FileResult failure(std::string what, const std::string& path, int error) {
 std::string decodeFileText(std::string_view bytes) {
     if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
         return std::string(bytes.substr(kUtf8Bom.size()));
+    // Notepad's "Unicode": the Windows profile routines read it, so a file edited that way
+    // still opens.
+    if (bytes.substr(0, 2) == "\xFF\xFE") {
+        std::string utf8;
+        convert("UTF-8", "UTF-16LE", bytes.substr(2), utf8, true);
+        return utf8;
+    }
     if (isUtf8WithNonAscii(bytes))
         return std::string(bytes);
     std::string utf8;

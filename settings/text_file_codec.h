@@ -15,7 +15,8 @@ enum class TextEncoding { Windows1251, Utf8WithBom };
 
 // Bytes of a file to UTF-8 text. A UTF-8 byte-order mark, or bytes that are valid UTF-8 and
 // hold something beyond ASCII, mean UTF-8 (the mark is dropped); anything else is
-// Windows-1251. Line ends are left as they are. A byte that Windows-1251 leaves undefined
+// Windows-1251. A UTF-16 little-endian byte-order mark (Notepad's "Unicode") is read as
+// well. Line ends are left as they are. A byte that Windows-1251 leaves undefined
 // (0x98) becomes U+FFFD.
 std::string decodeFileText(std::string_view bytes);
 

@@ -23,6 +23,7 @@ TEST(TextFileCodec, DecodesEachEncodingTheProgramMeets) {
         {"UTF-8 without a mark", "\xD0\x9F\xD0\xB8=3.14", "Пи=3.14"},
         {"not UTF-8 after all", "\xD0\x9F\xFF", "Рџя"},
         {"byte Windows-1251 leaves undefined", "a\x98" "b", "a\xEF\xBF\xBD" "b"},
+        {"UTF-16 with a mark", std::string("\xFF\xFE\x1F\x04=\x00" "1\x00", 8), "П=1"},
         {"empty", "", ""},
     };
     for (const auto& c : cases) {
