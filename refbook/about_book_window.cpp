@@ -29,7 +29,7 @@ constexpr AboutRow kAboutRows[] = {
     {"Имя:", "Справочник для Калькулятора КЕЛ (qel)", false},
     {"Версия:", "1.0.1.1  (18.08.2007);  Файл:  libfendra.so", false},
     {"Назначение:", "Для инженерно-технических работников, студентов и т.д.", false},
-    {"Разработчик:", "Проект КЕЛ — калькулятор инженера-проектировщика", false},
+    {"Разработчик:", "Проект КЕЛ", false},
     {"Сопровождение:", "Участники проекта КЕЛ", false},
     {"E-mail:", "не указан", true},
     {"Веб-страница:", "не указана", true},
@@ -87,7 +87,9 @@ QWidget* TFormAboutBook::BuildAboutTab() {
             field->setReadOnly(true);
             grid->addWidget(field, row, 1);
         } else {
-            grid->addWidget(new QLabel(QString::fromUtf8(about.value)), row, 1);
+            auto* value = new QLabel(QString::fromUtf8(about.value));
+            value->setWordWrap(true);
+            grid->addWidget(value, row, 1);
         }
         ++row;
     }

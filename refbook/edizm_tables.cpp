@@ -63,7 +63,7 @@ void TFormEdIzm::LayOutGrid(int table) {
                                                        : Qt::ScrollBarAlwaysOff);
     const auto widths = layout.widths();
     for (std::size_t col = 0; col < widths.size(); ++col)
-        StrGridConst->setColumnWidth(static_cast<int>(col), widths[col]);
+        StrGridConst->setColWidth(static_cast<int>(col), widths[col]);
     const auto headers = layout.headerTexts();
     for (std::size_t col = 0; col < headers.size(); ++col)
         StrGridConst->setCell(static_cast<int>(col), 0, FromView(headers[col]));

@@ -43,7 +43,7 @@ TFormEdIzm::TFormEdIzm(FendraPrompts& prompts, QWidget* parent)
     // The host ends when its main window closes, whatever reference windows are open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(kMinimumWidth, kMinimumTabHeight + 60);
-    resize(660, 480);
+    resize(800, 500);
     BuildControls();
     BuildEquivalenceTabs();
     FormCreate();
@@ -58,6 +58,9 @@ void TFormEdIzm::BuildControls() {
         PageConEdIzm->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
     }
     TabSheet6 = PageConEdIzm->widget(5);
+    // The sixth tab takes long table captions; all six tabs stay in view.
+    PageConEdIzm->setUsesScrollButtons(false);
+    PageConEdIzm->setElideMode(Qt::ElideRight);
 
     EditTitle = new QLineEdit;
     EditTitle->setObjectName(QStringLiteral("EditTitle"));
@@ -115,6 +118,9 @@ void TFormEdIzm::BuildEquivalenceTabs() {
         const int tab = std::stoi(line[0]);
         auto* field = new QLineEdit(FromUtf8(line[3]), PageConEdIzm->widget(tab - 1));
         field->setFrame(false);
+        QPalette onPage = field->palette();  // the lines read as text on the page
+        onPage.setColor(QPalette::Base, Qt::transparent);
+        field->setPalette(onPage);
         field->setReadOnly(tab != 1);  // the force lines may be edited
         field->setCursorPosition(0);
         const int width = field->fontMetrics().horizontalAdvance(field->text()) + 16;
@@ -182,8 +188,8 @@ void TFormEdIzm::StrGridConstMouseDown(Qt::MouseButton button, int x, int y) {
     const int table = CurrentTableNumber();
     if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
         return;
-    const int sizeColumnLeft = StrGridConst->columnWidth(0) + 1;
-    const int sizeColumnRight = StrGridConst->columnWidth(0) + StrGridConst->columnWidth(1) + 2;
+    const int sizeColumnLeft = StrGridConst->colWidth(0) + 1;
+    const int sizeColumnRight = StrGridConst->colWidth(0) + StrGridConst->colWidth(1) + 2;
     if (button == Qt::LeftButton && y <= fendra::kDefaultRowHeight && x >= sizeColumnLeft &&
         x <= sizeColumnRight)
         StrGridConst->setFixedCols(StrGridConst->fixedCols() == 1 ? 2 : 1);

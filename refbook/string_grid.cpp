@@ -21,7 +21,13 @@ private:
     int& counter_;
 };
 
-void StyleHeader(QHeaderView* header) {
+void StyleView(QTableView* view) {
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(fendra::kDefaultRowHeight);
+    view->setWordWrap(false);
+    QHeaderView* header = view->horizontalHeader();
+    header->setDefaultSectionSize(fendra::kDefaultColWidth);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -32,41 +38,32 @@ void StyleHeader(QHeaderView* header) {
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), fixedView_(new QTableView(this)) {
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(fendra::kDefaultRowHeight);
-    horizontalHeader()->setDefaultSectionSize(fendra::kDefaultColWidth);
-    StyleHeader(horizontalHeader());
-    setHorizontalScrollMode(ScrollPerPixel);
+    StyleView(this);
+    setHorizontalScrollMode(ScrollPerItem);  // whole columns, as a string grid scrolls
     setSelectionMode(SingleSelection);
-    setWordWrap(false);
 
+    StyleView(fixedView_);
     fixedView_->setModel(model());
     fixedView_->setSelectionModel(selectionModel());
     fixedView_->setFocusPolicy(Qt::NoFocus);
     fixedView_->setEditTriggers(NoEditTriggers);
-    fixedView_->verticalHeader()->hide();
-    fixedView_->verticalHeader()->setMinimumSectionSize(1);
-    fixedView_->verticalHeader()->setDefaultSectionSize(fendra::kDefaultRowHeight);
-    StyleHeader(fixedView_->horizontalHeader());
+    fixedView_->setFrameStyle(QFrame::NoFrame);
     fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fixedView_->setVerticalScrollMode(verticalScrollMode());
-    fixedView_->setWordWrap(false);
     QPalette fixedPalette = fixedView_->palette();
     fixedPalette.setColor(QPalette::Base, fixedPalette.color(QPalette::Button));
     fixedView_->setPalette(fixedPalette);
-    viewport()->stackUnder(fixedView_);
     fixedView_->hide();
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, fixedView_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(fixedView_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+    // A fixed column resized with the mouse widens the margin that holds it.
+    connect(fixedView_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int col, int, int width) {
-                fixedView_->setColumnWidth(col, width);
-                updateFixedView();
+                if (width > 0 && col < fixedCols_)
+                    updateFixedView();
             });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { updateFixedView(); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -85,76 +82,70 @@ void StringGrid::setGridSize(int cols, int rows) {
 }
 
 QString StringGrid::cell(int col, int row) const {
-    const QTableWidgetItem* cellItem =
-        row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
+    const QTableWidgetItem* cellItem = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
     return cellItem ? cellItem->text() : QString();
 }
 
 void StringGrid::setCell(int col, int row, const QString& text) {
     ProgrammaticChange change(programmaticChanges_);
     if (row == 0) {
-        if (QTableWidgetItem* header = horizontalHeaderItem(col))
-            header->setText(text);
-        else
-            setHorizontalHeaderItem(col, new QTableWidgetItem(text));
-        return;
-    }
-    if (QTableWidgetItem* existing = item(row - 1, col)) {
+        QTableWidgetItem* header = horizontalHeaderItem(col);
+        if (!header)
+            setHorizontalHeaderItem(col, header = new QTableWidgetItem);
+        header->setText(text);
+        header->setToolTip(text);  // narrow columns cut their headers
+    } else if (QTableWidgetItem* existing = item(row - 1, col)) {
         existing->setText(text);
-        return;
-    }
-    auto* created = new QTableWidgetItem(text);
-    if (col < fixedCols_)
-        created->setFlags(created->flags() & ~Qt::ItemIsEditable);
-    setItem(row - 1, col, created);
-}
-
-void StringGrid::setEditableByColumn(int col) {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (QTableWidgetItem* cellItem = item(row, col)) {
-            const Qt::ItemFlags flags = cellItem->flags();
-            cellItem->setFlags(col < fixedCols_ ? flags & ~Qt::ItemIsEditable
-                                                : flags | Qt::ItemIsEditable);
-        }
+    } else {
+        setItem(row - 1, col, new QTableWidgetItem(text));
     }
 }
 
 void StringGrid::setFixedCols(int count) {
-    ProgrammaticChange change(programmaticChanges_);
-    const int before = fixedCols_;
     fixedCols_ = count;
-    for (int col = std::min(before, count); col < std::max(before, count); ++col)
-        setEditableByColumn(col);
     updateFixedView();
 }
 
-int StringGrid::cellsLeft() const {
-    return viewport()->geometry().left();
+int StringGrid::colWidth(int col) const {
+    // A hidden section reports no width; the view that shows the column knows it.
+    return isColumnHidden(col) ? fixedView_->columnWidth(col) : columnWidth(col);
+}
+
+void StringGrid::setColWidth(int col, int width) {
+    setColumnWidth(col, width);
+    fixedView_->setColumnWidth(col, width);
+    updateFixedView();
 }
 
 void StringGrid::updateFixedView() {
+    // Both views keep every width; each hides the columns the other shows.
     const int shown = std::min(fixedCols_, columnCount());
-    fixedView_->setVisible(shown > 0);
-    if (shown == 0)
-        return;
-    int width = 0;
+    int margin = 0;
     for (int col = 0; col < columnCount(); ++col) {
-        fixedView_->setColumnHidden(col, col >= shown);
-        fixedView_->setColumnWidth(col, columnWidth(col));
-        if (col < shown)
-            width += columnWidth(col);
+        const bool fixed = col < shown;
+        const int width = colWidth(col);
+        setColumnHidden(col, fixed);
+        fixedView_->setColumnHidden(col, !fixed);
+        setColumnWidth(col, width);
+        fixedView_->setColumnWidth(col, width);
+        if (fixed)
+            margin += width;
     }
+    // The row header, otherwise unused, holds the place of the fixed columns; the view that
+    // shows them lies over it.
+    verticalHeader()->setVisible(shown > 0);
+    verticalHeader()->setFixedWidth(margin);
+    fixedView_->setVisible(shown > 0);
+    fixedView_->raise();
     const QRect cells = viewport()->geometry();
-    fixedView_->setGeometry(cells.left() - fixedView_->frameWidth(),
-                            cells.top() - horizontalHeader()->height() - fixedView_->frameWidth(),
-                            width + 2 * fixedView_->frameWidth(),
-                            cells.height() + horizontalHeader()->height() +
-                                2 * fixedView_->frameWidth());
+    const int headerHeight = horizontalHeader()->height();
+    fixedView_->setGeometry(frameWidth(), cells.top() - headerHeight, margin,
+                            cells.height() + headerHeight);
     fixedView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void StringGrid::selectCell(int col, int row) {
-    if (row < 1 || row > rowCount() || col < 0 || col >= columnCount())
+    if (row < 1 || row > rowCount() || col < fixedCols_ || col >= columnCount())
         return;
     setCurrentCell(row - 1, col);
     pendingTopRow_ = row - 1;
@@ -164,16 +155,18 @@ void StringGrid::selectCell(int col, int row) {
 void StringGrid::scrollToPendingRow() {
     if (pendingTopRow_ < 0 || viewport()->height() <= 0)
         return;
-    scrollTo(model()->index(pendingTopRow_, 0), PositionAtTop);
-    if (rowAt(0) == pendingTopRow_ || verticalScrollBar()->value() == verticalScrollBar()->maximum())
+    scrollTo(model()->index(pendingTopRow_, fixedCols_), PositionAtTop);
+    if (rowAt(0) == pendingTopRow_ ||
+        verticalScrollBar()->value() == verticalScrollBar()->maximum())
         pendingTopRow_ = -1;
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint inGrid = static_cast<QWidget*>(watched)->mapTo(this, press->position().toPoint());
-        emit headerPressed(press->button(), inGrid - QPoint(cellsLeft(), frameWidth()));
+        const QPoint inGrid =
+            static_cast<QWidget*>(watched)->mapTo(this, press->position().toPoint());
+        emit headerPressed(press->button(), inGrid - QPoint(frameWidth(), frameWidth()));
     }
     return QTableWidget::eventFilter(watched, event);
 }
@@ -185,7 +178,7 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {
-    // The viewport moves when a scroll bar appears or goes; the overlay follows it.
+    // The viewport moves when a scroll bar appears or goes; the fixed columns follow it.
     if (event->type() == QEvent::Resize)
         updateFixedView();
     return QTableWidget::viewportEvent(event);

@@ -1,8 +1,8 @@
 #pragma once
 // A string grid addressed as the reference window's tables are written: cell (col, row) with
 // the header as row 0 and data from row 1. The first fixedCols() columns stay in view while the
-// grid scrolls sideways and cannot be edited; they are drawn by an overlay view that shares the
-// grid's model, as the fixed columns of a classic string grid are.
+// grid scrolls sideways and cannot be edited: the grid hides them and a second view of the
+// same model shows them in their place on the left.
 
 #include <QTableWidget>
 
@@ -27,8 +27,9 @@ public:
     // Selects the cell and scrolls so that its row is the top visible row.
     void selectCell(int col, int row);
 
-    // The left edge of the grid's cells in the grid's own coordinates.
-    int cellsLeft() const;
+    // Column widths, whether the column is fixed or not.
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
 
 signals:
     // A cell changed through the user's editing (never through setCell).
@@ -43,7 +44,6 @@ protected:
 
 private:
     void updateFixedView();
-    void setEditableByColumn(int col);
     void scrollToPendingRow();
 
     QTableView* fixedView_;

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -14,6 +15,7 @@ TreeCombo::TreeCombo(QWidget* parent) : QComboBox(parent), tree_(new QTreeWidget
     tree_->setRootIsDecorated(true);
     tree_->setItemsExpandable(false);
     tree_->setUniformRowHeights(true);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->childCount() == 0) {
             hidePopup();
@@ -48,12 +50,15 @@ void TreeCombo::showPopup() {
     const auto current = tree_->findItems(currentText(), Qt::MatchExactly | Qt::MatchRecursive);
     tree_->setCurrentItem(current.isEmpty() ? nullptr : current.first());
     const int lineHeight = std::max(tree_->sizeHintForRow(0), fontMetrics().height());
-    const int height = lineHeight * kDroppedLines + 2 * tree_->frameWidth();
+    const int height = lineHeight * kDroppedLines + 2 * tree_->frameWidth() + 2;
     QPoint below = mapToGlobal(QPoint(0, this->height()));
     if (const QScreen* screen = this->screen();
         screen && below.y() + height > screen->availableGeometry().bottom())
         below.setY(mapToGlobal(QPoint(0, 0)).y() - height);  // no room below: drop up
-    tree_->setGeometry(QRect(below, QSize(std::max(width(), 320), height)));
+    tree_->resizeColumnToContents(0);
+    const int treeWidth = tree_->columnWidth(0) + 2 * tree_->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    tree_->setGeometry(QRect(below, QSize(std::max(width(), treeWidth), height)));
     tree_->show();
     tree_->setFocus();
 }

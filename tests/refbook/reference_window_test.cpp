@@ -155,14 +155,14 @@ private slots:
         QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
                  QStringLiteral("Трубы ГОСТ 3262-75*, обыкновенные"));
         QCOMPARE(grid()->fixedCols(), 0);
-        QCOMPARE(grid()->columnWidth(3), 134);
+        QCOMPARE(grid()->colWidth(3), 134);
         QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         choose(6);
         QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
                  QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)"));
         QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(grid()->columnWidth(7), 75);
-        QCOMPARE(grid()->columnWidth(30), 60);
+        QCOMPARE(grid()->colWidth(7), 75);
+        QCOMPARE(grid()->colWidth(30), 60);
     }
 
     void ductTablesComputeTheirDefaults() {
@@ -246,13 +246,14 @@ private slots:
         open();
         choose(6);
         auto* header = grid()->horizontalHeader();
-        const int sizeColumnMiddle = 30 + 64 / 2;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(sizeColumnMiddle, 5));
+        // Column 0 stands in the fixed part, so the header's own cells start with column 1.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(64 / 2, 5));
         QCOMPARE(grid()->fixedCols(), 2);
-        QVERIFY(!(grid()->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid()->isColumnHidden(1));  // shown, not editable, in the fixed part
+        QCOMPARE(grid()->colWidth(1), 64);
         window_->StrGridConstMouseDown(Qt::LeftButton, 30 + 64 + 2, fendra::kDefaultRowHeight);
         QCOMPARE(grid()->fixedCols(), 1);
-        QVERIFY(grid()->item(0, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!grid()->isColumnHidden(1));
         // Outside the size column's header, another button, or another table: nothing.
         window_->StrGridConstMouseDown(Qt::LeftButton, 30, 5);
         window_->StrGridConstMouseDown(Qt::LeftButton, 30 + 64 + 3, 5);
