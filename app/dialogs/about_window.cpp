@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLargeScreenArea = 480000;
 
 // The colours the stripe cycles through, in order.
 const QColor kStripeColors[] = {
@@ -86,7 +85,7 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
            ReadOnlyText("MemoNazn", qel::dialogs::ResourceLines("about_purpose.txt"), 10, 12, this));
     for (int k = 2; k < rows.size(); ++k)
         addRow(k + 1, rows[k].first, StaticText(rows[k].second, this));
-    const int notesSize = info.screenArea > kLargeScreenArea ? 11 : 10;
+    const int notesSize = info.screenArea > qel::dialogs::kLargeDesktopArea ? 11 : 10;
     const int notesRow = static_cast<int>(rows.size()) + 1;
     addRow(notesRow, "Примечания:",
            ReadOnlyText("MemoPrim", qel::dialogs::ResourceLines("about_notes.txt"), notesSize, 8,

@@ -83,9 +83,9 @@ void ColorListCombo::setColor(const QColor& color) {
             return;
         }
     }
-    if (customHeadingRow_ < 0) {
+    if (!hasCustomHeading_) {
         addHeading("Другие цвета");
-        customHeadingRow_ = count() - 1;
+        hasCustomHeading_ = true;
     }
     addColor(color.name(QColor::HexRgb).toUpper(), color);
     setCurrentIndex(count() - 1);

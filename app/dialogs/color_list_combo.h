@@ -21,5 +21,5 @@ signals:
 private:
     void addHeading(const QString& text);
     void addColor(const QString& name, const QColor& color);
-    int customHeadingRow_ = -1;
+    bool hasCustomHeading_ = false;
 };

@@ -12,12 +12,12 @@
 #include "app/dialogs/widget_colors.h"
 #include "app/dialogs/window_placement.h"
 
+using qel::dialogs::kLime;
+using qel::dialogs::kYellow;
 using qel::dialogs::PaintBackground;
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kLime(0x00, 0xFF, 0x00);
 
 QLabel* MakePanel(QWidget* parent, const char* name, const QString& text) {
     QLabel* panel = new QLabel(text, parent);

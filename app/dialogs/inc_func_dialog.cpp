@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -21,6 +20,8 @@
 #include "ui/prompts.h"
 
 using qel::dialogs::FormulaInputs;
+using qel::dialogs::kLime;
+using qel::dialogs::kYellow;
 using qel::dialogs::PaintBackground;
 using qel::dialogs::SubstitutionResult;
 
@@ -37,10 +38,7 @@ constexpr int kFieldWidth = 150;
 constexpr int kButtonWidth = 116;
 constexpr int kStripeHeight = 6;
 constexpr int kStripeBelowLastField = 40;
-constexpr int kLargeScreenArea = 480000;
 
-const QColor kLime(0x00, 0xFF, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -151,7 +149,7 @@ void TFormIncFunc::layOut() {
     int exitTop = lastFieldTop;
     int stripeTop = lastFieldTop + kStripeBelowLastField;
     if (count == 1) {
-        const int step = qel::dialogs::DesktopArea() > kLargeScreenArea ? 38 : 32;
+        const int step = qel::dialogs::DesktopArea() > qel::dialogs::kLargeDesktopArea ? 38 : 32;
         exitTop = kFirstRowTop + step;
         stripeTop = exitTop + step;
     }

@@ -1,6 +1,7 @@
 #include "app/dialogs/micro_calc_edit.h"
 
-#include <QApplication>
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>

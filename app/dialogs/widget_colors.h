@@ -6,6 +6,10 @@
 
 namespace qel::dialogs {
 
+// The colours the windows draw the eye with.
+inline const QColor kLime{0x00, 0xFF, 0x00};
+inline const QColor kYellow{0xFF, 0xFF, 0x00};
+
 // Fills the widget's background with the colour; an invalid colour gives back the face colour.
 void PaintBackground(QWidget* widget, const QColor& color);
 

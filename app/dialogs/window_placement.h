@@ -9,9 +9,10 @@ namespace qel::dialogs {
 // The desktop the dialogs are placed on (the primary screen).
 QRect DesktopRect();
 
-// The desktop's width times its height, the number the windows compare with 480000 to tell a
-// small screen from a large one.
+// The desktop's width times its height. Above kLargeDesktopArea (800 x 600) the windows allow
+// themselves more room and larger type.
 int DesktopArea();
+inline constexpr int kLargeDesktopArea = 480000;
 
 // Moves the window so that its frame sits in the middle of the desktop.
 void CenterOnDesktop(QWidget* window);
