@@ -430,28 +430,32 @@ void TFormOptions::markChanged() {
     target_.setSettingsChanged(true);
 }
 
+// The look while editing: the caption of the control that has the focus lights up. Clicks on
+// the angle-unit frame and on the two option panels count as changes of the settings.
 bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress &&
-        (watched == GrBoxUgls || watched == PanelOptions1 || watched == PanelOptions2)) {
-        markChanged();
+    if (type == QEvent::MouseButtonPress) {
+        if (watched == GrBoxUgls || watched == PanelOptions1 || watched == PanelOptions2)
+            markChanged();
+        for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
+            if (watched == captionPanels_[i])
+                constantFields_[i]->setFocus();
+        }
     } else if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         const bool in = type == QEvent::FocusIn;
-        const QString yellow = in ? "background: yellow;" : QString();
+        const auto colour = [in](QLabel* label, const char* name) {
+            label->setStyleSheet(in ? QString("QLabel { background: %1; }").arg(name) : QString());
+        };
         if (watched == EditToch)
-            PanelToch->setStyleSheet(yellow.isEmpty() ? QString() : "QLabel { " + yellow + " }");
+            colour(PanelToch, "yellow");
         else if (watched == TrBarNVir)
-            PanelNVir->setStyleSheet(yellow.isEmpty() ? QString() : "QLabel { " + yellow + " }");
+            colour(PanelNVir, "yellow");
         else if (watched == StrGridConst || watched == ScrollBoxConst)
-            PanelConst->setStyleSheet(in ? "QLabel { background: lime; }" : QString());
+            colour(PanelConst, "lime");
         for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
             if (watched == constantFields_[i])
                 highlightConstant(i, in);
         }
-    }
-    for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
-        if (watched == captionPanels_[i] && type == QEvent::MouseButtonPress)
-            constantFields_[i]->setFocus();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // The options dialog and the clarification dialog, driven as a user would.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,15 +100,27 @@ private slots:
         QCOMPARE(options->precision(), std::optional<int>(16));
     }
 
+    void editsAndFrameClicksSetTheChangedFlag() {
+        target->changed = false;
+        control<QCheckBox>("ChBoxFixToch")->click();  // the options themselves do not
+        control<QRadioButton>("RButtonGrad")->click();
+        QVERIFY(!target->changed);
+        QTest::mouseClick(control<QGroupBox>("GrBoxUgls"), Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(target->changed);
+        target->changed = false;
+        QTest::keyClicks(control<QLineEdit>("EditPlotnVoda"), "5");
+        QVERIFY(target->changed);
+        target->changed = false;
+        QTest::keyClicks(control<QLineEdit>("EditFAutoLoad"), "a");
+        QVERIFY(target->changed);
+    }
+
     void sliderCaptionFollowsTheSliderAndSetsTheFlag() {
         target->changed = false;
         control<QSlider>("TrBarNVir")->setValue(100);
         QCOMPARE(control<QLabel>("PanelNVir")->text(),
                  QString("Количество запоминаемых выражений (в *.ini-файле) = 100"));
         QVERIFY(target->changed);
-        target->changed = false;
-        control<QCheckBox>("ChBoxFixToch")->click();  // the options themselves do not
-        QVERIFY(!target->changed);
     }
 
     void closingWithTheButtonRepairsTheFirstInvalidFieldOnYes_data() {
