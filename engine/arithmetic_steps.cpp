@@ -64,7 +64,7 @@ void FreeParentheses(std::string& text)
         const bool enclosesWhole =
             open == wholeBegin && number->close + 1 == wholeBegin + whole.size();
         // A negative base or factorial operand keeps its parentheses; an exponent keeps its sign.
-        if (number->negative && (after == '^' || after == '!') && before != '^')
+        if (number->negative && (after == '^' || after == '!') && !StartsExponent(text, open))
             continue;
         if (enclosesWhole || IsOperator(before) || before == '^' || IsOperator(after) ||
             after == '^' || after == '!') {
@@ -85,8 +85,7 @@ void ComputePowers(std::string& text)
         if (!baseStart)
             continue;
         // Powers go left to right: a base that is itself an exponent waits.
-        const char beforeBase = Before(text, *baseStart);
-        if (beforeBase == '^' || (IsSign(beforeBase) && Before(text, *baseStart - 1) == '^'))
+        if (StartsExponent(text, *baseStart))
             continue;
         long double base = 0.0L;
         if (!OperandValue(text, *baseStart, m, base))
@@ -117,7 +116,7 @@ void ComputeFactorials(std::string& text)
             // A negative number in parentheses, such as (-3)!, is the operand as a whole.
             const size_t open = text.rfind('(', m - 1);
             if (open == std::string::npos || !OpensFreeablePair(text, open) ||
-                Before(text, open) == '^')
+                StartsExponent(text, open))
                 continue;
             const auto number = NumberInParentheses(text, open);
             if (!number || number->close != m - 1 || !number->negative)

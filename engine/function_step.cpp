@@ -57,9 +57,11 @@ long double Cosine(long double x, AngleUnit unit)
     return std::fabs(angle) >= kLargestReducibleAngle ? 0.0L : std::cos(angle);
 }
 
+// (e^x - e^-x)/2 written out would cancel nearly all digits for small x; sinh is the same
+// function without that loss, and overflows where e^x/2 does.
 long double HyperbolicSine(long double x)
 {
-    return std::fabs(x) <= 1e-16L ? 0.0L : (CheckedExp(x) - CheckedExp(-x)) / 2;
+    return std::fabs(x) <= 1e-16L ? 0.0L : CheckedResult(std::sinh(x));
 }
 
 long double HyperbolicCosine(long double x)

@@ -119,7 +119,7 @@ size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
                           std::string_view replacement, bool negative)
 {
     const char after = At(text, end);
-    if (negative && (after == '^' || after == '!') && Before(text, begin) != '^') {
+    if (negative && (after == '^' || after == '!') && !StartsExponent(text, begin)) {
         text.replace(begin, end - begin, 1, '(');
         text.insert(begin + 1, replacement);
         text.insert(begin + 1 + replacement.size(), 1, ')');

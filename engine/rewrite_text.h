@@ -24,6 +24,16 @@ inline char Before(std::string_view text, size_t index)
     return index > 0 ? text[index - 1] : '\0';
 }
 
+// Whether text[position] begins an exponent: directly after "^", or after signs directly after
+// "^" (two signs in a row wait for the next pass to merge). An exponent keeps its sign, so a
+// negative value there needs no parentheses, and a power whose base is an exponent waits.
+inline bool StartsExponent(std::string_view text, size_t position)
+{
+    while (IsSign(Before(text, position)))
+        --position;
+    return Before(text, position) == '^';
+}
+
 // Start of the left operand of the operator at `m`; nothing when a ")" comes first. A sign at
 // the start of the text or directly after "(" belongs to the operand.
 std::optional<size_t> LeftOperandStart(std::string_view text, size_t m);
@@ -56,7 +66,7 @@ std::optional<EnclosedNumber> NumberInParentheses(std::string_view text, size_t 
 bool IsIsolated(std::string_view text, size_t position, size_t length);
 
 // Replaces text[begin, end) by `replacement`; a negative value that would land directly before
-// "^" or "!" (and not directly after "^") is put in parentheses so that it stays one operand.
+// "^" or "!" (and not at the start of an exponent) is put in parentheses so that it stays one operand.
 // Gives the position just after what was inserted.
 size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
                           std::string_view replacement, bool negative);
