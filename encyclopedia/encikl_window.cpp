@@ -5,6 +5,7 @@
 #include "encyclopedia/topic_buttons.h"
 #include "encyclopedia/topic_content.h"
 #include "encyclopedia/topic_page.h"
+#include "encyclopedia/window_font.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -33,9 +34,7 @@ QLabel* limePanel(const QString& text, QWidget* parent) {
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, QColor(0, 255, 0));
     panel->setPalette(colours);
-    QFont font = panel->font();
-    font.setPointSize(10);
-    panel->setFont(font);
+    panel->setFont(handbookFont(10));
     return panel;
 }
 
@@ -56,6 +55,7 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("FormEncikl"));
     setWindowTitle(titled());
     setFixedSize(620, 460);
+    setFont(handbookFont(11));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -92,9 +92,6 @@ void TFormEncikl::FormCreate() {
     fcButGroupList->selectTopic(1);
     TopicScrollPos = 0;
     CellsOnly = false;
-    QFont large = PageConEdIzm->font();
-    large.setPointSize(11);
-    PageConEdIzm->setFont(large);
     PageConEdIzm->setCurrentIndex(kTopicTab);
 }
 
@@ -172,10 +169,6 @@ QWidget* TFormEncikl::makeAboutTab() {
     grid->addWidget(memo, row, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
-    QFont large = tab->font();
-    large.setPointSize(11);
-    for (QWidget* child : tab->findChildren<QWidget*>())
-        child->setFont(large);
     return tab;
 }
 

@@ -42,7 +42,7 @@ constexpr std::array<TopicButtonText, 20> kButtons{{
 }};
 
 constexpr int kButtonWidth = 282;
-constexpr int kButtonHeight = 64;
+constexpr int kButtonHeight = 84;
 constexpr int kGap = 6;
 constexpr int kPerColumn = 10;
 

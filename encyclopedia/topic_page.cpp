@@ -1,58 +1,24 @@
 #include "topic_page.h"
 
+#include "encyclopedia/handbook_grid.h"
 #include "encyclopedia/topic_content.h"
 #include "encyclopedia/topic_layout.h"
+#include "encyclopedia/window_font.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPersistentModelIndex>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QTextEdit>
 
 namespace soleva {
 namespace {
 
 // A row is 20 pixels plus the grid line under it; widths likewise get their grid line.
-constexpr int kRowHeight = 21;
+constexpr int kRowHeight = HandbookGrid::kRowHeight;
 constexpr int kPanelHeight = 22;
 constexpr int kStackGap = 10;
 constexpr int kNotesHeight = 200;
 const QColor kLime(0, 255, 0);
-
-// Lets the user type into a cell but never stores the text: every keystroke is reported and
-// the editor is put back to the cell's text.
-class RevertingDelegate final : public QStyledItemDelegate {
-public:
-    using Report = std::function<void(int row, int column, const QString& text)>;
-    RevertingDelegate(Report report, QObject* parent)
-        : QStyledItemDelegate(parent), report_(std::move(report)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            const QPersistentModelIndex cell(index);
-            connect(line, &QLineEdit::textEdited, line, [this, line, cell](const QString& text) {
-                report_(cell.row(), cell.column(), text);
-                line->setText(cell.data().toString());
-            });
-        }
-        return editor;
-    }
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-
-private:
-    Report report_;
-};
-
-QFont sizedFont(const QFont& base, int points) {
-    QFont font = base;
-    font.setPointSize(points);
-    return font;
-}
 
 QTableWidgetItem* cellItem(QTableWidget* grid, int row, int column) {
     QTableWidgetItem* item = grid->item(row, column);
@@ -71,31 +37,15 @@ TopicPage::TopicPage(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     setWidget(content_);
-    const QFont gridFont = sizedFont(font(), 11);
-    const QFont panelFont = sizedFont(font(), 10);
+    const QFont gridFont = handbookFont(11);
+    const QFont panelFont = handbookFont(10);
     for (std::size_t i = 0; i < grids_.size(); ++i) {
-        auto* grid = new QTableWidget(content_);
+        auto* grid = new HandbookGrid(gridFont, content_);
         grid->setObjectName(QStringLiteral("StrGrid%1").arg(i + 1));
-        grid->setFont(gridFont);
-        grid->horizontalHeader()->setFont(gridFont);
-        grid->verticalHeader()->hide();
-        grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
-        grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        grid->horizontalHeader()->setFixedHeight(kRowHeight);
-        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grid->horizontalHeader()->setHighlightSections(false);
-        grid->horizontalHeader()->setMinimumSectionSize(4);
-        grid->setWordWrap(false);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                              QAbstractItemView::EditKeyPressed);
         const int gridIndex = static_cast<int>(i);
-        grid->setItemDelegate(new RevertingDelegate(
-            [this, gridIndex](int row, int column, const QString& text) {
-                emit cellEdited(gridIndex, row + 1, column, text);
-            },
-            grid));
+        connect(grid, &HandbookGrid::cellTyped, this, [this, gridIndex](int row, int column, const QString& text) {
+            emit cellEdited(gridIndex, row + 1, column, text);
+        });
         grid->hide();
         grids_[i] = grid;
 
@@ -120,7 +70,7 @@ void TopicPage::layOut(int topic) {
     const bool panelsAreCaptions =
         layout_->kind == LayoutKind::Stacked || layout_->kind == LayoutKind::SideBySide;
     for (int i = 0; i < kMaxGrids; ++i) {
-        QTableWidget* grid = grids_[static_cast<std::size_t>(i)];
+        HandbookGrid* grid = grids_[static_cast<std::size_t>(i)];
         QLabel* panel = panels_[static_cast<std::size_t>(i)];
         const GridLayout& shape = layout_->grids[static_cast<std::size_t>(i)];
         const bool used = i < layout_->gridCount;
@@ -130,6 +80,7 @@ void TopicPage::layOut(int topic) {
             grid->setRowCount(shape.rows - 1);
             for (int column = 0; column < shape.columns; ++column)
                 grid->setColumnWidth(column, shape.widths[static_cast<std::size_t>(column)] + 1);
+            grid->setFixedColumns(shape.fixedColumns);
         }
         const char* footnote = i < 2 ? layout_->footnotes[static_cast<std::size_t>(i)] : nullptr;
         const QString panelText = panelsAreCaptions && used ? QString::fromUtf8(shape.caption)
@@ -144,12 +95,13 @@ void TopicPage::layOut(int topic) {
     }
     notes_->setVisible(layout_->kind == LayoutKind::Notes);
     placeWidgets();
+    rewind();
 }
 
 void TopicPage::writeCells(int topic) {
     const TopicLayout& shape = topicLayout(topic);
     for (int i = 0; i < shape.gridCount; ++i) {
-        QTableWidget* grid = grids_[static_cast<std::size_t>(i)];
+        HandbookGrid* grid = grids_[static_cast<std::size_t>(i)];
         const int fixed = shape.grids[static_cast<std::size_t>(i)].fixedColumns;
         const TableText table = topicTable(topic, i + 1);
         for (int row = 0; row <= grid->rowCount(); ++row) {
@@ -166,7 +118,7 @@ void TopicPage::writeCells(int topic) {
                 } else {
                     item = cellItem(grid, row - 1, column);
                     const bool isFixed = column < fixed;
-                    item->setFlags(isFixed ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable)
+                    item->setFlags(isFixed ? Qt::ItemIsEnabled
                                            : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
                     item->setBackground(isFixed ? palette().brush(QPalette::Window) : QBrush());
                 }
@@ -183,12 +135,13 @@ void TopicPage::writeCells(int topic) {
 
 void TopicPage::rewind() {
     for (std::size_t i = 0; i < grids_.size(); ++i) {
-        QTableWidget* grid = grids_[i];
+        HandbookGrid* grid = grids_[i];
         if (grid->rowCount() == 0)
             continue;
         const int fixed = layout_ ? layout_->grids[i].fixedColumns : 0;
         grid->setCurrentCell(0, fixed < grid->columnCount() ? fixed : 0);
         grid->scrollToTop();
+        grid->horizontalScrollBar()->setValue(0);
     }
     verticalScrollBar()->setValue(0);
 }
@@ -244,7 +197,7 @@ int TopicPage::placeGridsUnderPanels(bool sideBySide) {
 // One grid across the page, as high as asked or as its rows, and the footnotes under it.
 int TopicPage::placeGridWithFootnotes(int pageHeight) {
     const GridLayout& shape = layout_->grids[0];
-    QTableWidget* grid = grids_[0];
+    HandbookGrid* grid = grids_[0];
     const int pageWidth = viewport()->width();
     int height = shape.height;
     if (height == 0) {

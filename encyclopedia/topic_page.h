@@ -7,11 +7,11 @@
 #include <array>
 
 class QLabel;
-class QTableWidget;
 class QTextEdit;
 
 namespace soleva {
 
+class HandbookGrid;
 struct TopicLayout;
 
 class TopicPage final : public QScrollArea {
@@ -27,7 +27,7 @@ public:
     // Row 1 selected in every grid, page scrolled to the top.
     void rewind();
 
-    QTableWidget* grid(int index) const { return grids_.at(static_cast<std::size_t>(index)); }
+    HandbookGrid* grid(int index) const { return grids_.at(static_cast<std::size_t>(index)); }
 
 signals:
     // Text typed into a cell of a grid (index 0 to 3); the cell itself is left as it was.
@@ -42,7 +42,7 @@ private:
     int placeGridWithFootnotes(int pageHeight);
 
     QWidget* content_;
-    std::array<QTableWidget*, 4> grids_{};
+    std::array<HandbookGrid*, 4> grids_{};
     std::array<QLabel*, 4> panels_{};  // caption panels above grids, or footnotes below one
     QTextEdit* notes_;
     const TopicLayout* layout_ = nullptr;

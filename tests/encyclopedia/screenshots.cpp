@@ -6,6 +6,8 @@
 #include "encyclopedia/topic_buttons.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -34,6 +36,13 @@ int main(int argc, char** argv) {
         }
         QTest::qWait(100);
         window.grab().save(folder + QStringLiteral("/topic-%1.png").arg(argument));
+        // A grid wider than the page is shown once more scrolled to its right edge.
+        auto* grid = window.findChild<QTableWidget*>(QStringLiteral("StrGrid1"));
+        if (tabs->currentIndex() == 1 && grid->horizontalScrollBar()->maximum() > 0) {
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QTest::qWait(100);
+            window.grab().save(folder + QStringLiteral("/topic-%1-right.png").arg(argument));
+        }
     }
     return 0;
 }

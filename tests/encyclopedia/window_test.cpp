@@ -180,8 +180,9 @@ private slots:
         showTopic(3);
         QTableWidget* table = grid(1);
         auto* page = window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"));
-        table->verticalScrollBar()->setValue(40);
         table->setCurrentCell(50, 4);
+        const int scrolled = table->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
         const QString stored = table->item(50, 4)->text();
         table->editItem(table->item(50, 4));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(editor->text(), stored);
         QCOMPARE(table->item(50, 4)->text(), stored);
         QVERIFY(window_->cellsOnly());
-        QCOMPARE(table->verticalScrollBar()->value(), 40);
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
         QCOMPARE(page->verticalScrollBar()->value(), 0);
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(table->item(50, 4)->text(), stored);
