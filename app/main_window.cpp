@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,11 @@
 #include <QUrl>
 
 #include "app/clickable_panel.h"
+#include "app/dialogs/about_window.h"
+#include "app/dialogs/functions_window.h"
+#include "app/dialogs/literature_command.h"
+#include "app/dialogs/micro_calc_edit.h"
+#include "app/dialogs/micro_calc_options_dialog.h"
 #include "engine/topic_tree.h"
 #include "lists/memory_model.h"
 #include "ui/library_loader.h"
@@ -98,6 +104,14 @@ void TFormFace::setCloseRequestHook(std::function<bool()> hook) {
     closeRequestHook_ = std::move(hook);
 }
 
+void TFormFace::setMenuHintForwarder(std::function<void(const QString&)> forwarder) {
+    menuHintForwarder_ = std::move(forwarder);
+}
+
+QString TFormFace::versionCaption() {
+    return QStringLiteral("qel (ver. %1), [115 расчетов]").arg(QString::fromLatin1(kVersion));
+}
+
 QString TFormFace::lineText() const {
     return CBoxMainStr->currentText();
 }
@@ -157,6 +171,17 @@ void TFormFace::runCommand(MainCommand command) {
     case MainCommand::Encyclopedia: SpButtonEnciklopClick(); return;
     case MainCommand::Help: BBtnHelpClick(); return;
     case MainCommand::Options: NNastrOptionsClick(); return;
+    case MainCommand::Functions: TFormFunc::showModal(this); return;
+    case MainCommand::About:
+        TFormAbout::showModal(this, {QString::fromLatin1(kVersion), QString::fromLatin1(kVersionDate),
+                                     int(screenArea_)});
+        return;
+    case MainCommand::Literature:
+        qel::dialogs::ShowLiteratureReferences(this, prompts_, startFolder_, calculationCode_);
+        return;
+    case MainCommand::MicroCalcOptions:
+        TFormUOptionsMC::showModal(this, prompts_, microCalcLook_, *fcCalcEdit);
+        return;
     default: break;
     }
     if (const auto& handler = handlers_[static_cast<std::size_t>(command)])
@@ -173,13 +198,14 @@ void TFormFace::updateCommandEnabled(MainCommand command) {
     case MainCommand::Exit:
     case MainCommand::Reference:
     case MainCommand::Encyclopedia:
-    case MainCommand::Help: break;
+    case MainCommand::Help:
+    case MainCommand::Functions:
+    case MainCommand::About:
+    case MainCommand::MicroCalcOptions: break;
     case MainCommand::InsertFormula:
         available = insertFormulaAllowed_ && handlers_[std::size_t(command)] != nullptr;
         break;
-    case MainCommand::Literature:
-        available = literatureAllowed_ && handlers_[std::size_t(command)] != nullptr;
-        break;
+    case MainCommand::Literature: available = literatureAllowed_; break;
     default: available = handlers_[std::size_t(command)] != nullptr; break;
     }
     commandAction->setEnabled(available);
@@ -318,6 +344,8 @@ void TFormFace::showMenuHint(const QString& hint) {
         PanCloseProg->setStyleSheet(QStringLiteral("background:yellow; color:black;"));
     } else {
         PanCloseProg->hide();
+        if (menuHintForwarder_)
+            menuHintForwarder_(hint);
         return;
     }
     PanCloseProg->show();
@@ -346,10 +374,14 @@ void TFormFace::readProgramSettings() {
         const int precision = QString::fromStdString(settings.accuracy).toInt(&isNumber);
         precisionCopy_ = isNumber ? precision : 12;
         microCalcLook_ = settings.microCalc;
+        // A stored font that is not installed leaves the designed one.
+        if (!QFontDatabase::hasFamily(QString::fromStdString(microCalcLook_.fontName)))
+            microCalcLook_.fontName = fcCalcEdit->look().fontName;
         showMicroCalc_ = settings.showMicroCalc == 1;
         placeFromSettings(settings);
     }
     // The start-up step runs for a file that is not the program's as well.
+    applyMicroCalcLook();
     setShowMode(qel::settings::startShowMode(startSettings_));
     paintStatusStripeBlue();
 }
@@ -370,6 +402,10 @@ void TFormFace::placeFromSettings(const qel::settings::ProgramSettings& settings
                         ? qRound((desktop.height() - window.height()) / 2.0)
                         : settings.windowTop;
     move(left, top);
+}
+
+void TFormFace::applyMicroCalcLook() {
+    fcCalcEdit->applyLook(microCalcLook_);
 }
 
 void TFormFace::centreOnScreen() {

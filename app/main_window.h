@@ -27,6 +27,7 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class MicroCalcEdit;
 
 namespace qel::lists {
 class MemoryModel;
@@ -67,6 +68,8 @@ public:
     void setFirstActivationHook(std::function<void()> hook);
     // Asked before the window closes; false keeps it open (confirmation, settings file).
     void setCloseRequestHook(std::function<bool()> hook);
+    // Menu hints that are not the main window's own go on to the expression list window.
+    void setMenuHintForwarder(std::function<void(const QString&)> forwarder);
 
     // --- Operations other windows use ---
     // The settings as they stand now, with the selected calculation code.
@@ -90,7 +93,9 @@ public:
     // Show mode 0..4 as shown on SpButtonShowMode; setting it lays the window out.
     void setShowMode(int mode);
     bool showMicroCalculator() const { return showMicroCalc_; }
-    void setMicroCalcLook(const qel::settings::MicroCalcLook& look) { microCalcLook_ = look; }
+    MicroCalcEdit* microCalculator() const { return fcCalcEdit; }
+    // The version item's caption on the menu bar.
+    static QString versionCaption();
     void paintStatusStripeBlue();
 
     // --- SettingsTarget ---
@@ -153,6 +158,7 @@ private:
     void connectReactions();
 
     void readProgramSettings();
+    void applyMicroCalcLook();
     void centreOnScreen();
     void placeFromSettings(const qel::settings::ProgramSettings& settings);
 
@@ -200,7 +206,7 @@ private:
     QTreeWidget* TViewTip = nullptr;
     QLabel* PanCloseProg = nullptr;
     QFrame* PanelLine1 = nullptr;
-    QWidget* fcCalcEdit = nullptr;
+    MicroCalcEdit* fcCalcEdit = nullptr;
     QMenu* PopMenuSTR = nullptr;
     QAction* showModeMenuItem_ = nullptr;
 
@@ -234,6 +240,7 @@ private:
     std::function<bool()> escExitSource_;
     std::function<void()> firstActivationHook_;
     std::function<bool()> closeRequestHook_;
+    std::function<void(const QString&)> menuHintForwarder_;
     std::unique_ptr<qel::ui::LibraryLoader> referenceLibrary_;
     std::unique_ptr<qel::ui::LibraryLoader> encyclopediaLibrary_;
 };

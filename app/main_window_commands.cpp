@@ -97,7 +97,12 @@ void TFormFace::createToolbar() {
                 button->setToolButtonStyle(Qt::ToolButtonTextOnly);
                 QFont bold = button->font();
                 bold.setBold(true);
+                bold.setPointSize(bold.pointSize() + 1);
                 button->setFont(bold);
+                // The digit reads in yellow on the navy toolbar.
+                QPalette palette = button->palette();
+                palette.setColor(QPalette::ButtonText, Qt::yellow);
+                button->setPalette(palette);
             }
             row->addWidget(button);
         }
@@ -133,8 +138,7 @@ void TFormFace::createMenus() {
     }
 
     QAction* aboutAction = action(MainCommand::About);
-    auto* versionItem = menuBar()->addAction(
-        QStringLiteral("qel (ver. %1), [115 расчетов]").arg(QString::fromLatin1(kVersion)));
+    auto* versionItem = menuBar()->addAction(versionCaption());
     versionItem->setObjectName(QStringLiteral("NVersion"));
     versionItem->setEnabled(aboutAction->isEnabled());
     connect(versionItem, &QAction::triggered, aboutAction, &QAction::trigger);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "app/clickable_panel.h"
+#include "app/dialogs/micro_calc_edit.h"
 #include "app/main_window.h"
 #include "app/panel_colour.h"
 
@@ -112,6 +114,9 @@ void TFormFace::createControls() {
     TViewTip->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TViewTip->setExpandsOnDoubleClick(false);
     TViewTip->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Long captions scroll sideways instead of being cut.
+    TViewTip->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TViewTip->header()->setStretchLastSection(false);
 
     PanelPict = new QFrame(client_);
     PanelPict->setObjectName(QStringLiteral("PanelPict"));
@@ -135,6 +140,11 @@ void TFormFace::createControls() {
     PanelLine1 = new QFrame(client_);
     PanelLine1->setObjectName(QStringLiteral("PanelLine1"));
     PaintPanel(PanelLine1, qel::app::kLime);
+
+    fcCalcEdit = new MicroCalcEdit(client_);
+    fcCalcEdit->setObjectName(QStringLiteral("fcCalcEdit"));
+    fcCalcEdit->hide();
+    microCalcLook_ = fcCalcEdit->look();
 
     PopMenuSTR = new QMenu(this);
     PopMenuSTR->setObjectName(QStringLiteral("PopMenuSTR"));
@@ -168,7 +178,7 @@ void TFormFace::layoutForShowMode() {
 
     const bool full = mode == 1 || mode == 2;
     const bool withButtons = full || mode == 3;
-    const bool microCalc = withButtons && showMicroCalc_ && fcCalcEdit != nullptr;
+    const bool microCalc = withButtons && showMicroCalc_;
     PanelTools->setVisible(mode != 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{PanTema, BitBtnIncParSk, TViewTip,
                                                            PanelPict, PanelPodsk})
@@ -177,8 +187,7 @@ void TFormFace::layoutForShowMode() {
     BBtnHelp->setVisible(withButtons);
     PanelLine1->setVisible(mode != 4 && mode != 0);
     BitBtnOptMCalc->setVisible(microCalc);
-    if (fcCalcEdit != nullptr)
-        fcCalcEdit->setVisible(microCalc);
+    fcCalcEdit->setVisible(microCalc);
 
     QFont lineFont = CBoxMainStr->font();
     lineFont.setPointSize(mode == 2 ? 14 : 12);
@@ -244,10 +253,9 @@ void TFormFace::layoutForShowMode() {
     if (microCalc) {
         const int calcLeft = lineRight - kMicroCalcGap - kMicroCalcWidth;
         fcCalcEdit->setGeometry(calcLeft, buttonTop, kMicroCalcWidth, buttonHeight);
-        BitBtnOptMCalc->setGeometry(calcLeft - buttonHeight, buttonTop, buttonHeight, buttonHeight);
-        QFont calcFont = fcCalcEdit->font();
-        calcFont.setPointSize(mode == 3 ? 10 : 11);
-        fcCalcEdit->setFont(calcFont);
+        BitBtnOptMCalc->setFixedSize(buttonHeight, buttonHeight);
+        BitBtnOptMCalc->move(calcLeft - buttonHeight, buttonTop);
+        fcCalcEdit->setFontPointSize(mode == 3 ? 10 : 11);
     }
     PanCloseProg->raise();
 

@@ -5,13 +5,33 @@
 #include <QTranslator>
 
 #include "app/dialogs/inc_func_dialog.h"
-#include "app/dialogs/literature_command.h"
 #include "app/main_window.h"
+#include "lists/list_window.h"
 #include "lists/memory_model.h"
 #include "lists/memory_window.h"
+#include "settings/clarification_dialog.h"
+#include "settings/options_dialog.h"
+#include "settings/physical_constants.h"
+#include "settings/settings_file_commands.h"
 #include "ui/prompts.h"
 
 namespace qel::app {
+
+namespace {
+
+// The formula templates take five of the six physical-constant texts, by name.
+PhysicalConstantTexts FormulaConstants(const settings::PhysicalConstantTexts& texts) {
+    using settings::PhysicalConstant;
+    const auto text = [&texts](PhysicalConstant constant) {
+        return texts[static_cast<std::size_t>(constant)];
+    };
+    return {text(PhysicalConstant::WaterDensity), text(PhysicalConstant::WaterHeatCapacity),
+            text(PhysicalConstant::AirHeatCapacityMass),
+            text(PhysicalConstant::AirHeatCapacityVolume),
+            text(PhysicalConstant::PipeMaterialDensity)};
+}
+
+}  // namespace
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qel"));
@@ -22,13 +42,19 @@ void SetUpApplication(QApplication& application) {
         QApplication::installTranslator(translator);
 }
 
-// Declared in the order of creation; destroyed the other way round, the main window last.
+// Members are created in the order of declaration, which is the program's order of windows,
+// and destroyed the other way round, the main window last.
 struct Program::Windows {
     ui::DialogPrompts prompts;
     lists::MemoryModel memory;
     TFormFace face{prompts, memory};
+    TFormOptions options{face, prompts, &face};
+    lists::TFormVirStrings listWindow{prompts, &face};
+    TVopros clarification{&face};
     lists::TFormMem memoryWindow{memory, prompts, &face};
     TFormIncFunc formulaDialog{prompts, &face};
+    settings::SettingsFileCommands files{face,    options, clarification,
+                                         prompts, face.startFolder()};
 };
 
 Program::Program() : windows_(std::make_unique<Windows>()) {
@@ -36,33 +62,72 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     TFormFace& face = w.face;
     using C = MainCommand;
 
+    // Settings: the options dialog takes what "Qel.ini" gave the main window.
+    w.options.applyProgramSettings(face.startSettings().values);
+    face.setEvaluationContextSource([&w] { return w.options.evaluationContext(); });
+    face.setEscExitSource([&w] { return w.options.escExit(); });
+    face.setCommandHandler(C::Options, [&w] { w.options.exec(); });
+    face.setCommandHandler(C::FileOpen, [&w] { w.files.NFileLoadClick(); });
+    face.setCommandHandler(C::FileSave, [&w] { w.files.NFileSaveClick(); });
+    face.setCommandHandler(C::FileSaveAs, [&w] { w.files.NFileSaveAsClick(); });
+    face.setCommandHandler(C::FileClose, [&w] { w.files.NFileCloseClick(); });
+    QObject::connect(&w.options, &TFormOptions::openFileRequested, &w.files,
+                     &settings::SettingsFileCommands::NFileLoadClick);
+    QObject::connect(&w.options, &TFormOptions::recentFileChosen, &w.files,
+                     &settings::SettingsFileCommands::chooseRecentFile);
+    face.setFirstActivationHook([&w] { w.files.autoload(); });
+    face.setCloseRequestHook([&w] { return w.files.confirmExit(); });
+
+    // Commands the memory and list windows offer as well.
+    const lists::SharedCommands shared{
+        [&face] { face.action(C::About)->trigger(); },
+        [&face] { face.BBtnHelpClick(); },
+        [&face] { face.action(C::Functions)->trigger(); },
+        [&face] { face.NNastrOptionsClick(); },
+        [&face] { face.NHelpEdIzmClick(); },
+    };
+
+    // The expression list window.
+    w.listWindow.setContextProvider([&w] { return w.options.evaluationContext(); });
+    w.listWindow.setClarification([&w](int mode) { return w.clarification.ask(mode); });
+    w.listWindow.setCommands(shared);
+    w.listWindow.setVersionCaption(TFormFace::versionCaption());
+    w.listWindow.setReferenceBinding(w.options.referenceBinding());
+    face.setMenuHintForwarder([&w](const QString& hint) { w.listWindow.showMenuHint(hint); });
+    face.setCommandHandler(C::ExpressionList, [&w] { w.listWindow.exec(); });
+
+    // The memory window.
     w.memoryWindow.setInputLine({[&face] { return face.lineText(); },
                                  [&face](const QString& text) { face.setLineText(text); },
                                  [&face] { return face.insertionPoint(); }});
+    w.memoryWindow.setSettingsChangedHook([&w] {
+        if (!w.files.currentFile().isEmpty())
+            w.face.setSettingsChanged(true);
+    });
     w.memoryWindow.setHistoryRebuilder([&face](const QStringList& expressions) {
         face.clearHistory();
         for (const QString& expression : expressions)
             face.appendHistory(expression);
     });
-    face.setCommandHandler(C::Memory, [&face, &w] {
-        w.memoryWindow.placeForMainWindow(face.frameGeometry(), face.showMode(),
-                                          face.inputLineTop());
+    w.memoryWindow.setCopyToList([&w] { w.listWindow.copyFromMemory(w.memory, &w.memoryWindow); });
+    w.memoryWindow.setCommands(shared);
+    face.setCommandHandler(C::Memory, [&w] {
+        w.memoryWindow.placeForMainWindow(w.face.frameGeometry(), w.face.showMode(),
+                                          w.face.inputLineTop());
         w.memoryWindow.exec();
     });
 
+    // The formula insertion dialog.
     w.formulaDialog.setContextProvider([&face] { return face.evaluationContext(); });
     w.formulaDialog.setRecentCalculationRecorder(
         [&face](const QString& text) { face.RecordRecentCalculation(text); });
-    const auto literature = [&face, &w] {
-        dialogs::ShowLiteratureReferences(&face, w.prompts, face.startFolder(),
-                                          face.calculationCode());
-    };
-    w.formulaDialog.setLiteratureHandler(literature);
-    face.setCommandHandler(C::Literature, literature);
-    face.setCommandHandler(C::InsertFormula, [&face, &w] {
-        if (const auto text = w.formulaDialog.run(face.calculationCode(), {},
-                                                  face.timeAdditionMode()))
-            face.setLineText(*text);
+    w.formulaDialog.setLiteratureHandler([&face] { face.action(C::Literature)->trigger(); });
+    face.setCommandHandler(C::InsertFormula, [&w] {
+        const auto text = w.formulaDialog.run(w.face.calculationCode(),
+                                              FormulaConstants(w.options.physicalConstantTexts()),
+                                              w.face.timeAdditionMode());
+        if (text)
+            w.face.setLineText(*text);
     });
 }
 

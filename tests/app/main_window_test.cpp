@@ -70,7 +70,6 @@ private slots:
         face_ = std::make_unique<TFormFace>(*prompts_, *memory_);
         insertFormulaRuns_ = 0;
         face_->setCommandHandler(MainCommand::InsertFormula, [this] { ++insertFormulaRuns_; });
-        face_->setCommandHandler(MainCommand::Literature, [] {});
     }
     void cleanup() {
         face_.reset();
