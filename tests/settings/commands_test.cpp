@@ -27,10 +27,15 @@ namespace {
 const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
 const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
 
+// Answers the clarification dialog: an option then "Продолжить", or "Выход" for BBtnAbort.
 void answerModal(const QString& option) {
     QTimer::singleShot(0, [option] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
+        if (option == "BBtnAbort") {
+            dialog->findChild<QAbstractButton*>(option)->click();
+            return;
+        }
         dialog->findChild<QRadioButton*>(option)->setChecked(true);
         dialog->findChild<QAbstractButton*>("BBtnContin")->click();
     });
@@ -116,6 +121,7 @@ private slots:
         QTest::newRow("replace") << "RButtonClear" << 3 << 3;
         QTest::newRow("add") << "RButtonAdd" << 4 << 4;
         QTest::newRow("keep") << "RButtonNo" << 1 << 1;
+        QTest::newRow("cancel") << "BBtnAbort" << 1 << 1;
     }
     void historyAnswersReplaceAddOrKeep() {
         QFETCH(QString, option);
@@ -128,6 +134,9 @@ private slots:
         openFile(path("c.ini"));
         QCOMPARE(int(target->history.size()), historyCount);
         QCOMPARE(target->memoryModel.rowCount(), memoryRows);
+        // Only "Выход" abandons the loading itself.
+        QCOMPARE(options->precisionText() == "4", option != "BBtnAbort");
+        QCOMPARE(commands->currentFile().isEmpty(), option == "BBtnAbort");
     }
 
     void saveWithNothingCurrentRunsSaveAsThenReportsAlreadySaved() {

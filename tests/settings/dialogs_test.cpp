@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -271,6 +273,49 @@ private slots:
         control<QPushButton>("BBtnExitOpt")->click();
         QCOMPARE(prompts->lastAsked().text, QString("'abc' is not a valid integer value"));
         QCOMPARE(target->precisionCopy, 12);
+    }
+
+    void theFileButtonAsksBeforeOpening() {
+        QSignalSpy open(options, &TFormOptions::openFileRequested);
+        prompts->messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+        control<QPushButton>("BBtnIniFile")->click();
+        QCOMPARE(open.count(), 0);
+        control<QPushButton>("BBtnIniFile")->click();
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(prompts->lastAsked().text,
+                 QString("Перед загрузкой новых настроек текущие будут потеряны. Загрузить "
+                         "новые?..."));
+    }
+
+    void choosingTheAutoloadFileTakesOnlyExistingIniFiles() {
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("auto.ini");
+        QFile(existing).open(QIODevice::WriteOnly);
+        const QString missing = folder.filePath("gone.ini");
+        auto* check = control<QCheckBox>("ChBoxAutoLoad");
+        auto* field = control<QLineEdit>("EditFAutoLoad");
+
+        prompts->fileAnswers = {folder.filePath("list.sl")};
+        check->click();  // switched on with an empty field: asks for the file
+        QCOMPARE(prompts->fileDialogTitles.last(), QString("Файл с настройками калькулятора"));
+        QVERIFY(field->text().isEmpty());
+
+        prompts->fileAnswers = {missing};
+        control<QPushButton>("BBtnAutoLoad")->click();
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(!check->isChecked());
+        QCOMPARE(prompts->lastAsked().text, "Файл не существует:  " + missing);
+
+        check->setChecked(true);
+        prompts->fileAnswers = {existing};
+        control<QPushButton>("BBtnAutoLoad")->click();
+        QCOMPARE(field->text(), existing);
+        QVERIFY(check->isChecked());
+
+        field->setText("  ");  // a blank field switches autoload off when closing
+        options->show();
+        control<QPushButton>("BBtnExitOpt")->click();
+        QVERIFY(!check->isChecked());
     }
 
     void theClarificationDialogRemembersChoicesPerQuestion() {
