@@ -96,6 +96,8 @@ void TFormIncFunc::buildControls() {
         field->setObjectName(QString("CombDat%1").arg(k + 1));
         field->setEditable(true);
         field->setInsertPolicy(QComboBox::NoInsert);
+        // No inline completion: typing 1 where 100 was used before must stay 1.
+        field->setCompleter(nullptr);
         field->installEventFilter(this);
         connect(field, &QComboBox::editTextChanged, this, [this] { readRez_->setText("="); });
         combDat_[k] = field;

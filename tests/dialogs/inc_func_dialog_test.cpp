@@ -153,6 +153,12 @@ private slots:
         QCOMPARE(field(1)->count(), 2);
         QCOMPARE(field(1)->itemText(0), QString("20"));  // newest first
         QCOMPARE(field(2)->count(), 1);                  // input 2 is not shown for 1001
+        dialog_->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_));
+        field(1)->setFocus();
+        field(1)->setEditText(QString());
+        QTest::keyClicks(field(1)->lineEdit(), "2");
+        QCOMPARE(field(1)->currentText(), QString("2"));  // not completed to 250 or 20
     }
 
     void closeBoxAfterAnEarlierInsertInsertsNothing() {
