@@ -53,6 +53,8 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       prompts_(prompts), PageConEdIzm(new QTabWidget(this)) {
     setObjectName(QStringLiteral("FormEncikl"));
+    // An encyclopedia left open must not keep the program running once its main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(titled());
     setFixedSize(620, 460);
     setFont(handbookFont(11));

@@ -5,7 +5,6 @@
 #include "encyclopedia/topic_layout.h"
 #include "encyclopedia/window_font.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -20,11 +19,15 @@ constexpr int kStackGap = 10;
 constexpr int kNotesHeight = 200;
 const QColor kLime(0, 255, 0);
 
+// The item of a cell, row 0 being the header row; created on first use.
 QTableWidgetItem* cellItem(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
+    QTableWidgetItem* item = row == 0 ? grid->horizontalHeaderItem(column) : grid->item(row - 1, column);
     if (!item) {
         item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
+        if (row == 0)
+            grid->setHorizontalHeaderItem(column, item);
+        else
+            grid->setItem(row - 1, column, item);
     }
     return item;
 }
@@ -65,7 +68,6 @@ TopicPage::TopicPage(QWidget* parent)
 }
 
 void TopicPage::layOut(int topic) {
-    topic_ = topic;
     layout_ = &topicLayout(topic);
     const bool panelsAreCaptions =
         layout_->kind == LayoutKind::Stacked || layout_->kind == LayoutKind::SideBySide;
@@ -108,15 +110,8 @@ void TopicPage::writeCells(int topic) {
             const QStringList cells = row < table.size() ? table[row] : QStringList();
             for (int column = 0; column < grid->columnCount(); ++column) {
                 const QString text = column < cells.size() ? cells[column] : QString();
-                QTableWidgetItem* item = nullptr;
-                if (row == 0) {
-                    item = grid->horizontalHeaderItem(column);
-                    if (!item) {
-                        item = new QTableWidgetItem;
-                        grid->setHorizontalHeaderItem(column, item);
-                    }
-                } else {
-                    item = cellItem(grid, row - 1, column);
+                QTableWidgetItem* item = cellItem(grid, row, column);
+                if (row > 0) {
                     const bool isFixed = column < fixed;
                     item->setFlags(isFixed ? Qt::ItemIsEnabled
                                            : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));

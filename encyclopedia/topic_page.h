@@ -46,7 +46,6 @@ private:
     std::array<QLabel*, 4> panels_{};  // caption panels above grids, or footnotes below one
     QTextEdit* notes_;
     const TopicLayout* layout_ = nullptr;
-    int topic_ = 0;
 };
 
 }  // namespace soleva

@@ -71,6 +71,7 @@ private slots:
 
     void opensOnTheTopicTabWithTopicOneDown() {
         QCOMPARE(window_->size(), QSize(620, 460));
+        QVERIFY(!window_->testAttribute(Qt::WA_QuitOnClose));
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral(" (ЗОРЕН).")));
         QCOMPARE(tabs()->currentIndex(), 0);
         const QStringList captions{QStringLiteral("Тема"), QStringLiteral("Таблица: №1"),
