@@ -15,8 +15,9 @@ QString ShortTokenMessage() {
         "Обратитесь к разработчику...\rE-mail: не указан (см. описание проекта КЕЛ)");
 }
 
-TFormEdIzm* OpenReferenceWindow(QObject* owner, const void* token, FendraPrompts& prompts) {
-    const int length = token ? *static_cast<const unsigned char*>(token) : 0;
+TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
+                                FendraPrompts& prompts) {
+    const int length = token ? token[0] : 0;
     if (length < kMinimumTokenLength || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
             prompts.message(nullptr, QMessageBox::Critical, ShortTokenMessage(), QMessageBox::Ok);

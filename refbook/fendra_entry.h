@@ -18,7 +18,8 @@ QString ShortTokenMessage();
 // Opens a reference window owned by owner (deleted when owner is destroyed, or when the
 // application leaves its event loop) and shows it modeless. Gives nullptr after showing the
 // error box for a short or missing token.
-TFormEdIzm* OpenReferenceWindow(QObject* owner, const void* token, FendraPrompts& prompts);
+TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
+                                FendraPrompts& prompts);
 
 // The reference window opened last, while it exists.
 TFormEdIzm* LastReferenceWindow();

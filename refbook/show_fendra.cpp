@@ -4,7 +4,7 @@
 #include "refbook/fendra_prompts.h"
 
 extern "C" __attribute__((visibility("default"))) void ShowFendra(QObject* owner,
-                                                                  const void* token) {
+                                                                  const unsigned char* token) {
     static BoxPrompts prompts;
     OpenReferenceWindow(owner, token, prompts);
 }

@@ -20,9 +20,9 @@ struct RowCase {
     std::vector<FlowCheck> flows;
 };
 
-class DuctRowTest : public testing::TestWithParam<RowCase> {};
+class RefbookDuctRowTest : public testing::TestWithParam<RowCase> {};
 
-TEST_P(DuctRowTest, GivesThePublishedFigures) {
+TEST_P(RefbookDuctRowTest, GivesThePublishedFigures) {
     const RowCase& c = GetParam();
     const DuctRowFigures result = EvaluateDuctRow(c.shape, c.inputs);
     ASSERT_TRUE(result.figures.has_value());
@@ -33,7 +33,7 @@ TEST_P(DuctRowTest, GivesThePublishedFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, DuctRowTest,
+    Rows, RefbookDuctRowTest,
     testing::Values(
         RowCase{"Circular100", DuctShape::Circular, {"100", "0.5", "40"},
                 {"0.0077", "1.2347", "0.3142", "0.565487", "0.017593"},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"0.015", "1.9671", "0.500", "?", "?"}, {{38, "1593"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DuctRow, InvalidSizeOrWallMarksEveryFlowAndLeavesTheFiguresAlone) {
+TEST(RefbookDuctRow, InvalidSizeOrWallMarksEveryFlowAndLeavesTheFiguresAlone) {
     const struct {
         DuctShape shape;
         DuctInputs inputs;
@@ -72,14 +72,14 @@ TEST(DuctRow, InvalidSizeOrWallMarksEveryFlowAndLeavesTheFiguresAlone) {
     }
 }
 
-TEST(DuctRow, SectionTooLargeForSinglePrecisionShowsQuestionMarks) {
+TEST(RefbookDuctRow, SectionTooLargeForSinglePrecisionShowsQuestionMarks) {
     const DuctRowFigures result = EvaluateDuctRow(DuctShape::Circular, {"3e37", "0", "40"});
     ASSERT_TRUE(result.figures.has_value());
     EXPECT_EQ((*result.figures)[0], "?");
     EXPECT_EQ(result.flows.front(), "?");
 }
 
-TEST(AirVelocities, RunFromATenthToThirtyIn39Steps) {
+TEST(RefbookAirVelocities, RunFromATenthToThirtyIn39Steps) {
     const auto& velocities = AirVelocities();
     ASSERT_EQ(velocities.size(), 39u);
     EXPECT_EQ(VelocityHeader(velocities.front()), "0.1 м/с");
@@ -91,7 +91,7 @@ TEST(AirVelocities, RunFromATenthToThirtyIn39Steps) {
     EXPECT_EQ(VelocityHeader(velocities.back()), "30.0 м/с");
 }
 
-TEST(ReadCellNumber, AcceptsOnlyWholeDecimalNumbers) {
+TEST(RefbookReadCellNumber, AcceptsOnlyWholeDecimalNumbers) {
     const struct {
         const char* text;
         std::optional<float> value;
@@ -108,7 +108,7 @@ TEST(ReadCellNumber, AcceptsOnlyWholeDecimalNumbers) {
     }
 }
 
-TEST(FormatFixed, RoundsToTheGivenDecimalsAndMarksWhatIsNotANumber) {
+TEST(RefbookFormatFixed, RoundsToTheGivenDecimalsAndMarksWhatIsNotANumber) {
     EXPECT_EQ(FormatFixed(0.00769769L, 4), "0.0077");
     EXPECT_EQ(FormatFixed(1592.6L, 0), "1593");
     EXPECT_EQ(FormatFixed(0.5L, 3), "0.500");

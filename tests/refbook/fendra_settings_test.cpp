@@ -11,7 +11,7 @@
 namespace fendra {
 namespace {
 
-TEST(ParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
+TEST(RefbookParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
     const struct {
         const char* name;
         std::string file;
@@ -52,7 +52,7 @@ TEST(ParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
     }
 }
 
-class SettingsFileTest : public testing::Test {
+class RefbookSettingsFile : public testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
@@ -69,11 +69,11 @@ protected:
     std::string path_;
 };
 
-TEST_F(SettingsFileTest, MissingFileGivesTheDefaults) {
+TEST_F(RefbookSettingsFile, MissingFileGivesTheDefaults) {
     EXPECT_EQ(ReadFendraSettings(path_), FendraSettings{});
 }
 
-TEST_F(SettingsFileTest, WritesWindows1251WithCrLfAndReadsItBack) {
+TEST_F(RefbookSettingsFile, WritesWindows1251WithCrLfAndReadsItBack) {
     ASSERT_TRUE(WriteFendraSettings(path_, {2, 5, 3, 6}));
     EXPECT_EQ(*ReadWholeFile(path_),
               "[Library]\r\nNameDLL=libfendra.so\r\n\r\n[Options]\r\nCurrentPage=2\r\n"
@@ -83,7 +83,7 @@ TEST_F(SettingsFileTest, WritesWindows1251WithCrLfAndReadsItBack) {
         << "no temporary file is left behind";
 }
 
-TEST_F(SettingsFileTest, KeepsOtherSectionsAndReplacesItsOwn) {
+TEST_F(RefbookSettingsFile, KeepsOtherSectionsAndReplacesItsOwn) {
     ASSERT_TRUE(WriteFileAtomically(
         path_, "[\xc7\xe0\xec\xe5\xf2\xea\xe8]\r\n\xd2\xe5\xea\xf1\xf2=\xd0\xe0\xe7\r\n[options]\r\nOld=1\r\nCurrentPage=4\r\n"
                "[Library]\r\nNameDLL=other\r\n"));
@@ -94,7 +94,7 @@ TEST_F(SettingsFileTest, KeepsOtherSectionsAndReplacesItsOwn) {
     EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{1, 1, 1, 0}));
 }
 
-TEST_F(SettingsFileTest, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsUtf8) {
+TEST_F(RefbookSettingsFile, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsUtf8) {
     ASSERT_TRUE(WriteFileAtomically(path_, "\xEF\xBB\xBF[Note]\nText=日本\n"));
     ASSERT_TRUE(WriteFendraSettings(path_, {6, 1, 1, 3}));
     const std::string bytes = *ReadWholeFile(path_);
@@ -102,7 +102,7 @@ TEST_F(SettingsFileTest, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsU
     EXPECT_EQ(ReadFendraSettings(path_).currentTable, 3);
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
+TEST_F(RefbookSettingsFile, ReadOnlyFolderFailsAndKeepsTheOldFile) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser may write anywhere";
     ASSERT_TRUE(WriteFendraSettings(path_, {2, 1, 1, 2}));
@@ -111,11 +111,11 @@ TEST_F(SettingsFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_EQ(ReadFendraSettings(path_).currentTable, 2);
 }
 
-TEST_F(SettingsFileTest, MissingFolderFails) {
+TEST_F(RefbookSettingsFile, MissingFolderFails) {
     EXPECT_FALSE(WriteFendraSettings((folder_ / "no-such" / "fendra.ini").string(), {}));
 }
 
-TEST(TextEncoding, ReadsByTheFileEncodingRules) {
+TEST(RefbookTextEncoding, ReadsByTheFileEncodingRules) {
     const struct {
         const char* name;
         std::string bytes;
@@ -134,12 +134,12 @@ TEST(TextEncoding, ReadsByTheFileEncodingRules) {
     }
 }
 
-TEST(TextEncoding, WritesWindows1251WhenEveryCharacterFits) {
+TEST(RefbookTextEncoding, WritesWindows1251WhenEveryCharacterFits) {
     EXPECT_EQ(EncodeFileText("Привет №1 €"), "\xcf\xf0\xe8\xe2\xe5\xf2 \xb9\x31 \x88");
     EXPECT_EQ(EncodeFileText("a 日"), "\xEF\xBB\xBF" "a 日");
 }
 
-TEST(TextEncoding, CountsAndCutsCharactersNotBytes) {
+TEST(RefbookTextEncoding, CountsAndCutsCharactersNotBytes) {
     EXPECT_EQ(CharacterCount("ёж1"), 3u);
     EXPECT_EQ(FirstCharacters("ёж1", 2), "ёж");
     EXPECT_EQ(FirstCharacters("ab", 5), "ab");

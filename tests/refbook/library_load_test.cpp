@@ -10,7 +10,7 @@
 
 namespace {
 
-using ShowFendraEntry = void (*)(QObject* owner, const void* token);
+using ShowFendraEntry = void (*)(QObject* owner, const unsigned char* token);
 
 QWidget* ReferenceWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -40,7 +40,7 @@ private slots:
 
         const QByteArray token("\x09QEL-1.0.0", 10);
         auto owner = std::make_unique<QObject>();
-        entry(owner.get(), token.constData());
+        entry(owner.get(), reinterpret_cast<const unsigned char*>(token.constData()));
         QPointer<QWidget> window = ReferenceWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());

@@ -38,7 +38,7 @@ std::string SixDecimals(double value) {
     return text;
 }
 
-TEST(ReferenceData, TablesHaveTheRowsAndColumnsOfTheirGrids) {
+TEST(RefbookReferenceData, TablesHaveTheRowsAndColumnsOfTheirGrids) {
     const struct {
         const char* file;
         int table;
@@ -56,7 +56,7 @@ TEST(ReferenceData, TablesHaveTheRowsAndColumnsOfTheirGrids) {
     }
 }
 
-TEST(ReferenceData, DuctSizeRowsFollowTheNestedSeries) {
+TEST(RefbookReferenceData, DuctSizeRowsFollowTheNestedSeries) {
     const std::set<int> r5 = {63, 100, 160, 250, 400, 630, 1000, 1600, 2500, 4000, 6300, 10000};
     std::set<int> r10 = r5;
     r10.insert({50, 80, 125, 200, 315, 500, 800, 1250, 2000, 3150, 5000, 8000});
@@ -85,7 +85,7 @@ TEST(ReferenceData, DuctSizeRowsFollowTheNestedSeries) {
     EXPECT_EQ(rows[86], (TsvRow{"87.", "10000", "10000", "10000", "10000"}));
 }
 
-TEST(ReferenceData, PipeInnerDiametersAndMassesFollowFromOuterDiameterAndWall) {
+TEST(RefbookReferenceData, PipeInnerDiametersAndMassesFollowFromOuterDiameterAndWall) {
     std::vector<TsvRow> pipes;  // outer, wall, inner, mass
     for (const auto& row : Table("water_gas_pipes.tsv"))
         for (std::size_t kind = 0; kind < 3; ++kind)
@@ -100,19 +100,19 @@ TEST(ReferenceData, PipeInnerDiametersAndMassesFollowFromOuterDiameterAndWall) {
     }
 }
 
-TEST(ReferenceData, WeldedPipeWithoutBoreIsMarkedByDashes) {
+TEST(RefbookReferenceData, WeldedPipeWithoutBoreIsMarkedByDashes) {
     const auto rows = Table("welded_pipes.tsv");
     EXPECT_EQ(rows[11], (TsvRow{"---", "127", "4", "119", "12.210742"}));
 }
 
-TEST(ReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
+TEST(RefbookReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
     const auto rows = Table("constants.tsv");
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i][0], std::to_string(i + 1) + ".");
     EXPECT_EQ(rows.back(), (TsvRow{"28.", "Астрономическая единица", "1.4959787E+11", "м"}));
 }
 
-TEST(TableCatalogue, FindsTablesByTheirExactSelectorText) {
+TEST(RefbookTableCatalogue, FindsTablesByTheirExactSelectorText) {
     for (int table = 0; table < kTableCount; ++table)
         EXPECT_EQ(TableNumberOfText(LayoutOfTable(table).selectorText), table);
     EXPECT_EQ(TableNumberOfText("константы"), -1);
@@ -120,7 +120,7 @@ TEST(TableCatalogue, FindsTablesByTheirExactSelectorText) {
     EXPECT_EQ(TableNumberOfText(""), -1);
 }
 
-TEST(TsvTable, SplitsFieldsAndKeepsEmptyOnesButSkipsComments) {
+TEST(RefbookTsvTable, SplitsFieldsAndKeepsEmptyOnesButSkipsComments) {
     EXPECT_EQ(ParseTsv("# note\na\tb\r\n\n1\t\t3"),
               (std::vector<TsvRow>{{"a", "b"}, {""}, {"1", "", "3"}}));
 }

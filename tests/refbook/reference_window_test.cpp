@@ -29,6 +29,10 @@ QString Leaf(int table) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+const unsigned char* Bytes(const QByteArray& token) {
+    return reinterpret_cast<const unsigned char*>(token.constData());
+}
+
 }  // namespace
 
 class ReferenceWindowTest : public QObject {
@@ -358,7 +362,7 @@ private slots:
         QFETCH(QByteArray, token);
         QFETCH(bool, opens);
         QObject owner;
-        TFormEdIzm* window = OpenReferenceWindow(&owner, token.constData(), prompts_);
+        TFormEdIzm* window = OpenReferenceWindow(&owner, Bytes(token), prompts_);
         QCOMPARE(window != nullptr, opens);
         QCOMPARE(prompts_.shown.size(), opens ? 0 : 1);
         if (!opens) {
@@ -373,8 +377,8 @@ private slots:
     void eachCallOpensAnotherWindowThatGoesWithItsOwner() {
         const QByteArray token("\x09QEL-1.0.0", 10);
         auto owner = std::make_unique<QObject>();
-        QPointer<TFormEdIzm> first = OpenReferenceWindow(owner.get(), token.constData(), prompts_);
-        QPointer<TFormEdIzm> second = OpenReferenceWindow(owner.get(), token.constData(), prompts_);
+        QPointer<TFormEdIzm> first = OpenReferenceWindow(owner.get(), Bytes(token), prompts_);
+        QPointer<TFormEdIzm> second = OpenReferenceWindow(owner.get(), Bytes(token), prompts_);
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible() && !first->isModal());
         QCOMPARE(LastReferenceWindow(), second.data());
