@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/floating_point.h"
+#include "engine/myserv.h"
 #include "engine/number_text.h"
 #include "engine/rewrite_text.h"
 
@@ -80,7 +81,10 @@ std::optional<long double> ComputeFunction(int number, long double x,
                                            const EvaluationContext& context)
 {
     const AngleUnit unit = context.angleUnit;
-    const long double nearZero = std::pow(10.0L, -static_cast<long double>(context.accuracy + 2));
+    // tg and ctg treat a sine or cosine below 10^-(accuracy+2) as zero.
+    const auto nearZero = [&context](long double value) {
+        return IsNearZero(1, context.accuracy + 2, value);
+    };
     switch (number) {
     case 1:
     case 2:
@@ -93,16 +97,16 @@ std::optional<long double> ComputeFunction(int number, long double x,
     case 6: return Cosine(x, unit);
     case 7: {
         const long double c = Cosine(x, unit);
-        if (std::fabs(c) < nearZero)
+        if (nearZero(c))
             return std::nullopt;
         return CheckedResult(Sine(x, unit) / c);
     }
     case 8: {
         const long double s = Sine(x, unit);
         long double c = Cosine(x, unit);
-        if (std::fabs(c) < nearZero)
+        if (nearZero(c))
             c = 0.0L;
-        if (std::fabs(s) < nearZero)
+        if (nearZero(s))
             return std::nullopt;
         return CheckedResult(c / s);
     }

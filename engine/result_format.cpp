@@ -1,5 +1,7 @@
 #include "engine/result_format.h"
 
+#include <algorithm>
+
 #include "engine/number_text.h"
 
 namespace qel {
@@ -54,7 +56,8 @@ std::string TidyNumberText(std::string_view text)
 std::string FormatForDisplay(long double value, const EvaluationContext& context)
 {
     const int mode = context.onlyFixedPoint ? 0 : 1;
-    const auto accuracy = static_cast<unsigned char>(context.accuracy);
+    // The options dialog keeps the accuracy within 1..16.
+    const auto accuracy = static_cast<unsigned char>(std::clamp(context.accuracy, 1, 16));
     return std::string(TrimSpaces(TidyNumberText(FormatResult(mode, accuracy, value))));
 }
 

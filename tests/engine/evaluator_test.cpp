@@ -169,7 +169,10 @@ TEST(Evaluator, NegativeValuesBeforePowerAndFactorialKeepTheirParentheses)
 {
     ExpectAll({{"2*(-2)^2", "fails"}, {"1-sin(-2)^2", "fails"}, {"2*(-3)!", "2"},
                {"2^(-1)^2", "0.25"}, {"sin(-2)!", "1"}, {"2^sin(-2)", "0.532444321358"}});
-    ExpectAll({{"2*a^2", "fails"}, {"2^a^2", "0.0009765625"}}, WithConstants({{"a", "-5"}}));
+    ExpectAll({{"2*a^2", "fails"}, {"2^a^2", "0.0009765625"}, {"2^-a^2", "1024"}},
+              WithConstants({{"a", "-5"}}));
+    // After "^" and a sign the exponent keeps its sign as well: (4^2)^3.
+    ExpectAll({{"4^-(-2)^3", "4096"}});
 }
 
 }  // namespace
