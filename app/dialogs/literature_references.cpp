@@ -17,7 +17,7 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Character position (from 1) of the first ':' , 0 when there is none.
+// Character position (from 1) of the first ':', 0 when there is none.
 size_t FirstColonCharacterPosition(std::string_view text) {
     const size_t at = text.find(':');
     if (at == std::string_view::npos) return 0;
