@@ -84,20 +84,23 @@ void BM_EngineCorpus(benchmark::State& state)
 }
 BENCHMARK(BM_EngineCorpus)->Unit(benchmark::kMillisecond);
 
-// Ends in an implicit multiplication, so it reduces for a while and then stops changing; the
-// engine gives up at that pass instead of making all 10000.
+// Terms with an unknown name and an implicit multiplication at the end: a few passes reduce
+// what they can, then the text stops changing. The engine gives up at that pass instead of
+// making all 10000 (about 130 ms for this line).
 std::string UnreducibleLine()
 {
     std::string line;
     while (line.size() < 251)
-        line += "sin(1)*2-3/4+";
+        line += "sin(x1)*2-3/4+";
     line.resize(251);
     while (!line.empty() && line.back() != '+')
         line.pop_back();
     line += "2(3)";
-    while (line.size() < 255)
+    while (line.size() + 2 <= 255)
         line.insert(0, "1+");
-    return line.substr(line.size() - 255);
+    if (line.size() < 255)
+        line.insert(0, "1");
+    return line;
 }
 
 void BM_EngineUnreducible255(benchmark::State& state)
