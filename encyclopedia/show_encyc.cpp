@@ -12,13 +12,13 @@ namespace {
 
 QPointer<TFormEncikl> lastWindow;
 
-int tokenLength(const void* token) {
-    return token ? static_cast<const unsigned char*>(token)[0] : 0;
+int tokenLength(const unsigned char* token) {
+    return token ? token[0] : 0;
 }
 
 }  // namespace
 
-TFormEncikl* OpenEncyclopedia(QObject* owner, const void* token, EncycPrompts& prompts) {
+TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycPrompts& prompts) {
     if (tokenLength(token) < kMinimumTokenLength) {
         prompts.error(nullptr,
                       QStringLiteral("Некорректный вызов динамической библиотеки:\r") +

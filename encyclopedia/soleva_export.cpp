@@ -7,7 +7,7 @@
 
 class QObject;
 
-extern "C" Q_DECL_EXPORT void ShowEncyc(QObject* owner, const void* token) {
+extern "C" Q_DECL_EXPORT void ShowEncyc(QObject* owner, const unsigned char* token) {
     static soleva::MessageBoxPrompts prompts;
     soleva::OpenEncyclopedia(owner, token, prompts);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using ShowEncycEntry = void (*)(QObject* owner, const void* token);
+using ShowEncycEntry = void (*)(QObject* owner, const unsigned char* token);
 
 QWidget* encyclopediaWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -35,7 +35,7 @@ private slots:
 
         auto* owner = new QObject;
         const QByteArray token = QByteArray(1, char(9)) + "QEL-1.0.0";
-        entry(owner, token.constData());
+        entry(owner, reinterpret_cast<const unsigned char*>(token.constData()));
         const QPointer<QWidget> window = encyclopediaWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());

@@ -39,6 +39,10 @@ QByteArray callerToken(const QByteArray& text) {
     return char(text.size()) + text;
 }
 
+const unsigned char* bytes(const QByteArray& token) {
+    return reinterpret_cast<const unsigned char*>(token.constData());
+}
+
 }  // namespace
 
 class EncyclopediaWindowTest : public QObject {
@@ -273,8 +277,8 @@ private slots:
         QFETCH(QByteArray, token);
         QFETCH(bool, opens);
         auto* owner = new QObject;
-        const QPointer<TFormEncikl> keeper = OpenEncyclopedia(owner, callerToken("QEL-1.0.0").constData(), prompts_);
-        TFormEncikl* opened = OpenEncyclopedia(owner, token.isEmpty() ? nullptr : token.constData(), prompts_);
+        const QPointer<TFormEncikl> keeper = OpenEncyclopedia(owner, bytes(callerToken("QEL-1.0.0")), prompts_);
+        TFormEncikl* opened = OpenEncyclopedia(owner, token.isEmpty() ? nullptr : bytes(token), prompts_);
         QCOMPARE(opened != nullptr, opens);
         QCOMPARE(lastOpenedWindow(), opens ? opened : keeper.data());
         if (opens) {
@@ -294,8 +298,8 @@ private slots:
     void everyCallOpensAnotherWindow() {
         QObject owner;
         const QByteArray host = callerToken("QEL-1.0.0");
-        TFormEncikl* first = OpenEncyclopedia(&owner, host.constData(), prompts_);
-        TFormEncikl* second = OpenEncyclopedia(&owner, host.constData(), prompts_);
+        TFormEncikl* first = OpenEncyclopedia(&owner, bytes(host), prompts_);
+        TFormEncikl* second = OpenEncyclopedia(&owner, bytes(host), prompts_);
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible());
         QCOMPARE(lastOpenedWindow(), second);
