@@ -109,7 +109,7 @@ bool ApplyHelp(std::string_view, Invocation&) { return true; }
 
 constexpr std::array kOptions{
     Option{"--accuracy", "N", "decimals of the result, 1..16 (default 12)", ApplyAccuracy},
-    Option{"--fixed", "", "always show the exponent form with fixed decimals", ApplyFixed},
+    Option{"--fixed", "", "show every result with all its decimals, in exponent form", ApplyFixed},
     Option{"--angle", "rad|deg|grad", "angle unit of the functions (default rad)", ApplyAngle},
     Option{"--const", "NAME=VALUE", "a user constant; repeat for more, in order", ApplyConstant},
     Option{"--settings", "FILE",
