@@ -24,17 +24,21 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // and the decimal exponent of the first one.
 void SignificantDigits(long double x, int count, char* digits, int& exponent)
 {
-    exponent = static_cast<int>(std::floor(std::log10(x)));
+    // x lies in [2^(e-1), 2^e): its decimal exponent is this estimate or one more, and the
+    // loop settles which (a rounding carry may add another step).
+    int binaryExponent = 0;
+    std::frexp(x, &binaryExponent);
+    exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L));
     if (count <= 17) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
             const int scale = count - 1 - exponent;
             if (scale > kExactPowers || scale < -kExactPowers)
                 break;
             const long double scaled = scale >= 0 ? x * kPowersOfTen[scale]
                                                   : x / kPowersOfTen[-scale];
-            const long double rounded = std::nearbyint(scaled);
+            const long double rounded = std::rint(scaled);  // halves to even
             if (rounded >= kPowersOfTen[count]) {
-                ++exponent;  // log10 fell short or rounding carried into a new digit
+                ++exponent;  // the estimate fell short or rounding carried into a new digit
                 continue;
             }
             if (rounded < kPowersOfTen[count - 1]) {
@@ -242,7 +246,7 @@ std::string FixedForm(long double value, int decimals)
     int integerDigits = 0;
     const long double scaled = magnitude * kPowersOfTen[decimals];
     if (scaled < 1e18L) {
-        auto integer = static_cast<std::uint64_t>(std::nearbyint(scaled));
+        auto integer = static_cast<std::uint64_t>(std::rint(scaled));
         digits = std::to_string(integer);
         if (digits.size() < static_cast<size_t>(decimals) + 1)
             digits.insert(0, decimals + 1 - digits.size(), '0');

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <random>
 #include <cmath>
 #include <numbers>
 
@@ -53,6 +55,32 @@ TEST(NumberText, FifteenSignificantDigitsInWidth23)
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(NumberText(value), text);
+    }
+}
+
+// The fast digit path against exact conversion: the 15 digits agree unless the value lies
+// within a hair of a half in the 16th digit, where either rounding is honest.
+TEST(NumberText, AgreesWithExactConversion)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-60, 60);
+    for (int i = 0; i < 100000; ++i) {
+        const long double x = static_cast<long double>(mantissa(random)) *
+                              std::pow(10.0L, static_cast<long double>(exponent(random))) *
+                              (1.0L + static_cast<long double>(i) * 1e-17L);
+        char exact[64];
+        *std::to_chars(exact, exact + 63, x, std::chars_format::scientific, 14).ptr = '\0';
+        const std::string text = NumberText(x);
+        const std::string digits = text.substr(1, 16);  // d.dddddddddddddd
+        if (digits == std::string(exact, 16)) {
+            EXPECT_EQ(std::stoi(text.substr(18)), std::atoi(exact + 17)) << exact;
+            continue;
+        }
+        char longer[64];
+        *std::to_chars(longer, longer + 63, x, std::chars_format::scientific, 19).ptr = '\0';
+        const std::string beyond(longer + 16, 3);  // the 16th to 18th digits
+        EXPECT_TRUE(beyond == "499" || beyond == "500") << longer << " written as " << text;
     }
 }
 
