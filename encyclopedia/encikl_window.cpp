@@ -18,7 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace soleva {
+using namespace soleva;
+
 namespace {
 
 constexpr int kTopicTab = 0;
@@ -52,7 +53,7 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       prompts_(prompts), PageConEdIzm(new QTabWidget(this)) {
-    setObjectName(QStringLiteral("FormEncikl"));
+    setObjectName(QStringLiteral("TFormEncikl"));
     // An encyclopedia left open must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(titled());
@@ -145,9 +146,9 @@ QWidget* TFormEncikl::makeAboutTab() {
         {"Версия:", QStringLiteral("1.0.1.2  (18.08.2007);  Файл:  ") + file},
         {"Назначение:", QStringLiteral("Для инженерно-технических работников, студентов и т.д.")},
         {"Разработчик:", QString::fromUtf8(kMakerName)},
-        {"Права:", QStringLiteral("Свободное распространение")},
+        {"Сопровождение:", QString::fromUtf8(kMaintainers)},
         {"E-mail:", QString::fromUtf8(kMakerEmail)},
-        {"Web:", QString::fromUtf8(kMakerWeb)},
+        {"Веб-страница:", QString::fromUtf8(kMakerWeb)},
     };
     int row = 0;
     for (const auto& [caption, value] : rows) {
@@ -245,5 +246,3 @@ void TFormEncikl::closeEvent(QCloseEvent* event) {
     else
         event->ignore();
 }
-
-}  // namespace soleva

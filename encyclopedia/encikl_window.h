@@ -8,15 +8,16 @@ class QScrollArea;
 class QTabWidget;
 
 namespace soleva {
-
 class EncycPrompts;
 class TopicButtonGroup;
 class TopicPage;
+}  // namespace soleva
 
+// Named as the window is named everywhere else, so it stays outside the library's namespace.
 class TFormEncikl final : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormEncikl(EncycPrompts& prompts, QWidget* parent = nullptr);
+    explicit TFormEncikl(soleva::EncycPrompts& prompts, QWidget* parent = nullptr);
 
     // Builds the tables of topic 1 to 20: the layout unless only the cells are to be written.
     void ShowTopic(int topic);
@@ -43,13 +44,11 @@ private:
     void setTableCaption(int topic);
     void buildTopic(int topic, bool cellsOnly);
 
-    EncycPrompts& prompts_;
+    soleva::EncycPrompts& prompts_;
     QTabWidget* PageConEdIzm;
     QScrollArea* ScrollBoxTema = nullptr;
-    TopicButtonGroup* fcButGroupList = nullptr;
-    TopicPage* ScrollBoxTabls = nullptr;
+    soleva::TopicButtonGroup* fcButGroupList = nullptr;
+    soleva::TopicPage* ScrollBoxTabls = nullptr;
     int TopicScrollPos = 0;
     bool CellsOnly = false;
 };
-
-}  // namespace soleva

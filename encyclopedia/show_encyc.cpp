@@ -24,7 +24,7 @@ TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycP
                       QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
                           QString::fromUtf8(kLibraryFile) +
                           QStringLiteral(" (Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\rE-mail: ") +
-                          QString::fromUtf8(kMakerEmail));
+                          QString::fromUtf8(kMakerEmailNote));
         return nullptr;
     }
     auto* window = new TFormEncikl(prompts);

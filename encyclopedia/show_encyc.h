@@ -3,11 +3,11 @@
 // by the caller's object, and remember it.
 
 class QObject;
+class TFormEncikl;
 
 namespace soleva {
 
 class EncycPrompts;
-class TFormEncikl;
 
 // A caller token is one length byte followed by that many characters; only the length counts.
 inline constexpr int kMinimumTokenLength = 5;

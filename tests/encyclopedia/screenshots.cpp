@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     const QString folder = arguments[1];
     soleva::MessageBoxPrompts prompts;
-    soleva::TFormEncikl window(prompts);
+    TFormEncikl window(prompts);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

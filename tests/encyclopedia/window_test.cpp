@@ -288,7 +288,7 @@ private slots:
             QCOMPARE(prompts_.errors,
                      QStringList{QStringLiteral("Некорректный вызов динамической библиотеки:\rlibsoleva.so "
                                                 "(Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\r"
-                                                "E-mail: qel@example.org")});
+                                                "E-mail: не указан (см. описание проекта КЕЛ)")});
         }
         const QPointer<TFormEncikl> guard(opened);
         delete owner;
