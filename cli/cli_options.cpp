@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "cli/list_command.h"
 #include "engine/topic_tree.h"
 #include "settings/user_settings.h"
 
@@ -104,6 +105,19 @@ bool ApplyListCodes(std::string_view, Invocation& invocation)
     return true;
 }
 
+bool ApplyList(std::string_view value, Invocation& invocation)
+{
+    invocation.listFile = std::string(value);
+    invocation.action = RunListFile;
+    return !value.empty();
+}
+
+bool ApplyLayout(std::string_view value, Invocation& invocation)
+{
+    invocation.layoutFile = std::string(value);
+    return !value.empty();
+}
+
 // --help is handled by the parser itself; its row is here for the usage text.
 bool ApplyHelp(std::string_view, Invocation&) { return true; }
 
@@ -118,6 +132,10 @@ constexpr std::array kOptions{
     Option{"--code", "N", "compute bracketed input such as [100] [50] as ready calculation N",
            ApplyCode},
     Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", ApplyListCodes},
+    Option{"--list", "FILE.sl",
+           "compute every row of a list file and print \"N. expression = result\" per row",
+           ApplyList},
+    Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", ApplyLayout},
     Option{"--help", "", "show this text", ApplyHelp},
 };
 

@@ -18,6 +18,8 @@ namespace qel::cli {
 struct Invocation {
     EvaluationContext context;
     std::vector<std::string> expressions;  // the arguments that are not options, in order
+    std::string listFile;                  // --list: the list file to compute
+    std::string layoutFile;                // --layout: where the list's print layout goes
     // Set by an option that does its own work instead of evaluating expressions (a listing,
     // a list file); gives the exit status.
     std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> action;

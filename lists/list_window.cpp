@@ -455,26 +455,37 @@ void TFormVirStrings::SpButVAllClick() {
     ProgBarV->setValue(0);
     ProgBarV->show();
     SpeedButtonStop->show();
+    // Every row yields to the event loop; the grid, the selection and the progress bar are
+    // brought up to date a few dozen times a second, which looks the same and keeps a long
+    // list from spending its time repainting.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    int shownUpTo = 0;
+    int lastComputed = 0;
+    const auto show = [&](int upTo) {
+        for (int r = shownUpTo + 1; r <= upTo && r <= list_.rowCount(); ++r) refreshRow(r);
+        shownUpTo = upTo;
+        ProgBarV->setValue(upTo);
+        selectCell(upTo, lastComputed == upTo ? 2 : StrGridVir->currentColumn());
+        sinceShown.restart();
+    };
     try {
         for (int r = 1; r <= rows; ++r) {
             QApplication::processEvents();
             // Stop hides the button; closing the window or deleting rows ends the run as well.
             if (SpeedButtonStop->isHidden() || (wasVisible && !isVisible()) || r > list_.rowCount())
                 break;
-            ProgBarV->setValue(r);
-            selectCell(r, StrGridVir->currentColumn());
-            const RowOutcome outcome = ComputeRowInRun(list_, r, evaluate);
-            if (outcome == RowOutcome::Skipped) continue;
-            refreshRow(r);
-            if (outcome == RowOutcome::Computed) {
-                selectCell(r, 2);
+            if (ComputeRowInRun(list_, r, evaluate) == RowOutcome::Computed) {
+                lastComputed = r;
                 markChanged();
             }
+            if (r == rows || sinceShown.elapsed() >= 40) show(r);
         }
     } catch (const FloatingPointFault& fault) {
         refreshGrid();
         reportFault(fault);
     }
+    refreshGrid();
     SpeedButtonStop->hide();
     ProgBarV->hide();
     computing_ = false;

@@ -1,0 +1,13 @@
+#pragma once
+// qelc --list FILE.sl [--layout OUT.txt]: computes every row of a list file as the list
+// window's compute-all does and prints "N. expression = result" per row.
+
+#include <iosfwd>
+
+namespace qel::cli {
+
+struct Invocation;
+
+int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& err);
+
+}  // namespace qel::cli
