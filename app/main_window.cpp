@@ -67,7 +67,7 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     createTopicTree();
     connectReactions();
 
-    showPicture(QString::fromLatin1(qel::kStartPictureName));
+    showStartPicture();
     ClearRecentCalculations();
     disableTopicCommands();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -166,7 +166,9 @@ private:
     void TViewTipChange(QTreeWidgetItem* item);
     void selectTreeNode(int absoluteIndex);
     QString picturePath(const QString& name) const;
-    void showPicture(const QString& name);
+    // Shows Pict/<name>.jpg, or the start picture in its place; false when neither loads.
+    bool showPicture(const QString& name);
+    void showStartPicture();
     void setTopicCommandsEnabled(bool insertFormula, bool literature);
     void paintTopicCaption(bool treeFocused);
     void insertHistoryItem(int position, const QString& expression);

@@ -39,7 +39,6 @@ void TFormFace::createTopicTree() {
         item->setData(0, kAbsoluteIndexRole, int(index));
         treeItems_.push_back(item);
     }
-    ImageF->setPixmap(QPixmap(QStringLiteral(":/pictures/Zast-001.jpg")));
 
     PopMenuSTR->addAction(QStringLiteral("Вставить в виде строки"), this, &TFormFace::PMIncRasClick);
     PopMenuSTR->addAction(QStringLiteral("Вставить пары скобок [ ]"), this,
@@ -130,15 +129,23 @@ QString TFormFace::picturePath(const QString& name) const {
     return {};
 }
 
-void TFormFace::showPicture(const QString& name) {
+bool TFormFace::showPicture(const QString& name) {
     QString path = picturePath(name);
     if (path.isEmpty())
         path = picturePath(QString::fromLatin1(qel::kStartPictureName));
     if (path.isEmpty())
-        return;  // the picture shown stays
+        return false;  // the picture shown stays
     const QPixmap picture(path);
-    if (!picture.isNull())
-        ImageF->setPixmap(picture);
+    if (picture.isNull())
+        return false;
+    ImageF->setPixmap(picture);
+    return true;
+}
+
+void TFormFace::showStartPicture() {
+    // Without a start picture in the Pict folders the one built into the program shows.
+    if (!showPicture(QString::fromLatin1(qel::kStartPictureName)))
+        ImageF->setPixmap(QPixmap(QStringLiteral(":/pictures/Zast-001.jpg")));
 }
 
 void TFormFace::TViewTipDblClick() {
