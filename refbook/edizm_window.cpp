@@ -3,6 +3,7 @@
 #include "refbook/about_book_window.h"
 #include "refbook/core/fendra_settings.h"
 #include "refbook/core/table_catalogue.h"
+#include "refbook/fendra_entry.h"
 #include "refbook/fendra_prompts.h"
 #include "refbook/reference_data.h"
 #include "refbook/string_grid.h"
@@ -234,8 +235,9 @@ bool TFormEdIzm::FormCloseQuery() {
 }
 
 void TFormEdIzm::closeEvent(QCloseEvent* event) {
-    // Closing hides the window; it is released with its owner.
-    if (FormCloseQuery())
+    // Closing hides the window; it is released with its owner. When the host quits, the
+    // window goes with it unasked.
+    if (ApplicationIsQuitting() || FormCloseQuery())
         event->accept();
     else
         event->ignore();

@@ -4,10 +4,38 @@
 #include "refbook/fendra_prompts.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
+
 QPointer<TFormEdIzm> lastWindow;
+bool quitting = false;
+
+// Watches the host application for its quit request, which closes all top-level windows.
+class QuitWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            quitting = true;
+            // Still running afterwards means a window refused and the quit was called off.
+            QTimer::singleShot(0, this, [] { quitting = false; });
+        }
+        return false;
+    }
+};
+
+void WatchForQuit() {
+    static QPointer<QuitWatcher> watcher;
+    if (!watcher) {
+        watcher = new QuitWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
 }
+
+}  // namespace
 
 QString ShortTokenMessage() {
     return QStringLiteral(
@@ -23,6 +51,7 @@ TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
             prompts.message(nullptr, QMessageBox::Critical, ShortTokenMessage(), QMessageBox::Ok);
         return nullptr;
     }
+    WatchForQuit();
     auto* window = new TFormEdIzm(prompts);
     // A top-level window cannot be a child of a non-widget owner; it goes with it instead. The
     // application's own destruction comes too late for widgets, so leaving the event loop
@@ -37,4 +66,8 @@ TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
 
 TFormEdIzm* LastReferenceWindow() {
     return lastWindow.data();
+}
+
+bool ApplicationIsQuitting() {
+    return quitting;
 }

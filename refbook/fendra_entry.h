@@ -23,3 +23,7 @@ TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
 
 // The reference window opened last, while it exists.
 TFormEdIzm* LastReferenceWindow();
+
+// True while the host application handles its request to quit: it then closes every window,
+// and the reference windows go without asking.
+bool ApplicationIsQuitting();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -24,29 +25,51 @@ QWidget* ReferenceWindow() {
 class LibraryLoadTest : public QObject {
     Q_OBJECT
 
+private:
+    QTemporaryDir startFolder_;  // the window keeps its settings in the current folder
+    QLibrary library_;
+    ShowFendraEntry entry_ = nullptr;
+    const QByteArray token_{"\x09QEL-1.0.0", 10};
+
+    void show(QObject* owner) {
+        entry_(owner, reinterpret_cast<const unsigned char*>(token_.constData()));
+    }
+
 private slots:
-    void exportOpensAWindowOwnedByTheCaller() {
-        QTemporaryDir startFolder;  // the window keeps its settings in the current folder
-        QVERIFY(QDir::setCurrent(startFolder.path()));
+    void initTestCase() {
+        QVERIFY(QDir::setCurrent(startFolder_.path()));
         const QString programDir = qEnvironmentVariable("QEL_PROGRAM_DIR");
         QVERIFY2(!programDir.isEmpty(), "QEL_PROGRAM_DIR names the program folder");
+        library_.setFileName(programDir + QStringLiteral("/libfendra.so"));
+        library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        QVERIFY2(library_.load(), qPrintable(library_.errorString()));
+        entry_ = reinterpret_cast<ShowFendraEntry>(library_.resolve("ShowFendra"));
+        QVERIFY(entry_);
+        QVERIFY(!library_.resolve("OpenReferenceWindow"));  // nothing else is exported
+    }
 
-        QLibrary library(programDir + QStringLiteral("/libfendra.so"));
-        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto entry = reinterpret_cast<ShowFendraEntry>(library.resolve("ShowFendra"));
-        QVERIFY(entry);
-        QVERIFY(!library.resolve("OpenReferenceWindow"));  // nothing else is exported
-
-        const QByteArray token("\x09QEL-1.0.0", 10);
+    void exportOpensAWindowOwnedByTheCaller() {
         auto owner = std::make_unique<QObject>();
-        entry(owner.get(), reinterpret_cast<const unsigned char*>(token.constData()));
+        show(owner.get());
         QPointer<QWidget> window = ReferenceWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Справочник для Калькулятора КЕЛ"));
 
         owner.reset();
+        QVERIFY(!window);
+        QVERIFY(!ReferenceWindow());
+    }
+
+    // The calculator passes its application object, which is destroyed only after the
+    // widgets can no longer be; its windows go when the event loop ends.
+    void windowsOwnedByTheApplicationGoWhenItsEventLoopEnds() {
+        show(qApp);
+        show(qApp);
+        QPointer<QWidget> window = ReferenceWindow();
+        QVERIFY(window && window->isVisible());
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
         QVERIFY(!window);
         QVERIFY(!ReferenceWindow());
     }

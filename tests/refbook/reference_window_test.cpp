@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -393,6 +394,17 @@ private slots:
         QCOMPARE(first->NotesPage, 2);
         owner.reset();
         QVERIFY(!first && !second);
+    }
+
+    void quittingApplicationClosesReferenceWindowsUnasked() {
+        QObject owner;
+        QPointer<TFormEdIzm> window =
+            OpenReferenceWindow(&owner, Bytes(QByteArray("\x05QEL-1", 6)), prompts_);
+        QVERIFY(window && window->isVisible());
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(prompts_.shown.isEmpty());
+        QVERIFY(!window);  // released when the event loop ended
     }
 };
 
