@@ -27,6 +27,32 @@ protected:
     }
 };
 
+// A window opened while a modal window of the host is up is made that window's child, or the
+// modal window would block it; when the modal window goes, it lets the reference window free.
+class ModalParentWatcher final : public QObject {
+public:
+    ModalParentWatcher(QWidget* modal, QWidget* window) : QObject(window), window_(window) {
+        modal->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == window_->parentWidget()) {
+            watched->removeEventFilter(this);
+            const bool visible = window_->isVisible();
+            const QRect geometry = window_->geometry();
+            window_->setParent(nullptr, window_->windowFlags());
+            window_->setGeometry(geometry);
+            window_->setVisible(visible);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 void WatchForQuit() {
     static QPointer<QuitWatcher> watcher;
     if (!watcher) {
@@ -52,7 +78,10 @@ TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
         return nullptr;
     }
     WatchForQuit();
-    auto* window = new TFormEdIzm(prompts);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* window = new TFormEdIzm(prompts, modal);
+    if (modal)
+        new ModalParentWatcher(modal, window);
     // A top-level window cannot be a child of a non-widget owner; it goes with it instead. The
     // application's own destruction comes too late for widgets, so leaving the event loop
     // releases the windows as well.

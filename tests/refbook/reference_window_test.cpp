@@ -11,6 +11,7 @@
 #include "refbook/tree_combo.h"
 #include "scripted_fendra_prompts.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -394,6 +395,21 @@ private slots:
         QCOMPARE(first->NotesPage, 2);
         owner.reset();
         QVERIFY(!first && !second);
+    }
+
+    void windowOpenedOverAModalWindowStaysWhenThatWindowCloses() {
+        QObject owner;
+        QDialog modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        QPointer<TFormEdIzm> window =
+            OpenReferenceWindow(&owner, Bytes(QByteArray("\x05QEL-1", 6)), prompts_);
+        QCOMPARE(window->parentWidget(), &modal);  // so the modal window does not block it
+        modal.hide();
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), nullptr);
+        QVERIFY(window->isVisible());
     }
 
     void quittingApplicationClosesReferenceWindowsUnasked() {
