@@ -112,6 +112,29 @@ TEST(RefbookReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
     EXPECT_EQ(rows.back(), (TsvRow{"28.", "Астрономическая единица", "1.4959787E+11", "м"}));
 }
 
+TEST(RefbookReferenceData, EquivalenceLinesNameTheirTabSlotAndColumn) {
+    const auto lines = Table("equivalences.tsv");
+    EXPECT_EQ(lines.size(), 36u);
+    std::set<std::pair<std::string, std::string>> places;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.back());
+        ASSERT_EQ(line.size(), 4u);
+        EXPECT_TRUE(line[0] >= "1" && line[0] <= "5" && line[0].size() == 1);
+        EXPECT_TRUE(line[2] == "10" || line[2] == "270");
+        EXPECT_TRUE(places.insert({line[0], line[1] + "/" + line[2]}).second) << "two lines in one place";
+    }
+}
+
+TEST(RefbookReferenceData, EveryTableHasNotes) {
+    std::set<int> noted;
+    for (const auto& line : Table("table_notes.tsv")) {
+        ASSERT_EQ(line.size(), 2u);
+        for (std::size_t at = 0; at < line[0].size(); at += 2)
+            noted.insert(line[0][at] - '0');
+    }
+    EXPECT_EQ(noted, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST(RefbookTableCatalogue, FindsTablesByTheirExactSelectorText) {
     for (int table = 0; table < kTableCount; ++table)
         EXPECT_EQ(TableNumberOfText(LayoutOfTable(table).selectorText), table);
