@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -161,7 +162,7 @@ void TFormEdIzm::FormCreate() {
 }
 
 bool TFormEdIzm::ReadWriteSettings(char mode, int& page, int& table, int& col, int& row) {
-    const std::string path = settingsPath_.toStdString();
+    const std::string path = QFile::encodeName(settingsPath_).toStdString();
     if (mode == 'R') {
         const fendra::FendraSettings read = fendra::ReadFendraSettings(path);
         page = read.currentPage;
