@@ -4,6 +4,7 @@
 #include "settings/ini_file.h"
 #include "settings/program_settings.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qel::lists {
@@ -28,7 +29,10 @@ ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents)
     if (!ini.load(path)) return ListFileStatus::Missing;
     if (!settings::hasProgramMark(ini)) return ListFileStatus::NotAListFile;
     contents.columnWidths = ini.readString("Design", "ColWidths");
-    const int count = ini.readInteger("Strings", "CountStrings", 0);
+    // A count the section's keys cannot fill is a damaged or hostile file: two thousand
+    // million must not make two thousand million rows.
+    const int count = std::min(ini.readInteger("Strings", "CountStrings", 0),
+                               static_cast<int>(ini.keys("Strings").size()));
     contents.rowTexts.clear();
     for (int k = 1; k <= count; ++k)
         contents.rowTexts.push_back(ini.readString("Strings", kRowKeyPrefix + std::to_string(k)));
