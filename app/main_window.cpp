@@ -52,6 +52,9 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     : QMainWindow(parent), prompts_(prompts), memory_(memory) {
     InitialiseAppResources();
     setObjectName(QStringLiteral("FormFace"));
+    // A fixed frame with the system menu and the minimise box, no maximise box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Калькулятор для проектирования инженерных систем"));
     startFolder_ = QDir::currentPath();
     programFolder_ = QCoreApplication::applicationDirPath();
@@ -226,12 +229,15 @@ void TFormFace::focusLineAtEnd() {
 }
 
 void TFormFace::BBtnHelpClick() {
-    // Looked up relative to the current directory, which at start is the start folder.
-    for (const char* name : {"Qel.htm", "Qel.html"}) {
-        const QFileInfo file(QDir::current().filePath(QString::fromLatin1(name)));
-        if (file.exists()) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-            return;
+    // The current directory first (at start the start folder, so a user's own help wins), then
+    // the program folder the help comes with.
+    for (const QString& folder : {QDir::currentPath(), programFolder_}) {
+        for (const char* name : {"Qel.htm", "Qel.html"}) {
+            const QFileInfo file(QDir(folder).filePath(QString::fromLatin1(name)));
+            if (file.exists()) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+                return;
+            }
         }
     }
 }

@@ -112,7 +112,6 @@ void TFormFace::createControls() {
     TViewTip->setHeaderHidden(true);
     TViewTip->setColumnCount(1);
     TViewTip->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TViewTip->setExpandsOnDoubleClick(false);
     TViewTip->setContextMenuPolicy(Qt::CustomContextMenu);
     // Long captions scroll sideways instead of being cut.
     TViewTip->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -93,6 +93,46 @@ private slots:
         QCOMPARE(face_->action(MainCommand::Encyclopedia)->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
     }
 
+    void programSettingsFileSetsTheStartShowMode_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("mode");
+        const QByteArray mark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
+        QTest::newRow("mode 0 comes back") << mark + "[General]\r\nShowMode=0\r\n" << 0;
+        QTest::newRow("mode 4 comes back") << mark + "[General]\r\nShowMode=4\r\n" << 4;
+        QTest::newRow("7 gives mode 1") << mark + "[General]\r\nShowMode=7\r\n" << 1;
+        QTest::newRow("-1 gives mode 1") << mark + "[General]\r\nShowMode=-1\r\n" << 1;
+        QTest::newRow("not the program's file: one step from 1")
+            << QByteArray("[Program]\r\nName=qel\r\n[General]\r\nShowMode=0\r\n") << 2;
+    }
+    void programSettingsFileSetsTheStartShowMode() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, mode);
+        QFile ini(startFolder_->filePath(QStringLiteral("Qel.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(file);
+        ini.close();
+        TFormFace face(*prompts_, *memory_);
+        QCOMPARE(face.showMode(), mode);
+        QCOMPARE(face.findChild<QToolButton*>(QStringLiteral("SpButtonShowMode"))->text(),
+                 QString::number(mode));
+    }
+
+    void storedWindowPositionBeyondTheDesktopIsIgnored() {
+        QFile ini(startFolder_->filePath(QStringLiteral("Qel.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nMainFormLeft=100000\r\n"
+                  "MainFormTop=10\r\n");
+        ini.close();
+        TFormFace face(*prompts_, *memory_);
+        QCOMPARE(face.pos(), face_->pos());  // the designed place, as without a file
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nMainFormLeft=3\r\n"
+                  "MainFormTop=4\r\n");
+        ini.close();
+        TFormFace placed(*prompts_, *memory_);
+        QCOMPARE(placed.pos(), QPoint(3, 4));
+    }
+
     void lineOfSpacesDoesNothing() {
         calculate(QStringLiteral("   "));
         QCOMPARE(face_->lineText(), QStringLiteral("   "));
