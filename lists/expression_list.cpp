@@ -4,6 +4,7 @@
 #include "lists/text_pieces.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace qel::lists {
@@ -34,6 +35,11 @@ auto& CellOf(Row& row, ListColumn column) {
     }
     return row.note;
 }
+// A reference to row `selected` or below follows an inserted row down by one; one to the
+// largest number there is names no row and stays (adding one to it would overflow).
+long long MovedDownByInsertion(long long n, int selected) {
+    return n >= selected && n < std::numeric_limits<long long>::max() ? n + 1 : n;
+}
 }  // namespace
 
 void ExpressionList::setCell(int r, ListColumn column, std::string text) {
@@ -61,7 +67,7 @@ int ExpressionList::addRow(int selected) {
         return rowCount();
     }
     rows_.insert(rows_.begin() + (selected - 1), ListRow{});
-    renumber([selected](long long n) { return n >= selected ? n + 1 : n; });
+    renumber([selected](long long n) { return MovedDownByInsertion(n, selected); });
     return selected;
 }
 
@@ -69,7 +75,7 @@ int ExpressionList::copyRow(int selected) {
     if (selected < 1 || selected > rowCount()) return selected;
     rows_.insert(rows_.begin() + (selected - 1), rows_[selected - 1]);
     // The copy and the original name the same rows: both follow the insertion.
-    renumber([selected](long long n) { return n >= selected ? n + 1 : n; });
+    renumber([selected](long long n) { return MovedDownByInsertion(n, selected); });
     return selected;
 }
 
