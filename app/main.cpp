@@ -2,13 +2,11 @@
 
 #include <QApplication>
 
-#include "app/main_window.h"
 #include "app/program.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qel::app::SetUpApplication(application);
-    qel::app::Program program;
-    program.mainWindow().show();
+    const qel::app::Program program;
     return QApplication::exec();
 }

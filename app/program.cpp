@@ -48,6 +48,10 @@ struct Program::Windows {
     ui::DialogPrompts prompts;
     lists::MemoryModel memory;
     TFormFace face{prompts, memory};
+    // The main window goes up at once; the other windows are built while the window system maps
+    // it. No event is processed before the message loop starts, so nothing reaches a window
+    // that is not built yet.
+    bool mainWindowShown = (face.show(), true);
     TFormOptions options{face, prompts, &face};
     lists::TFormVirStrings listWindow{prompts, &face};
     TVopros clarification{&face};

@@ -1,7 +1,8 @@
 #pragma once
 // The running program: the application set-up and every window, created once in their order
 // (main window, options dialog, expression list window, clarification dialog, memory window,
-// formula insertion dialog) and wired together. main() and the start-up test both use it.
+// formula insertion dialog) and wired together; the main window is shown as soon as it exists.
+// main() and the start-up test both use it.
 
 #include <memory>
 

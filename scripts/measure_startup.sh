@@ -17,7 +17,7 @@ for tool in xvfb-run xwininfo pkg-config c++; do
 done
 if [ -z "${DISPLAY:-}" ]; then
   # Start the display search away from :99, where other xvfb-run -a users begin.
-  exec xvfb-run -a -n $((200 + RANDOM % 300)) -s "-screen 0 1600x1000x24" bash "$0" "$@"
+  exec xvfb-run -a -n $((200 + RANDOM % 300)) -e /tmp/xvfb-measure.err -s "-screen 0 1600x1000x24" bash "$0" "$@"
 fi
 
 runs=${RUNS:-11}

@@ -31,7 +31,6 @@ int main(int argc, char* argv[]) {
     qel::app::SetUpApplication(application);
     qel::app::Program program;
     TFormFace& face = program.mainWindow();
-    face.show();
     if (!QTest::qWaitForWindowExposed(&face))
         return 1;
     for (int mode : {1, 2, 3, 4, 0}) {

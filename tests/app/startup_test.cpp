@@ -25,7 +25,7 @@ private slots:
 
         qel::app::Program program;
         TFormFace& face = program.mainWindow();
-        face.show();
+        QVERIFY(face.isVisible());  // shown as soon as it exists
         QVERIFY(QTest::qWaitForWindowExposed(&face));
         QCOMPARE(face.windowTitle(),
                  QStringLiteral("Калькулятор для проектирования инженерных систем"));
