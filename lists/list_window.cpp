@@ -39,7 +39,7 @@ TFormVirStrings::TFormVirStrings(ui::Prompts& prompts, QWidget* parent)
     setWindowTitle(QStringLiteral("Вычисление списков выражений"));
     buildControls();
     setCommands({});
-    setFileState(false);
+    forgetListFile();
     setState(QStringLiteral("Нет"));
     applyColumnWidthsText({});
     refreshGrid();
@@ -296,6 +296,10 @@ void TFormVirStrings::refreshGrid() {
     filling_ = true;
     SetGridRowCount(StrGridVir, list_.rowCount());
     filling_ = false;
+    // Long lists get row numbers wider than the designed label column: widen it to stay readable.
+    const int labelWidth = StrGridVir->fontMetrics().horizontalAdvance(
+                               QString::number(list_.rowCount()) + QStringLiteral(".")) + 12;
+    if (StrGridVir->columnWidth(0) < labelWidth) StrGridVir->setColumnWidth(0, labelWidth);
     for (int r = 1; r <= list_.rowCount(); ++r) refreshRow(r);
     BBtnDec->setEnabled(list_.rowCount() > 1);
 }

@@ -1,0 +1,78 @@
+#include "cli/cli_options.h"
+#include "cli/list_command.h"
+#include "lists/list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace qel::lists {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ListCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / "qellists-list-command";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    int run(std::initializer_list<ListRow> rows, std::string layout = {}) {
+        ExpressionList list;
+        list.resize(static_cast<int>(rows.size()));
+        int r = 0;
+        for (const ListRow& row : rows) list.setRow(++r, row);
+        const std::string file = (folder / "list.sl").string();
+        EXPECT_TRUE(WriteListFile(file, list, ""));
+        std::vector<std::string_view> arguments{"--list", file};
+        if (!layout.empty()) arguments.insert(arguments.end(), {"--layout", layout});
+        cli::Invocation invocation;
+        std::string error;
+        EXPECT_EQ(cli::ParseArguments(arguments, invocation, error), cli::ParseOutcome::Run);
+        return invocation.action(invocation, out, err);
+    }
+
+    fs::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ListCommandTest, ComputesEveryRowAsComputeAllDoes) {
+    const std::string layout = (folder / "layout.txt").string();
+    EXPECT_EQ(run({{"2", "", "", ""},
+                   {"[1]*3", "", "", ""},
+                   {"[2]+1", "", "", ""},
+                   {"2*[5]", "", "", ""},
+                   {"", "kept", "", ""},
+                   {"[1]+1", "off", "#", ""}},
+                  layout),
+              cli::kExitOk);
+    EXPECT_EQ(out.str(), "1. 2 = 2\n2. [1]*3 = 6\n3. [2]+1 = 7\n4. 2*[5] = \n5.  = kept\n6. [1]+1 = off\n");
+    EXPECT_TRUE(fs::exists(layout));
+}
+
+TEST_F(ListCommandTest, AFaultEndsTheRunAndIsReported) {
+    EXPECT_EQ(run({{"1", "", "", ""}, {"ln(0)", "", "", ""}, {"[1]+1", "", "", ""}}),
+              cli::kExitFloatingPointFault);
+    EXPECT_EQ(err.str(), "Floating point division by zero\n");
+    EXPECT_EQ(out.str(), "1. 1 = 1\n2. ln(0) = \n3. [1]+1 = \n");
+}
+
+TEST_F(ListCommandTest, RefusesWhatIsNoListFile) {
+    std::ofstream((folder / "other.sl").string()) << "[Program]\nName=Other\n";
+    for (const std::string name : {"other.sl", "missing.sl"}) {
+        SCOPED_TRACE(name);
+        cli::Invocation invocation;
+        invocation.listFile = (folder / name).string();
+        EXPECT_EQ(cli::RunListFile(invocation, out, err), cli::kExitCannotEvaluate);
+    }
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace qel::lists
