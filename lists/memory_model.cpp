@@ -125,6 +125,13 @@ void MemoryModel::clear() {
     changed(1);
 }
 
+void MemoryModel::setInsertMode(MemoryInsertMode mode) {
+    const int position = static_cast<int>(mode);
+    insertMode_ = position >= 0 && position <= static_cast<int>(MemoryInsertMode::IntoList)
+                      ? mode
+                      : MemoryInsertMode::AtStart;
+}
+
 std::string MemoryModel::columnWidthsText() const { return ColumnWidthsText(columnWidths_); }
 
 void MemoryModel::readColumnWidthsText(std::string_view text) {

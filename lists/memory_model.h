@@ -78,7 +78,8 @@ public:
     void clear();
 
     MemoryInsertMode insertMode() const { return insertMode_; }
-    void setInsertMode(MemoryInsertMode mode) { insertMode_ = mode; }
+    // A mode outside the five (a damaged settings file) falls back to the first.
+    void setInsertMode(MemoryInsertMode mode);
 
     // Column widths of the memory grid, four of them, label column first.
     const std::array<int, 4>& columnWidths() const { return columnWidths_; }
