@@ -13,6 +13,10 @@ namespace {
 
 using Outcome = LiteratureReferences::Outcome;
 
+// Far more than a message box can show. Every colon of an item repeats the rest of the item as
+// its note, so a hostile list of a megabyte would otherwise compose a message of gigabytes.
+constexpr size_t kLongestMessage = 64 * 1024;
+
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -42,33 +46,38 @@ std::string SourceText(const settings::IniFile& file, std::string_view number) {
 
 // Adds the sources of one item "number:note" to the message. An item with further colons
 // ("1:2:3") names a source at every colon, each with the rest of the item as its note.
-void AppendItem(const settings::IniFile& file, std::string item, bool moreFollow,
+void AppendItem(const settings::IniFile& file, std::string_view item, bool moreFollow,
                 std::string& message) {
-    for (size_t colon = item.find(':'); colon != std::string::npos; colon = item.find(':')) {
-        const std::string number = item.substr(0, colon);
-        item.erase(0, colon + 1);
+    for (size_t colon = item.find(':');
+         colon != std::string_view::npos && message.size() <= kLongestMessage;
+         colon = item.find(':')) {
+        const std::string_view number = item.substr(0, colon);
+        item.remove_prefix(colon + 1);
         message += SourceText(file, number) + "\r";
-        message += item.empty() ? std::string("\r") : "(" + item + ")\r";
+        message += item.empty() ? std::string("\r") : "(" + std::string(item) + ")\r";
         if (moreFollow) message += "\r";
     }
 }
 
-std::string ComposeMessage(const settings::IniFile& file, std::string list) {
+std::string ComposeMessage(const settings::IniFile& file, const std::string& list) {
     if (list.find(':') == std::string::npos) return list;
     std::string message;
-    while (!list.empty()) {
+    std::string_view rest = list;
+    while (!rest.empty() && message.size() <= kLongestMessage) {
         // A list whose first ':' stands far from its start is a remark, not a list of items.
-        if (FirstColonCharacterPosition(list) > 4) return list;
-        if (list.find('/') == std::string::npos) {
+        if (FirstColonCharacterPosition(rest) > 4) return std::string(rest);
+        if (rest.find('/') == std::string_view::npos) {
             // What is left after the last "/" is read as a final item, so the reading always
             // ends (a user who forgets the closing "/" still sees that source).
-            AppendItem(file, list, false, message);
+            AppendItem(file, rest, false, message);
             break;
         }
-        for (size_t slash = list.find('/'); slash != std::string::npos; slash = list.find('/')) {
-            const std::string item = list.substr(0, slash);
-            list.erase(0, slash + 1);
-            AppendItem(file, item, !list.empty(), message);
+        for (size_t slash = rest.find('/');
+             slash != std::string_view::npos && message.size() <= kLongestMessage;
+             slash = rest.find('/')) {
+            const std::string_view item = rest.substr(0, slash);
+            rest.remove_prefix(slash + 1);
+            AppendItem(file, item, !rest.empty(), message);
         }
     }
     return message;
