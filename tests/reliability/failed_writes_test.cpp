@@ -1,0 +1,156 @@
+// Every file the program writes, written when writing cannot succeed: the write reports the
+// failure (naming the path where the writer gives a text), the old file stays byte for byte,
+// and no temporary file is left beside it.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "lists/list_file.h"
+#include "lists/print_layout.h"
+#include "refbook/core/fendra_settings.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
+#include "tests/settings/temp_folder.h"
+
+namespace qel::reliability {
+namespace {
+
+namespace fs = std::filesystem;
+using settings::FileResult;
+using settings::testing::bytesOf;
+using settings::testing::putBytes;
+using settings::testing::TempFolder;
+
+lists::ExpressionList ThreeRows() {
+    lists::ExpressionList list;
+    list.resize(3);
+    list.setRow(1, {"2*3", "6", "", "первая"});
+    list.setRow(2, {"[1]+1", "7", "", ""});
+    list.setRow(3, {"[2]*[1]", "42", "#", "Ду50"});
+    return list;
+}
+
+struct Writer {
+    const char* kind;
+    std::function<FileResult(const std::string& path)> write;
+};
+
+const Writer kWriters[] = {
+    {"Qel.ini", [](const std::string& path) {
+         return settings::writeProgramSettingsFile(path, settings::ProgramSettings{});
+     }},
+    {"user settings", [](const std::string& path) {
+         return settings::writeUserSettingsFile(path, settings::UserSettings{});
+     }},
+    {"list file", [](const std::string& path) {
+         return lists::WriteListFile(path, ThreeRows(), "40 380 101 39 108");
+     }},
+    {"print layout", [](const std::string& path) {
+         return settings::writeTextFile(path, lists::PrintLayoutText(ThreeRows(), path));
+     }},
+    {"fendra.ini", [](const std::string& path) {
+         // This writer answers only yes or no.
+         return fendra::WriteFendraSettings(path, {}) ? FileResult{}
+                                                      : FileResult{false, path};
+     }},
+};
+
+const std::string kOldBytes = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[Old]\r\nkept=1\r\n";
+
+// Writing stops with EFBIG past `bytes` bytes, as on a full disk, until the guard goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+size_t EntriesIn(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+void ExpectFailureKeepsTheOldFile(const Writer& writer, const std::string& path,
+                                  const fs::path& folder, const std::function<FileResult()>& write) {
+    SCOPED_TRACE(writer.kind);
+    const size_t entries = EntriesIn(folder);
+    const FileResult result = write();
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+    EXPECT_EQ(bytesOf(path), kOldBytes);
+    EXPECT_EQ(EntriesIn(folder), entries);
+}
+
+TEST(FailedWrites, AFullDiskLeavesTheOldFile) {
+    for (const Writer& writer : kWriters) {
+        TempFolder folder;
+        const std::string path = folder.file("file");
+        putBytes(path, kOldBytes);
+        ExpectFailureKeepsTheOldFile(writer, path, folder.path(), [&] {
+            const FileSizeLimit limit(16);
+            return writer.write(path);
+        });
+    }
+}
+
+TEST(FailedWrites, ANameWithNoRoomForTheTemporaryFileLeavesTheOldFile) {
+    for (const Writer& writer : kWriters) {
+        TempFolder folder;
+        // The longest name a file can have: the temporary name beside it is longer still.
+        const std::string path = folder.file(std::string(NAME_MAX - 4, 'n') + ".ini");
+        putBytes(path, kOldBytes);
+        ExpectFailureKeepsTheOldFile(writer, path, folder.path(), [&] { return writer.write(path); });
+    }
+}
+
+TEST(FailedWrites, AFolderInThePlaceOfTheFileStays) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.kind);
+        TempFolder folder;
+        const std::string path = folder.file("Qel.ini");
+        fs::create_directory(path);
+        putBytes(path + "/inside", "x");
+        const FileResult result = writer.write(path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+        EXPECT_EQ(bytesOf(path + "/inside"), "x");
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    }
+}
+
+TEST(FailedWrites, AReadOnlyFolderLeavesTheOldFile) {
+    for (const Writer& writer : kWriters) {
+        TempFolder folder;
+        const std::string path = folder.file("file");
+        putBytes(path, kOldBytes);
+        chmod(folder.path().c_str(), 0555);
+        std::error_code refused;
+        const bool writable = fs::create_directory(folder.path() / "probe", refused);
+        if (writable) {
+            chmod(folder.path().c_str(), 0755);
+            GTEST_SKIP() << "this user writes into read-only folders (root)";
+        }
+        ExpectFailureKeepsTheOldFile(writer, path, folder.path(), [&] { return writer.write(path); });
+        chmod(folder.path().c_str(), 0755);
+    }
+}
+
+}  // namespace
+}  // namespace qel::reliability
