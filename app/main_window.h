@@ -19,7 +19,6 @@
 
 class QAction;
 class QComboBox;
-class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -47,7 +46,6 @@ class TFormFace : public QMainWindow, public qel::settings::SettingsTarget {
 public:
     static constexpr const char* kVersion = "1.7.0.24";
     static constexpr const char* kVersionDate = "24.08.2007";
-    static constexpr const char* kLiteratureFileName = "Qel.lit";
     static constexpr const char* kEntrySeparator = "//!";
 
     // The start folder is the current directory at this moment; the program folder is the
@@ -93,7 +91,6 @@ public:
     // Show mode 0..4 as shown on SpButtonShowMode; setting it lays the window out.
     void setShowMode(int mode);
     bool showMicroCalculator() const { return showMicroCalc_; }
-    MicroCalcEdit* microCalculator() const { return fcCalcEdit; }
     // The version item's caption on the menu bar.
     static QString versionCaption();
     void paintStatusStripeBlue();
@@ -119,9 +116,6 @@ public:
     void setShowMicroCalculator(bool show) override;
     void showHelp() override { BBtnHelpClick(); }
 
-    qel::app::RecentCalculations& recentCalculations() { return recent_; }
-    // Mirrors the recent calculations into ComBoxSelRas and selects `row`.
-    void refreshRecentList(int row);
     void ClearRecentCalculations();
     void RecordRecentCalculation(const QString& text);
     void StepBackRecentCalculation();
@@ -172,6 +166,8 @@ private:
     void setTopicCommandsEnabled(bool insertFormula, bool literature);
     void paintTopicCaption(bool treeFocused);
     void insertHistoryItem(int position, const QString& expression);
+    // Mirrors the recent calculations into ComBoxSelRas and selects `row`.
+    void refreshRecentList(int row);
 
     // Show modes.
     void layoutForShowMode();
@@ -222,7 +218,6 @@ private:
     int calculationCode_ = 0;
     int selectedTopicIndex_ = 0;
     bool timeAdditionMode_ = false;
-    bool topicSelected_ = false;
     bool insertFormulaAllowed_ = false;
     bool literatureAllowed_ = false;
     int insertionPoint_ = 0;

@@ -76,7 +76,6 @@ void TFormFace::connectReactions() {
     connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::SpButtonLastVClick);
     connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::SpButtonLastRClick);
     connect(ComBoxSelRas, &QComboBox::activated, this, &TFormFace::ComBoxSelRasChange);
-    TViewTip->installEventFilter(this);
 }
 
 void TFormFace::TViewTipChange(QTreeWidgetItem* item) {

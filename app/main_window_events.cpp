@@ -1,0 +1,115 @@
+// Events of the main window: the key preview (Enter, Esc, Ctrl+digit, the insertion point),
+// the menu-hint banner, the first activation and the close request.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusTipEvent>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "lists/memory_model.h"
+
+bool TFormFace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TViewTip && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        paintTopicCaption(event->type() == QEvent::FocusIn);
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == CBoxMainStr || watched == CBoxMainStr->lineEdit())
+        trackInsertionPoint(key);
+    return handleKeyPress(key) || QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormFace::handleKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        BBtnVichislClick();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        if (escExitSource_ && escExitSource_()) {
+            close();
+            return true;
+        }
+        return false;
+    }
+    // Ctrl with a digit of the main keyboard (the keypad sets KeypadModifier): memory row N,
+    // where 0 means row 10.
+    if (modifiers == Qt::ControlModifier && event->key() >= Qt::Key_0 &&
+        event->key() <= Qt::Key_9 && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        const int digit = event->key() - Qt::Key_0;
+        appendMemoryRowToLine(digit == 0 ? 10 : digit);
+        return true;
+    }
+    return false;
+}
+
+void TFormFace::appendMemoryRowToLine(int row) {
+    setLineText(lineText() + QString::fromStdString(memory_.result(row)));
+    focusLineAtEnd();
+}
+
+void TFormFace::trackInsertionPoint(QKeyEvent* event) {
+    const QLineEdit* edit = CBoxMainStr->lineEdit();
+    const int caret = edit->cursorPosition();
+    switch (event->key()) {
+    case Qt::Key_End: insertionPoint_ = int(edit->text().size()) + 1; break;
+    case Qt::Key_Home: insertionPoint_ = 0; break;
+    case Qt::Key_Left: insertionPoint_ = caret; break;
+    default: insertionPoint_ = caret + 2; break;
+    }
+}
+
+// --- Window events --------------------------------------------------------------------------
+
+bool TFormFace::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StatusTip:
+        showMenuHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    case QEvent::WindowActivate:
+        if (!firstActivationDone_) {
+            firstActivationDone_ = true;
+            if (firstActivationHook_)
+                firstActivationHook_();
+            activated_ = true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormFace::showMenuHint(const QString& hint) {
+    if (hint == QStringLiteral("Закрыть программу")) {
+        PanCloseProg->setText(hint);
+        PanCloseProg->setStyleSheet(QStringLiteral("background:red; color:yellow;"));
+    } else if (hint == QStringLiteral("О Программе")) {
+        PanCloseProg->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
+        PanCloseProg->setStyleSheet(QStringLiteral("background:yellow; color:black;"));
+    } else {
+        PanCloseProg->hide();
+        if (menuHintForwarder_)
+            menuHintForwarder_(hint);
+        return;
+    }
+    PanCloseProg->show();
+    PanCloseProg->raise();
+}
+
+void TFormFace::closeEvent(QCloseEvent* event) {
+    if (closeRequestHook_ && !closeRequestHook_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
