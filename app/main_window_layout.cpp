@@ -70,6 +70,8 @@ void TFormFace::createControls() {
     CBoxMainStr->setEditable(true);
     // The calculate command keeps the history itself: no item is added by Enter.
     CBoxMainStr->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion from the history: Enter calculates exactly what was typed.
+    CBoxMainStr->setCompleter(nullptr);
     CBoxMainStr->setMaxVisibleItems(16);
     CBoxMainStr->lineEdit()->setObjectName(QStringLiteral("CBoxMainStrEdit"));
 

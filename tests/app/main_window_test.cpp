@@ -344,6 +344,15 @@ private slots:
         QCOMPARE(face_->lineText(), QStringLiteral("2.5"));
     }
 
+    void typedTextIsCalculatedAsTypedWithoutCompletionFromHistory() {
+        calculate(QStringLiteral("2+2"));
+        face_->setLineText(QString());
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("2"));
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(face_->lineText(), QStringLiteral("2"));
+        QCOMPARE(face_->history(), (QStringList{"2", "2+2"}));
+    }
+
     void escClosesOnlyWhenTheOptionIsOn() {
         bool escExit = false;
         face_->setEscExitSource([&escExit] { return escExit; });
