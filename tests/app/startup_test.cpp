@@ -1,7 +1,8 @@
 // Starts the program as main() does, offscreen, in an empty start folder: the main window
-// shows with its title and caption, and the event loop ends when it closes.
+// shows with its title and caption, and the event loop ends when it closes, leaving Qel.ini.
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,10 @@ private slots:
         QTimer::singleShot(0, &face, &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!face.isVisible());
+        // Closing wrote the program settings file, with the show mode the window had.
+        QFile settings(startFolder.filePath(QStringLiteral("Qel.ini")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("ShowMode=1"));
     }
 };
 
