@@ -179,10 +179,10 @@ void TFormVirStrings::buildMenu(QMenuBar* bar) {
     QMenu* compute = row->addMenu(QStringLiteral("Вычислить"));
     addMenuItem(compute, "NVirCurrent", QStringLiteral("Текущую строку"), Qt::Key_F8, &T::SpButSelectClick);
     addMenuItem(compute, "NVirAll", QStringLiteral("Все строки"), Qt::ALT | Qt::Key_F8, &T::SpButVAllClick);
-    // Only the buttons move rows; these two items show the shortcuts of the design.
+    // The two items move the row as the toolbar buttons do, so their shortcuts work.
     QMenu* move = row->addMenu(QStringLiteral("Переместить"));
-    addMenuItem(move, "NMoveUp", QStringLiteral("Вверх"), Qt::CTRL | Qt::Key_Up, nullptr);
-    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down, nullptr);
+    addMenuItem(move, "NMoveUp", QStringLiteral("Вверх"), Qt::CTRL | Qt::Key_Up, &T::SpButUpClick);
+    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down, &T::SpButDownClick);
     row->addSeparator();
     addMenuItem(row, "NAddVir", QStringLiteral("Добавить"), Qt::ALT | Qt::Key_Insert, &T::BBtnIncClick);
     addMenuItem(row, "NCopyVir", QStringLiteral("Копия"), {}, &T::BBtnTirajClick);

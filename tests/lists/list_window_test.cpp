@@ -139,7 +139,7 @@ private slots:
                                 "строки №3).\rЗаменить все эти ссылки знаком \"?\" (например, [?])-?.."));
         QCOMPARE(f.column(1), QStringList({"2", "", "[1]+[?]"}));
         f.window.selectCell(3, 1);
-        f.window.SpButUpClick();
+        f.window.findChild<QAction*>("NMoveUp")->trigger();  // the menu item moves as the button
         QCOMPARE(f.window.selectedRow(), 2);
         f.window.BBtnTirajClick();
         QCOMPARE(f.column(1), QStringList({"2", "[1]+[?]", "[1]+[?]", ""}));
