@@ -29,10 +29,13 @@ ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents)
     if (!ini.load(path)) return ListFileStatus::Missing;
     if (!settings::hasProgramMark(ini)) return ListFileStatus::NotAListFile;
     contents.columnWidths = ini.readString("Design", "ColWidths");
-    // A count the section's keys cannot fill is a damaged or hostile file: two thousand
-    // million must not make two thousand million rows.
-    const int count = std::min(ini.readInteger("Strings", "CountStrings", 0),
-                               static_cast<int>(ini.keys("Strings").size()));
+    // A count the file's lines cannot fill is a damaged or hostile file: two thousand
+    // million must not make two thousand million rows. (Counting lines stays linear for long
+    // lists, where listing the section's keys does not.)
+    const std::string text = ini.text();
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    const int count = static_cast<int>(
+        std::min<long long>(ini.readInteger("Strings", "CountStrings", 0), lines));
     contents.rowTexts.clear();
     for (int k = 1; k <= count; ++k)
         contents.rowTexts.push_back(ini.readString("Strings", kRowKeyPrefix + std::to_string(k)));
