@@ -17,12 +17,14 @@ struct ClockTime {
     long long seconds = 0;
 };
 
-// Reads the first bracketed value [H:M:S] of the text and removes it; nothing when it is
-// malformed.
-std::optional<ClockTime> TakeValue(std::string& text)
+// Reads the first bracketed value [H:M:S] of the text and moves the text past it; nothing
+// when it is malformed. Only the text up to the first "]" is looked at, so reading all values
+// of a long line takes time in proportion to its length.
+std::optional<ClockTime> TakeValue(std::string_view& text)
 {
+    const size_t end = text.find(']');
     std::string compact;
-    for (char c : TrimSpaces(text))
+    for (char c : TrimSpaces(text.substr(0, end == std::string_view::npos ? end : end + 1)))
         if (c != ' ')
             compact += c;
     const size_t open = compact.find('[');
@@ -40,12 +42,12 @@ std::optional<ClockTime> TakeValue(std::string& text)
         !ReadDecimalInteger(view.substr(firstColon + 1, secondColon - firstColon - 1), parts[1]) ||
         !ReadDecimalInteger(view.substr(secondColon + 1, close - secondColon - 1), parts[2]))
         return std::nullopt;
-    text = TrimSpaces(view.substr(close + 1));
+    text = TrimSpaces(text.substr(end + 1));
     return ClockTime{parts[0], parts[1], parts[2]};
 }
 
 // Every value of the text; nothing when one cannot be read.
-std::optional<std::vector<ClockTime>> TakeAllValues(std::string text)
+std::optional<std::vector<ClockTime>> TakeAllValues(std::string_view text)
 {
     std::vector<ClockTime> values;
     while (!TrimSpaces(text).empty()) {
@@ -140,19 +142,29 @@ bool AddTimeValues(std::string_view text, int calculationCode, std::string& time
 {
     if (calculationCode != kTimeAdditionCode || text.empty())
         return false;
-    // Values with a "-" are moved to the subtrahends, each with its bracket.
-    std::string rest(text);
+    // Values with a "-" are moved to the subtrahends, each with the character in front of the
+    // "-" (its bracket). The rest is built in one sweep, so a long line costs no more than
+    // its length.
+    std::string rest;
     std::string subtrahends;
-    for (size_t minus = rest.find('-'); minus != std::string::npos; minus = rest.find('-')) {
-        const size_t close = rest.find(']', minus);
-        if (close == std::string::npos)
+    size_t from = 0;
+    for (size_t minus = text.find('-'); minus != std::string_view::npos;
+         minus = text.find('-', from)) {
+        const size_t close = text.find(']', minus);
+        if (close == std::string_view::npos)
             return false;
-        const size_t start = minus == 0 ? 0 : minus - 1;
+        rest.append(text.substr(from, minus - from));
+        if (TrimSpaces(rest).empty())
+            rest.clear();
         subtrahends += ' ';
-        subtrahends.append(rest, start, close + 1 - start);
-        rest.erase(start, close + 1 - start);
-        rest = TrimSpaces(rest);
+        if (!rest.empty()) {
+            subtrahends += rest.back();
+            rest.pop_back();
+        }
+        subtrahends.append(text.substr(minus, close + 1 - minus));
+        from = close + 1;
     }
+    rest.append(text.substr(from));
     if (subtrahends.empty()) {
         timeText = SumOfValues(rest);
     } else {
