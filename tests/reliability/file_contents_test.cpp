@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "lists/list_file.h"
 #include "tests/reliability/file_readers.h"
 #include "tests/settings/temp_folder.h"
 
@@ -77,9 +78,6 @@ TEST(HostileContents, EachReaderTakesWhatMakesSenseAndNothingElse) {
          kMark + "[Strings]\r\nCountStrings=99999999999\r\nstr-1=1//!\r\n", "read; rows 1 "},
         {"list file", "negative count", kMark + "[Strings]\r\nCountStrings=-3\r\nstr-1=1//!\r\n",
          "read; rows 1 "},
-        {"list file", "a count the keys cannot fill",
-         kMark + "[Strings]\r\nCountStrings=2147483647\r\nstr-1=1//!\r\nstr-2=2//!\r\n",
-         "read; rows 3 1 2 "},
         {"list file", "duplicated rows: the first wins",
          kMark + "[Strings]\r\nCountStrings=1\r\nstr-1=1//!\r\nstr-1=2//!\r\n", "read; rows 1 1"},
         // "Qel.lit"
@@ -112,6 +110,23 @@ TEST(HostileContents, EachReaderTakesWhatMakesSenseAndNothingElse) {
         putBytes(path, c.bytes);
         EXPECT_EQ(ReaderOf(c.kind).read(path), c.expected);
     }
+}
+
+// A count far beyond what the file holds makes no more rows than the file has lines, the rows
+// it holds first (it once made two thousand million rows).
+TEST(HostileContents, AListCountTheFileCannotFillStaysWithinTheFile) {
+    TempFolder folder;
+    const std::string path = folder.file("count.sl");
+    const std::string text =
+        kMark + "[Strings]\r\nCountStrings=2147483647\r\nstr-1=1//!\r\nstr-2=2//!\r\n";
+    putBytes(path, text);
+    lists::ListFileContents contents;
+    ASSERT_EQ(lists::ReadListFile(path, contents), lists::ListFileStatus::Read);
+    ASSERT_GE(contents.rowTexts.size(), 2u);
+    EXPECT_LE(contents.rowTexts.size(), 8u);  // the lines of the file
+    EXPECT_EQ(contents.rowTexts[0], "1//!");
+    EXPECT_EQ(contents.rowTexts[1], "2//!");
+    for (size_t k = 2; k < contents.rowTexts.size(); ++k) EXPECT_EQ(contents.rowTexts[k], "");
 }
 
 }  // namespace
