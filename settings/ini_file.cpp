@@ -6,6 +6,8 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <charconv>
 
 namespace qel::settings {
@@ -26,6 +28,14 @@ std::string_view unquote(std::string_view value) {
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return lower;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -104,12 +114,10 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     data_->ini.GetAllKeys(std::string(section).c_str(), names);
     names.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> result;
+    std::set<std::string> seen;  // lower-cased, so that long sections stay fast
     for (const auto& name : names) {
         // Duplicates of a key are listed once, under their first spelling.
-        const bool seen = std::any_of(result.begin(), result.end(), [&](const std::string& k) {
-            return sameName(k, name.pItem);
-        });
-        if (!seen)
+        if (seen.insert(lowerAscii(name.pItem)).second)
             result.emplace_back(name.pItem);
     }
     return result;
@@ -140,11 +148,18 @@ void IniFile::writeString(std::string_view section, std::string_view key,
     std::string flat(value);
     std::replace(flat.begin(), flat.end(), '\r', ' ');
     std::replace(flat.begin(), flat.end(), '\n', ' ');
-    // An existing key keeps its spelling.
+    // An existing key keeps its spelling; a new one is written as given.
     std::string name(key);
-    for (const std::string& existing : keys(section)) {
-        if (sameName(existing, key))
-            name = existing;
+    if (hasKey(section, key)) {
+        CSimpleIniA::TNamesDepend names;
+        data_->ini.GetAllKeys(std::string(section).c_str(), names);
+        int firstOrder = std::numeric_limits<int>::max();
+        for (const auto& existing : names) {
+            if (sameName(existing.pItem, key) && existing.nOrder < firstOrder) {
+                firstOrder = existing.nOrder;
+                name = existing.pItem;
+            }
+        }
     }
     data_->ini.SetValue(std::string(section).c_str(), name.c_str(), flat.c_str(), nullptr, true);
 }
