@@ -41,7 +41,7 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
                          QStringLiteral("Файл библиотеки (%1):\r").arg(description_.title) +
                              path + QStringLiteral("\r") + QStringLiteral(" не найден...\r\r") +
                              QStringLiteral("Его можно скопировать по адресу:\r") +
-                             QString::fromLatin1(kLibraryDownloadAddress) + QStringLiteral("\r"));
+                             QString::fromUtf8(kLibraryCopySource) + QStringLiteral("\r"));
         return false;
     }
     if (!library_.load()) {

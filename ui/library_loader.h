@@ -52,7 +52,8 @@ private:
     LibraryEntryPoint entry_ = nullptr;
 };
 
-// Where the not-found warning sends the user for a copy of a library.
-inline constexpr const char* kLibraryDownloadAddress = "https://qel.example.org/download/";
+// Where the not-found warning sends the user for a copy of a library: the libraries travel
+// with every build and installation of the program, so no web address is named.
+inline constexpr const char* kLibraryCopySource = "папка программы любой сборки или установки КЕЛ";
 
 }  // namespace qel::ui
