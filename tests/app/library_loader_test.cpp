@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(prompts_.lastAsked().text,
                  QStringLiteral("Файл библиотеки (Справочник для КЕЛ):\r") + libraryPath() +
                      QStringLiteral("\r не найден...\r\rЕго можно скопировать по адресу:\r") +
-                     QString::fromLatin1(qel::ui::kLibraryDownloadAddress) + QStringLiteral("\r"));
+                     QString::fromUtf8(qel::ui::kLibraryCopySource) + QStringLiteral("\r"));
         QVERIFY(!reference.isLoaded());
     }
 
