@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -36,6 +37,9 @@ PhysicalConstantTexts FormulaConstants(const settings::PhysicalConstantTexts& te
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qel"));
     QApplication::setApplicationDisplayName(QStringLiteral("КЕЛ (calculator)"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.qel.Qel"));
+    // The icon lies in the program folder; QIcon reads it only when a window needs it.
+    QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/qel.png")));
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
