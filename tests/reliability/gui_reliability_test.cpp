@@ -15,7 +15,6 @@
 
 #include "app/main_window.h"
 #include "engine/topic_tree.h"
-#include "lists/list_file.h"
 #include "lists/list_window.h"
 #include "lists/memory_model.h"
 #include "settings/clarification_dialog.h"
@@ -72,7 +71,7 @@ private slots:
             face.selectTopic(qel::AbsoluteIndexOfCode(1));
             const QSize after = face.findChild<QLabel*>(QStringLiteral("ImageF"))->pixmap().size();
             // A cut JPEG may still decode as far as it goes, at its own size.
-            QVERIFY2(after == before || after == QSize(64, 48), QTest::toString(after));
+            QVERIFY(after == before || after == QSize(64, 48));
             QVERIFY(prompts.asked.isEmpty());
         }
         QDir::setCurrent(QDir::tempPath());
@@ -99,12 +98,16 @@ private slots:
         constexpr int kRows = 10000;
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("long.sl"));
-        qel::lists::ExpressionList written;
-        written.resize(kRows);
-        written.setRow(1, {"1", "", "", "first"});
+        // Written here rather than by the list writer, which takes long for so many rows.
+        QByteArray file = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[Strings]\r\nCountStrings=" +
+                          QByteArray::number(kRows) + "\r\nstr-1=1//!//!//!first\r\n";
         for (int r = 2; r <= kRows; ++r)
-            written.setRow(r, {"[" + std::to_string(r - 1) + "]+1", "", "", ""});
-        QVERIFY(qel::lists::WriteListFile(path.toStdString(), written, "40 380 101 39 108"));
+            file += "str-" + QByteArray::number(r) + "=[" + QByteArray::number(r - 1) +
+                    "]+1//!//!//!\r\n";
+        putBytes(path, file);
+        const auto expressionOf = [](int r) {
+            return r == 1 ? std::string("1") : "[" + std::to_string(r - 1) + "]+1";
+        };
 
         qel::ui::ScriptedPrompts prompts;
         qel::lists::TFormVirStrings window(prompts);
@@ -125,8 +128,8 @@ private slots:
         const qel::lists::ExpressionList& list = window.list();
         QCOMPARE(list.rowCount(), kRows);
         for (int r = 1; r <= kRows; ++r) {
-            QCOMPARE(list.row(r).expression, written.row(r).expression);
-            QCOMPARE(list.row(r).note, written.row(r).note);
+            QCOMPARE(list.row(r).expression, expressionOf(r));
+            QCOMPARE(list.row(r).note, std::string(r == 1 ? "first" : ""));
         }
         QCOMPARE(list.row(kRows / 2).result, std::to_string(kRows / 2));
         QCOMPARE(list.row(kRows / 2 + 2).result, std::string());
