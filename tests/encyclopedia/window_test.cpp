@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace soleva;
 
@@ -303,6 +304,24 @@ private slots:
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible());
         QCOMPARE(lastOpenedWindow(), second);
+    }
+
+    // Closing the program's main window quits the application, which closes every window.
+    void quittingTheHostClosesTheWindowUnasked() {
+        prompts_.answer = false;  // a "no" here would call the quit off
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // A quit called off leaves the loop running; end it anyway so the checks below report.
+        QTimer calledOff;
+        calledOff.setSingleShot(true);
+        connect(&calledOff, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        calledOff.start(2000);
+        QCoreApplication::exec();
+        QVERIFY(prompts_.questions.isEmpty());
+        QVERIFY(!window_->isVisible());
+        window_->show();  // once the quit is over, the user's own closing asks again
+        QCoreApplication::processEvents();
+        window_->close();
+        QCOMPARE(prompts_.questions.size(), 1);
     }
 };
 
