@@ -48,8 +48,13 @@ void TFormFace::createTopicTree() {
 }
 
 void TFormFace::connectReactions() {
-    connect(TViewTip, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { TViewTipChange(current); });
+    // Selection, not the current item: a tree taking the focus with nothing selected makes its
+    // first node current without the user choosing anything.
+    connect(TViewTip, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = TViewTip->selectedItems();
+        if (!selected.isEmpty())
+            TViewTipChange(selected.front());
+    });
     connect(TViewTip, &QTreeWidget::itemDoubleClicked, this, &TFormFace::TViewTipDblClick);
     connect(PanTema, &qel::app::ClickablePanel::doubleClicked, this, &TFormFace::TViewTipDblClick);
     connect(ImageF, &qel::app::ClickablePanel::clicked, this, &TFormFace::TViewTipDblClick);

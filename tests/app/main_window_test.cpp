@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -299,6 +300,20 @@ private slots:
         QVERIFY(face_->action(MainCommand::Literature)->isEnabled());
         QVERIFY(control<QToolButton>("SpButtonliterature")->isEnabled());
         QCOMPARE(control<QLabel>("PanelPodsk")->text(), QStringLiteral("Скорость движения воздуха"));
+    }
+
+    void treeTakingTheFocusSelectsNothing() {
+        // Qt makes the first node current when the tree takes the focus with nothing selected,
+        // or when a branch is expanded; only the user's own choice selects a topic.
+        auto* tree = control<QTreeWidget>("TViewTip");
+        tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+        tree->expandItem(tree->topLevelItem(4));
+        QCOMPARE(face_->calculationCode(), 0);
+        QCOMPARE(face_->selectedTopicIndex(), 0);
+        QVERIFY(control<QLabel>("PanelPodsk")->text().isEmpty());
+        QVERIFY(!face_->action(MainCommand::Literature)->isEnabled());
+        QVERIFY(!face_->settingsChanged());
     }
 
     void popupInsertNeedsACalculation() {
