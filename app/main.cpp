@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "app/main_window.h"
 #include "app/program.h"
+#include "app/termination_signals.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qel::app::SetUpApplication(application);
-    const qel::app::Program program;
+    qel::app::Program program;
+    qel::app::CloseOnTerminationSignals(program.mainWindow());
     return QApplication::exec();
 }
