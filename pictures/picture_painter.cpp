@@ -62,12 +62,12 @@ void PaintFormulas(QPainter& p, QRectF area, const QList<FormulaBlock>& blocks) 
             box.setTop(box.top() + FitText(p, QRectF(box.topLeft(), QSizeF(box.width(), 24)),
                                            block.heading, 17, 12, true, false, kAccent));
         const qreal legendHeight = block.legend.isEmpty() ? 0 : std::min(box.height() * 0.5,
-                                                                          block.legend.size() * 19.0 + 4);
+                                                                          block.legend.size() * 25.0 + 4);
         const QRectF formulaBox(box.left(), box.top() + 2, box.width(), box.height() - legendHeight - 4);
         FitText(p, formulaBox, block.formula, 30, 12, true, true, kInk, Qt::AlignVCenter | Qt::AlignLeft);
         if (legendHeight > 0)
             FitText(p, QRectF(box.left(), box.bottom() - legendHeight, box.width(), legendHeight),
-                    block.legend.join(QLatin1Char('\n')), 15, 9, false, false, kInk.lighter(130));
+                    block.legend.join(QLatin1Char('\n')), 20, 10, false, false, kInk.lighter(130));
         area.setTop(area.top() + share);
     }
 }
