@@ -66,8 +66,8 @@ int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts
 settings::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
                                    std::string_view columnWidths) {
     settings::IniFile ini;
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) ini.load(path);
+    if (settings::FileResult loaded = ini.loadForUpdate(path); !loaded)
+        return loaded;
     ini.eraseSection("Program");
     ini.eraseSection("Design");
     settings::writeProgramMark(ini);

@@ -6,6 +6,7 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <charconv>
@@ -64,6 +65,15 @@ FileResult IniFile::load(const std::string& path) {
     const FileResult result = readTextFile(path, utf8);
     parse(utf8);
     return result;
+}
+
+FileResult IniFile::loadForUpdate(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        parse({});
+        return {};
+    }
+    return load(path);
 }
 
 void IniFile::parse(std::string_view utf8) {

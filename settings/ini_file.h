@@ -25,6 +25,10 @@ public:
     // Reads the file. A missing or unreadable file is a failure and leaves the data empty; a
     // file that is not INI text reads as far as it makes sense (usually to nothing).
     FileResult load(const std::string& path);
+    // Reads the file a save is about to update: a missing file starts empty, but one that
+    // exists and cannot be read is a failure, so that the save never replaces what it could
+    // not keep.
+    FileResult loadForUpdate(const std::string& path);
     // Replaces the data by the given UTF-8 text.
     void parse(std::string_view utf8);
     // Writes the whole file atomically in the program's file encoding.

@@ -98,7 +98,8 @@ void writeProgramSettings(IniFile& ini, const ProgramSettings& s) {
 
 FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings) {
     IniFile ini;
-    ini.load(path);  // a missing file starts empty
+    if (FileResult loaded = ini.loadForUpdate(path); !loaded)
+        return loaded;
     writeProgramSettings(ini, settings);
     return ini.save(path);
 }

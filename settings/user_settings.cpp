@@ -106,7 +106,8 @@ void writeUserSettings(IniFile& ini, const UserSettings& s) {
 FileResult writeUserSettingsFile(const std::string& path, const UserSettings& settings,
                                  const BeforeRenameHook& beforeRename) {
     IniFile ini;
-    ini.load(path);  // a new file starts empty
+    if (FileResult loaded = ini.loadForUpdate(path); !loaded)
+        return loaded;
     writeUserSettings(ini, settings);
     return ini.save(path, beforeRename);
 }
