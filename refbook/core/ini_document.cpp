@@ -1,4 +1,5 @@
 #include "refbook/core/ini_document.h"
+#include "refbook/core/text_lines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,11 +59,7 @@ bool SameAsciiCaseless(std::string_view a, std::string_view b) {
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        std::string_view line = TakeLine(text);
         if (auto name = SectionName(line))
             doc.sections_.push_back(Section{std::string(line), std::move(*name), {}});
         else

@@ -1,15 +1,12 @@
 #include "refbook/core/tsv_table.h"
+#include "refbook/core/text_lines.h"
 
 namespace fendra {
 
 std::vector<TsvRow> ParseTsv(std::string_view text) {
     std::vector<TsvRow> rows;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        std::string_view line = TakeLine(text);
         if (line.starts_with('#'))
             continue;
         TsvRow row;
