@@ -7,18 +7,17 @@
 #include "encyclopedia/topic_page.h"
 #include "encyclopedia/window_font.h"
 
+#include "companion/companion_library.h"
+
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace soleva;
@@ -27,33 +26,6 @@ namespace {
 
 constexpr int kTopicTab = 0;
 constexpr int kTableTab = 1;
-
-bool hostQuitting = false;
-
-// The host's quit closes every top-level window; the encyclopedia goes with it unasked, since a
-// "no" would call the quit off and leave the process running without its main window.
-class QuitWatcher final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
-            hostQuitting = true;
-            // Still running afterwards means another window refused and the quit was called off.
-            QTimer::singleShot(0, this, [] { hostQuitting = false; });
-        }
-        return false;
-    }
-};
-
-void watchForQuit() {
-    static QPointer<QuitWatcher> watcher;
-    if (!watcher) {
-        watcher = new QuitWatcher(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(watcher);
-    }
-}
 
 QString titled() {
     return QString::fromUtf8(kFullTitle) + QStringLiteral(" (ЗОРЕН).");
@@ -86,7 +58,7 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("TFormEncikl"));
     // An encyclopedia left open must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    watchForQuit();
+    qel::companion::WatchHostQuit();
     setWindowTitle(titled());
     setFixedSize(620, 460);
     setFont(handbookFont(11));
@@ -272,7 +244,7 @@ bool TFormEncikl::FormCloseQuery() {
 }
 
 void TFormEncikl::closeEvent(QCloseEvent* event) {
-    if (hostQuitting || FormCloseQuery())
+    if (qel::companion::HostIsQuitting() || FormCloseQuery())
         event->accept();
     else
         event->ignore();

@@ -4,7 +4,8 @@
 #include "encyclopedia/encyc_prompts.h"
 #include "encyclopedia/library_texts.h"
 
-#include <QCoreApplication>
+#include "companion/companion_library.h"
+
 #include <QPointer>
 
 namespace soleva {
@@ -12,14 +13,10 @@ namespace {
 
 QPointer<TFormEncikl> lastWindow;
 
-int tokenLength(const unsigned char* token) {
-    return token ? token[0] : 0;
-}
-
 }  // namespace
 
 TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycPrompts& prompts) {
-    if (tokenLength(token) < kMinimumTokenLength) {
+    if (!qel::companion::TokenAccepted(token)) {
         prompts.error(nullptr,
                       QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
                           QString::fromUtf8(kLibraryFile) +
@@ -28,12 +25,7 @@ TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycP
         return nullptr;
     }
     auto* window = new TFormEncikl(prompts);
-    if (owner) {
-        QObject::connect(owner, &QObject::destroyed, window, [window] { delete window; });
-        if (owner == QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window,
-                             [window] { delete window; });
-    }
+    qel::companion::DeleteWithOwner(window, owner);
     lastWindow = window;
     window->show();
     return window;

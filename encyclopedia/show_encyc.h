@@ -9,9 +9,6 @@ namespace soleva {
 
 class EncycPrompts;
 
-// A caller token is one length byte followed by that many characters; only the length counts.
-inline constexpr int kMinimumTokenLength = 5;
-
 // Opens a new modeless window and gives it, or shows the error box and gives null when the token
 // is missing or shorter than the minimum. The window is deleted when owner is destroyed (or,
 // when owner is the application, when the application is about to quit).

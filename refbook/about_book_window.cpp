@@ -1,7 +1,5 @@
 #include "refbook/about_book_window.h"
 
-#include "refbook/edizm_window.h"
-#include "refbook/fendra_entry.h"
 #include "refbook/reference_data.h"
 
 #include <QCloseEvent>
@@ -44,7 +42,7 @@ QLabel* SunkenLabel(const QString& text) {
 
 }  // namespace
 
-TFormAboutBook::TFormAboutBook(QWidget* owner)
+TFormAboutBook::TFormAboutBook(QWidget* owner, int notesPage)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("TFormAboutBook"));
@@ -71,7 +69,7 @@ TFormAboutBook::TFormAboutBook(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageConEdIzm);
-    FormCreate();
+    FormCreate(notesPage);
 }
 
 QWidget* TFormAboutBook::BuildAboutTab() {
@@ -102,10 +100,8 @@ QWidget* TFormAboutBook::BuildAboutTab() {
     return tab;
 }
 
-void TFormAboutBook::FormCreate() {
+void TFormAboutBook::FormCreate(int notesPage) {
     MemoDop->clear();
-    const TFormEdIzm* reference = LastReferenceWindow();
-    const int notesPage = reference ? reference->NotesPage : 2;
     PageConEdIzm->setCurrentIndex(notesPage > 1 ? 1 : 0);
     QFont font = this->font();
     font.setPointSize(kFontPoints);
@@ -128,8 +124,7 @@ void TFormAboutBook::ShowTableNotes(int table) {
 }
 
 bool TFormAboutBook::FormCloseQuery() {
-    if (TFormEdIzm* reference = LastReferenceWindow())
-        reference->NotesPage = PageConEdIzm->currentIndex() + 1;
+    emit closingOnPage(PageConEdIzm->currentIndex() + 1);
     return true;
 }
 

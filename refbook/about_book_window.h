@@ -10,7 +10,14 @@ class QTabWidget;
 class TFormAboutBook : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormAboutBook(QWidget* owner);
+    // Opens on the tab counted from 1: the notes for 2 and more, else the page about the library.
+    TFormAboutBook(QWidget* owner, int notesPage);
+
+signals:
+    // Closing tells the tab in view, counted from 1, so the next window opens on it.
+    void closingOnPage(int notesPage);
+
+public:
 
     // Clears the notes and fills them with those of the table; none for -1.
     void ShowTableNotes(int table);
@@ -19,7 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(int notesPage);
     bool FormCloseQuery();
     QWidget* BuildAboutTab();
 

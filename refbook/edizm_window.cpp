@@ -1,9 +1,9 @@
 #include "refbook/edizm_window.h"
 
+#include "companion/companion_library.h"
 #include "refbook/about_book_window.h"
 #include "refbook/core/fendra_settings.h"
 #include "refbook/core/table_catalogue.h"
-#include "refbook/fendra_entry.h"
 #include "refbook/fendra_prompts.h"
 #include "refbook/reference_data.h"
 #include "refbook/string_grid.h"
@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QPointer<TFormEdIzm> createdLast;
 
 constexpr int kMinimumWidth = 550;
 constexpr int kMinimumTabHeight = 330;
@@ -41,6 +44,7 @@ const char* const kTabCaptions[] = {"Сила", "Давление", "Энерг�
 TFormEdIzm::TFormEdIzm(FendraPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window), prompts_(prompts) {
     setObjectName(QStringLiteral("TFormEdIzm"));
+    createdLast = this;
     setWindowTitle(QStringLiteral("Справочник для Калькулятора КЕЛ"));
     // The host ends when its main window closes, whatever reference windows are open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -207,8 +211,17 @@ void TFormEdIzm::BitBtnRefreshClick() {
     StrGridConst->setFocus();
 }
 
+TFormEdIzm* TFormEdIzm::CreatedLast() {
+    return createdLast.data();
+}
+
 void TFormEdIzm::BitBtnDopClick() {
-    auto* notes = new TFormAboutBook(this);
+    const TFormEdIzm* keeper = CreatedLast();
+    auto* notes = new TFormAboutBook(this, keeper ? keeper->NotesPage : 2);
+    connect(notes, &TFormAboutBook::closingOnPage, this, [](int page) {
+        if (TFormEdIzm* last = CreatedLast())
+            last->NotesPage = page;
+    });
     try {
         notes->ShowTableNotes(CurrentTableNumber());
         notes->show();
@@ -238,7 +251,7 @@ bool TFormEdIzm::FormCloseQuery() {
 void TFormEdIzm::closeEvent(QCloseEvent* event) {
     // Closing hides the window; it is released with its owner. When the host quits, the
     // window goes with it unasked.
-    if (ApplicationIsQuitting() || FormCloseQuery())
+    if (qel::companion::HostIsQuitting() || FormCloseQuery())
         event->accept();
     else
         event->ignore();

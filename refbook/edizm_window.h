@@ -35,8 +35,10 @@ public:
     // file cannot be written.
     bool ReadWriteSettings(char mode, int& page, int& table, int& col, int& row);
 
-    // Tab on which the next information window opens, counted from 1.
+    // Tab on which the next information window opens, counted from 1. Information windows use
+    // the one of the reference window created last, whichever window opened them.
     int NotesPage = 2;
+    static TFormEdIzm* CreatedLast();
 
     // Handlers, bound to the controls; tests call them as the controls would.
     void fcTreeCombo1Change();

@@ -3,20 +3,14 @@
 #include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "prompts.h"
 
-namespace qel::ui {
+#include "companion/library_check.h"
 
-QByteArray CallerToken(const QString& version) {
-    // Only ASCII goes into the token, so Latin-1 gives the same bytes as Windows-1251.
-    const QByteArray text = (QStringLiteral("QEL-") + version).toLatin1().left(255);
-    QByteArray token;
-    token.append(static_cast<char>(static_cast<unsigned char>(text.size())));
-    token.append(text);
-    return token;
-}
+namespace qel::ui {
 
 LibraryLoader::LibraryLoader(LibraryDescription description, QString programFolder,
                              QString version, Prompts& prompts)
@@ -44,19 +38,34 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
                              QString::fromUtf8(kLibraryCopySource) + QStringLiteral("\r"));
         return false;
     }
+    const QString loadError = QStringLiteral("Ошибка загрузки библиотеки  ") + description_.fileName;
+    const QString missingExport =
+        QStringLiteral("В библиотеке  %1  нет функции %2")
+            .arg(description_.fileName, QString::fromLatin1(description_.exportName));
+    // Loading maps and runs the file, so a damaged one is refused before it can crash the program.
+    const companion::LibraryFault fault = companion::CheckLibrary(
+        QFile::encodeName(library_.fileName()).toStdString(), description_.exportName.toStdString());
+    if (fault == companion::LibraryFault::NoExport) {
+        prompts_.message(dialogParent, MessageKind::Error, missingExport);
+        return false;
+    }
+    if (fault != companion::LibraryFault::None) {
+        prompts_.message(dialogParent, MessageKind::Error,
+                         loadError + QStringLiteral("\r") +
+                             QString::fromStdString(companion::DescribeLibraryFault(fault)));
+        return false;
+    }
     if (!library_.load()) {
-        prompts_.message(dialogParent, MessageKind::Error,
-                         QStringLiteral("Ошибка загрузки библиотеки  ") + description_.fileName);
+        prompts_.message(dialogParent, MessageKind::Error, loadError);
         return false;
     }
-    entry_ = reinterpret_cast<LibraryEntryPoint>(library_.resolve(description_.exportName.constData()));
+    entry_ = reinterpret_cast<companion::EntryPoint>(
+        library_.resolve(description_.exportName.constData()));
     if (entry_ == nullptr) {
-        prompts_.message(dialogParent, MessageKind::Error,
-                         QStringLiteral("В библиотеке  %1  нет функции %2")
-                             .arg(description_.fileName, QString::fromLatin1(description_.exportName)));
+        prompts_.message(dialogParent, MessageKind::Error, missingExport);
         return false;
     }
-    const QByteArray token = CallerToken(version_);
+    const QByteArray token = companion::CallerToken(version_);
     entry_(owner, reinterpret_cast<const unsigned char*>(token.constData()));
     return true;
 }

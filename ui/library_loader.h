@@ -5,6 +5,8 @@
 // name and called with the owning object and the caller token. Every failure is reported
 // through Prompts; nothing is called that was not found.
 
+#include "companion/companion_library.h"
+
 #include <QByteArray>
 #include <QLibrary>
 #include <QString>
@@ -16,18 +18,11 @@ namespace qel::ui {
 
 class Prompts;
 
-// The export every companion library offers: owner of the window it creates, and the caller
-// token (one length byte, then that many Windows-1251 characters, no terminator).
-using LibraryEntryPoint = void (*)(QObject* owner, const unsigned char* token);
-
 struct LibraryDescription {
     QString fileName;       // "libfendra.so"
     QByteArray exportName;  // "ShowFendra"
     QString title;          // "Справочник для КЕЛ", named by the not-found warning
 };
-
-// The caller token: the length byte followed by "QEL-" and the version, cut to 255 characters.
-QByteArray CallerToken(const QString& version);
 
 class LibraryLoader {
 public:
@@ -41,7 +36,7 @@ public:
     // State of the last use: the library's path and whether it loaded, and the export found.
     QString libraryPath() const;
     bool isLoaded() const { return library_.isLoaded(); }
-    LibraryEntryPoint entryPoint() const { return entry_; }
+    qel::companion::EntryPoint entryPoint() const { return entry_; }
 
 private:
     LibraryDescription description_;
@@ -49,7 +44,7 @@ private:
     QString version_;
     Prompts& prompts_;
     QLibrary library_;
-    LibraryEntryPoint entry_ = nullptr;
+    qel::companion::EntryPoint entry_ = nullptr;
 };
 
 // Where the not-found warning sends the user for a copy of a library: the libraries travel

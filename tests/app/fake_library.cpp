@@ -1,5 +1,6 @@
 // A stand-in for a companion library: records how its export was called, so the loader's
-// tests can see the owner and the caller token. Built with and without the export.
+// tests can see the owner and the caller token. Built with the export, without it, and with a
+// data object under the export's name.
 
 #include <QObject>
 
@@ -19,6 +20,10 @@ Q_DECL_EXPORT void FAKE_EXPORT_NAME(QObject* owner, const unsigned char* token) 
     lastOwner = owner;
     lastToken.assign(reinterpret_cast<const char*>(token + 1), token[0]);
 }
+#endif
+
+#ifdef FAKE_DATA_EXPORT_NAME
+Q_DECL_EXPORT int FAKE_DATA_EXPORT_NAME = 0;
 #endif
 
 Q_DECL_EXPORT int FakeCalls() {

@@ -8,6 +8,8 @@
 #include "encyclopedia/topic_content.h"
 #include "encyclopedia/topic_layout.h"
 
+#include "companion/companion_library.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,8 +271,8 @@ private slots:
         QTest::addColumn<QByteArray>("token");
         QTest::addColumn<bool>("opens");
         QTest::newRow("host token") << callerToken("QEL-1.0.0") << true;
-        QTest::newRow("exactly the minimum") << callerToken(QByteArray(kMinimumTokenLength, '#')) << true;
-        QTest::newRow("one short") << callerToken(QByteArray(kMinimumTokenLength - 1, 'Q')) << false;
+        QTest::newRow("exactly the minimum") << callerToken(QByteArray(qel::companion::kMinimumTokenLength, '#')) << true;
+        QTest::newRow("one short") << callerToken(QByteArray(qel::companion::kMinimumTokenLength - 1, 'Q')) << false;
         QTest::newRow("empty") << callerToken(QByteArray()) << false;
         QTest::newRow("missing") << QByteArray() << false;
     }

@@ -383,7 +383,7 @@ private slots:
         QPointer<TFormEdIzm> second = OpenReferenceWindow(owner.get(), Bytes(token), prompts_);
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible() && !first->isModal());
-        QCOMPARE(LastReferenceWindow(), second.data());
+        QCOMPARE(TFormEdIzm::CreatedLast(), second.data());
         // The notes window reads and writes the notes page of the latest reference window.
         second->NotesPage = 1;
         first->BitBtnDopClick();
