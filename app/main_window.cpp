@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "app/clickable_panel.h"
+#include "build_info.h"
 #include "app/dialogs/about_window.h"
 #include "app/dialogs/functions_window.h"
 #include "app/dialogs/literature_command.h"
@@ -56,9 +57,9 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     startFolder_ = QDir::currentPath();
     programFolder_ = QCoreApplication::applicationDirPath();
     referenceLibrary_ = std::make_unique<qel::ui::LibraryLoader>(
-        ReferenceLibrary(), programFolder_, QString::fromLatin1(kVersion), prompts_);
+        ReferenceLibrary(), programFolder_, QString::fromLatin1(qel::build::kVersion), prompts_);
     encyclopediaLibrary_ = std::make_unique<qel::ui::LibraryLoader>(
-        EncyclopediaLibrary(), programFolder_, QString::fromLatin1(kVersion), prompts_);
+        EncyclopediaLibrary(), programFolder_, QString::fromLatin1(qel::build::kVersion), prompts_);
 
     createControls();
     createCommands();
@@ -109,7 +110,7 @@ void TFormFace::setMenuHintForwarder(std::function<void(const QString&)> forward
 }
 
 QString TFormFace::versionCaption() {
-    return QStringLiteral("qel (ver. %1), [115 расчетов]").arg(QString::fromLatin1(kVersion));
+    return QStringLiteral("qel (ver. %1), [115 расчетов]").arg(QString::fromLatin1(qel::build::kVersion));
 }
 
 QString TFormFace::lineText() const {
@@ -173,7 +174,7 @@ void TFormFace::runCommand(MainCommand command) {
     case MainCommand::Options: NNastrOptionsClick(); return;
     case MainCommand::Functions: TFormFunc::showModal(this); return;
     case MainCommand::About:
-        TFormAbout::showModal(this, {QString::fromLatin1(kVersion), QString::fromLatin1(kVersionDate),
+        TFormAbout::showModal(this, {QString::fromLatin1(qel::build::kVersion), QString::fromLatin1(qel::build::kVersionDate),
                                      int(screenArea_)});
         return;
     case MainCommand::Literature:

@@ -44,8 +44,6 @@ class TFormFace : public QMainWindow, public qel::settings::SettingsTarget {
     Q_OBJECT
 
 public:
-    static constexpr const char* kVersion = "1.7.0.24";
-    static constexpr const char* kVersionDate = "24.08.2007";
     static constexpr const char* kEntrySeparator = "//!";
 
     // The start folder is the current directory at this moment; the program folder is the

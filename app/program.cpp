@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/dialogs/inc_func_dialog.h"
+#include "build_info.h"
 #include "app/main_window.h"
 #include "lists/list_window.h"
 #include "lists/memory_model.h"
@@ -37,7 +38,7 @@ PhysicalConstantTexts FormulaConstants(const settings::PhysicalConstantTexts& te
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qel"));
     QApplication::setApplicationDisplayName(QStringLiteral("КЕЛ (calculator)"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.qel.Qel"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));
     // The icon lies in the program folder; QIcon reads it only when a window needs it.
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/qel.png")));
     auto* translator = new QTranslator(&application);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "build_info.h"
 #include "cli/list_command.h"
 #include "engine/topic_tree.h"
 #include "settings/user_settings.h"
@@ -121,6 +122,18 @@ bool ApplyLayout(std::string_view value, Invocation& invocation)
 // --help is handled by the parser itself; its row is here for the usage text.
 bool ApplyHelp(std::string_view, Invocation&) { return true; }
 
+int PrintVersion(const Invocation&, std::ostream& out, std::ostream&)
+{
+    out << "qelc (КЕЛ) " << build::kVersion << '\n';
+    return kExitOk;
+}
+
+bool ApplyVersion(std::string_view, Invocation& invocation)
+{
+    invocation.action = PrintVersion;
+    return true;
+}
+
 constexpr std::array kOptions{
     Option{"--accuracy", "N", "decimals of the result, 1..16 (default 12)", ApplyAccuracy},
     Option{"--fixed", "", "show every result with all its decimals, in exponent form", ApplyFixed},
@@ -136,6 +149,7 @@ constexpr std::array kOptions{
            "compute every row of a list file and print \"N. expression = result\" per row",
            ApplyList},
     Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", ApplyLayout},
+    Option{"--version", "", "show the version", ApplyVersion},
     Option{"--help", "", "show this text", ApplyHelp},
 };
 
@@ -202,9 +216,9 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
 
 void PrintUsage(std::ostream& out)
 {
-    out << "usage: qelc [options] [EXPR ...]\n"
+    out << "Usage: qelc [options] [EXPR ...]\n"
            "Evaluates each EXPR, or each line of standard input when there is none, and prints\n"
-           "the result as the calculator's input line shows it.\n\noptions:\n";
+           "the result as the calculator's input line shows it.\n\nOptions:\n";
     for (const Option& option : kOptions) {
         std::string head(option.name);
         if (!option.valueName.empty())
@@ -214,8 +228,17 @@ void PrintUsage(std::ostream& out)
             out << ' ';
         out << ' ' << option.help << '\n';
     }
-    out << "\nexit status: 0 all evaluated, 1 a line cannot be evaluated, 2 a floating-point "
-           "fault, 64 bad usage\n";
+    out << "\nExit status:\n"
+           "  0   every expression (or list row) evaluated\n"
+           "  1   a line cannot be evaluated\n"
+           "  2   a floating-point fault\n"
+           "  64  bad usage\n"
+           "\nExamples:\n"
+           "  qelc '2+3*4'                            prints 14\n"
+           "  qelc --angle deg 'sin(30)'              prints 0.5\n"
+           "  qelc --code 1006 '[1000] [200]'         air velocity (m/s), 1000 m3/h, duct 200 mm\n"
+           "  qelc --list-codes                       the ready calculations and their inputs\n"
+           "  qelc --list calc.sl --layout calc.txt   computes a list, writes its print layout\n";
 }
 
 }  // namespace qel::cli

@@ -15,12 +15,13 @@ mkdir -p "$home" "$elsewhere"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/qel bin/qelc lib/qel/qel lib/qel/qelc lib/qel/libfendra.so lib/qel/libsoleva.so \
-         lib/qel/Qel.html share/applications/io.github.qel.Qel.desktop \
+program=$(cd "$prefix" && dirname lib/*/qel/qel lib/qel/qel 2>/dev/null | head -1)
+for f in bin/qel bin/qelc $program/qel $program/qelc $program/libfendra.so $program/libsoleva.so \
+         $program/Qel.html share/applications/io.github.qel.Qel.desktop \
          share/icons/hicolor/48x48/apps/io.github.qel.Qel.png; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
-pictures=$(ls "$prefix/lib/qel/Pict" | wc -l)
+pictures=$(ls "$prefix/$program/Pict" | wc -l)
 [ "$pictures" -eq 139 ] || fail "$pictures pictures installed, 139 expected"
 result=$(cd "$elsewhere" && "$prefix/bin/qelc" '2+3*4')
 [ "$result" = 14 ] || fail "qelc gave '$result'"
