@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -92,7 +93,7 @@ const std::vector<Expected> kTellingRows = {
     {11, 1, 0, {"№п.п.", "Длина волны", "Наименование", "Частота"}},
     {11, 1, 1, {"1.", "... - 100 км", "Низкочастотные электрические", "0 - 3 кГц"}},
     {11, 1, 2, {"", "", "колебания", ""}},
-    {11, 1, 22, {"16.", "менее 10 пм", "Гамма-излучение", "до 30 ЭГц"}},
+    {11, 1, 22, {"16.", "менее 10 пм", "Гамма-излучение", "свыше 30 ЭГц"}},
     {12, 1, 0, {"№п.п.", "Название элемента", "Символ", "Период полураспада"}},
     {12, 1, 1, {"1.", "Бериллий", "7-Be", "53 дн."}},
     {12, 2, 0, {"Символ", "Период полурасп."}},
@@ -269,6 +270,11 @@ TEST(EncyclopediaContent, NotesAndLiteratureHoldTheirLines) {
     ASSERT_EQ(literature.size(), 7);
     EXPECT_EQ(literature[0], QStringLiteral("Литература."));
     EXPECT_EQ(literature[3], QStringLiteral("изд. \"Вся Пермь\", \"Алгос-Пресс\", 1995. 512с."));
+    // The Perm handbook is cited in the same words as in the reference library's notes.
+    QFile refbookNotes(QStringLiteral(FENDRA_NOTES_FILE));
+    ASSERT_TRUE(refbookNotes.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(refbookNotes.readAll())
+                    .contains(literature[2] + QLatin1Char(' ') + literature[3]));
     EXPECT_EQ(literature[5], QStringLiteral("2. Физические величины (терминология, определения, обозначения, "));
     EXPECT_EQ(literature[6],
               QStringLiteral("размерности, единицы): Справ. пособие. -М.: Высш. шк., 1990. -335 с.: ил."));

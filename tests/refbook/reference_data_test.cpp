@@ -109,7 +109,57 @@ TEST(RefbookReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
     const auto rows = Table("constants.tsv");
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i][0], std::to_string(i + 1) + ".");
-    EXPECT_EQ(rows.back(), (TsvRow{"28.", "Астрономическая единица", "1.4959787E+11", "м"}));
+    EXPECT_EQ(rows.back(), (TsvRow{"28.", "Астрономическая единица", "1.495978707E+11", "м"}));
+}
+
+// The defining constants of the SI are exact, and the constants derived from them must agree
+// with them to the ten digits printed, so no value of an older adjustment can hide here.
+TEST(RefbookReferenceData, ConstantsAgreeWithTheExactDefiningConstants) {
+    const auto rows = Table("constants.tsv");
+    const auto value = [&rows](std::size_t number) { return Number(rows[number - 1][2]); };
+    EXPECT_EQ(rows[0][2], "6.02214076E+23");
+    EXPECT_EQ(rows[5][2], "1.380649E-23");
+    EXPECT_EQ(rows[12][2], "1.602176634E-19");
+    EXPECT_EQ(rows[20][2], rows[12][2]) << "the electron-volt is the elementary charge times 1 V";
+    EXPECT_EQ(rows[22][2], "6.62607015E-34");
+    EXPECT_EQ(rows[3][2], "2.99792458E+08");
+    const double na = value(1), k = value(6), e = value(13), h = value(23), c = value(4);
+    const double pi = std::numbers::pi;
+    const struct {
+        std::size_t number;
+        double expected;
+    } derived[] = {
+        {8, na * k},                                                       // gas constant
+        {22, na * e},                                                      // Faraday constant
+        {5, na * k * 273.15 / value(2)},                                   // molar volume
+        {7, 2 * std::pow(pi, 5) * std::pow(k, 4) / (15 * h * h * h * c * c)},  // Stefan-Boltzmann
+    };
+    for (const auto& d : derived)
+        EXPECT_NEAR(value(d.number) / d.expected, 1.0, 1e-9) << rows[d.number - 1][1];
+}
+
+// Lines whose printed figures were wrong, with what they read now.
+TEST(RefbookReferenceData, CorrectedEquivalenceLinesAndNotesReadRight) {
+    std::set<std::string> lines;
+    for (const auto& line : Table("equivalences.tsv"))
+        lines.insert(line[3]);
+    for (const char* corrected : {
+             "1 мм.рт.ст. = 0.00133322 бар = 0.00135951 кгс/см2 = 0.001315789 н.ат.;",
+             "1 Эрг = 1E-07 Дж = 2.77778E-11 Вт-ч = 2.38846E-08 кал;",
+             "1 Дж = 1E+07 Эрг = 2.77778E-04 Вт-ч = 0.238846 кал;",
+             "1 кВт-ч = 3600 кДж;",
+             "1 ккал/(м2-ч-°С) = 1.163 Вт/(м2-°С);",
+             "1 кал/(см-с-°С) = 418.68 Вт/(м-°С);",
+             "1 кал/с = 4.1868 Вт;",
+             "1 кг-м/с = 0.00980665 кВт = 0.0133333 л.с.;",
+         })
+        EXPECT_TRUE(lines.contains(corrected)) << corrected;
+    std::string notes;
+    for (const auto& line : Table("table_notes.tsv"))
+        notes += line[1] + "\n";
+    for (const char* wrong : {"Фзизческие", "горячую с ", "ГОСТ 360-71", "Под ред. составителей"})
+        EXPECT_EQ(notes.find(wrong), std::string::npos) << wrong;
+    EXPECT_NE(notes.find("CODATA 2018"), std::string::npos);
 }
 
 TEST(RefbookReferenceData, EquivalenceLinesNameTheirTabSlotAndColumn) {

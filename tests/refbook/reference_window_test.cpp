@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(grid()->gridRows(), 29);
         QCOMPARE(grid()->fixedCols(), 1);
         QCOMPARE(row(0, 0, 3), QStringList({"№п.п.", "Наименование", "Значение", "Размерность"}));
-        QCOMPARE(row(1, 0, 3), QStringList({"1.", "Число Авогадро", "6.022045E+23", "1/моль"}));
+        QCOMPARE(row(1, 0, 3), QStringList({"1.", "Число Авогадро", "6.02214076E+23", "1/моль"}));
         QCOMPARE(grid()->currentRow() + 1, 1);
         QCOMPARE(grid()->currentColumn(), 1);
         QVERIFY(!refreshButton()->isVisible());
