@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "build_info.h"
+#include "cli/convert_command.h"
 #include "cli/list_command.h"
 #include "engine/topic_tree.h"
 #include "settings/user_settings.h"
@@ -149,6 +150,10 @@ constexpr std::array kOptions{
            "compute every row of a list file and print \"N. expression = result\" per row",
            ApplyList},
     Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", ApplyLayout},
+    Option{"--convert", "VALUE",
+           "VALUE UNIT [TO_UNIT...]: the value in those units (1.8 Гкал/ч кВт), or in every "
+           "unit of its quantity without TO_UNIT",
+           ApplyConvert},
     Option{"--version", "", "show the version", ApplyVersion},
     Option{"--help", "", "show this text", ApplyHelp},
 };
@@ -217,6 +222,7 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
 void PrintUsage(std::ostream& out)
 {
     out << "Usage: qelc [options] [EXPR ...]\n"
+           "  or:  qelc --convert VALUE UNIT [TO_UNIT ...]\n"
            "Evaluates each EXPR, or each line of standard input when there is none, and prints\n"
            "the result as the calculator's input line shows it.\n\nOptions:\n";
     for (const Option& option : kOptions) {

@@ -20,6 +20,7 @@ struct Invocation {
     std::vector<std::string> expressions;  // the arguments that are not options, in order
     std::string listFile;                  // --list: the list file to compute
     std::string layoutFile;                // --layout: where the list's print layout goes
+    double convertValue = 0;               // --convert: the value to convert
     // Set by an option that does its own work instead of evaluating expressions (a listing,
     // a list file); gives the exit status.
     std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> action;

@@ -8,6 +8,7 @@
 #include "refbook/reference_data.h"
 #include "refbook/string_grid.h"
 #include "refbook/tree_combo.h"
+#include "refbook/unit_converter_tab.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -154,9 +155,13 @@ void TFormEdIzm::FormCreate() {
         for (const int table : group.tables)
             fcTreeCombo1->addLeaf(TableNames[table], node);
     }
+    // The converter comes after the six tabs of old, so stored page numbers keep their tabs.
+    auto* converter = new UnitConverterTab(settingsPath_);
+    converter->setObjectName(QStringLiteral("TabSheet7"));
+    PageConEdIzm->addTab(converter, QStringLiteral("Пересчёт единиц"));
     ReadWriteSettings('R', CurrentPage, CurrentTable, CurrentCol, CurrentRow);
-    // Stepping forward CurrentPage times from the last tab: 1 to 6 open that tab, 0 stays.
-    PageConEdIzm->setCurrentIndex((5 + CurrentPage) % 6);
+    // Pages 1 to 7 open that tab; 0 means the tables' tab.
+    PageConEdIzm->setCurrentIndex(CurrentPage == 0 ? 5 : CurrentPage - 1);
     FullLayout = true;
     fcTreeCombo1->setText(TableNames[CurrentTable]);
     // A saved column beyond this table's columns falls back to column 1.

@@ -1,7 +1,7 @@
 #pragma once
-// The reference window: unit equivalences on five tabs and, on the sixth, one of eight tables
+// The reference window: unit equivalences on five tabs; on the sixth, one of eight tables
 // chosen in a tree selector: physical constants, steel-pipe assortments, duct connection sizes
-// and two duct tables computed from editable sizes.
+// and two duct tables computed from editable sizes; on the seventh, a unit converter.
 
 #include "refbook/core/duct_calculation.h"
 
@@ -76,7 +76,7 @@ private:
 
     QStringList TableNames;
     bool FullLayout = true;
-    int CurrentPage = 6;
+    int CurrentPage = 6;  // 1 to 7, 0 also means tab 6
     int CurrentRow = 1;
     int CurrentCol = 1;
     int CurrentTable = 0;

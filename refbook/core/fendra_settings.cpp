@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kLibrarySection = "Library";
 constexpr std::string_view kOptionsSection = "Options";
+constexpr std::string_view kConverterSection = "Converter";
 
 std::optional<int> ReadInteger(const std::string& text) {
     std::string_view digits = text;
@@ -38,6 +39,20 @@ bool NamesThisLibrary(const IniDocument& ini) {
                        kLibraryFileName;
 }
 
+// Rewrites the file at path with the change made to its INI text; the other sections stay.
+// A file that exists but cannot be read is not overwritten.
+template <typename Change>
+bool UpdateSettingsFile(const std::string& path, Change change) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    const auto old = ReadWholeFile(path);
+    if ((exists || error) && !old)
+        return false;
+    IniDocument ini = IniDocument::Parse(DecodeFileText(old.value_or("")));
+    change(ini);
+    return WriteFileAtomically(path, EncodeFileText(ini.Text()));
+}
+
 }  // namespace
 
 FendraSettings ParseFendraSettings(std::string_view fileBytes) {
@@ -45,7 +60,7 @@ FendraSettings ParseFendraSettings(std::string_view fileBytes) {
     FendraSettings settings;
     if (!NamesThisLibrary(ini))
         return settings;
-    settings.currentPage = ReadOption(ini, "CurrentPage", 0, 6, 6);
+    settings.currentPage = ReadOption(ini, "CurrentPage", 0, 7, 6);
     settings.currentCol = ReadOption(ini, "CurrentCol", 1, 10, 1);
     settings.currentRow = ReadOption(ini, "CurrentRow", 1, 3, 1);
     settings.currentTable = ReadOption(ini, "CurrentTable", 0, 7, 0);
@@ -58,22 +73,28 @@ FendraSettings ReadFendraSettings(const std::string& path) {
 }
 
 bool WriteFendraSettings(const std::string& path, const FendraSettings& settings) {
-    // The other sections of an existing file are kept, so a file that exists but cannot be
-    // read is not overwritten.
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    const auto old = ReadWholeFile(path);
-    if ((exists || error) && !old)
-        return false;
-    IniDocument ini = IniDocument::Parse(DecodeFileText(old.value_or("")));
-    ini.EraseSection(kLibrarySection);
-    ini.EraseSection(kOptionsSection);
-    ini.SetValue(kLibrarySection, "NameDLL", kLibraryFileName);
-    ini.SetValue(kOptionsSection, "CurrentPage", std::to_string(settings.currentPage));
-    ini.SetValue(kOptionsSection, "CurrentCol", std::to_string(settings.currentCol));
-    ini.SetValue(kOptionsSection, "CurrentRow", std::to_string(settings.currentRow));
-    ini.SetValue(kOptionsSection, "CurrentTable", std::to_string(settings.currentTable));
-    return WriteFileAtomically(path, EncodeFileText(ini.Text()));
+    return UpdateSettingsFile(path, [&settings](IniDocument& ini) {
+        ini.EraseSection(kLibrarySection);
+        ini.EraseSection(kOptionsSection);
+        ini.SetValue(kLibrarySection, "NameDLL", kLibraryFileName);
+        ini.SetValue(kOptionsSection, "CurrentPage", std::to_string(settings.currentPage));
+        ini.SetValue(kOptionsSection, "CurrentCol", std::to_string(settings.currentCol));
+        ini.SetValue(kOptionsSection, "CurrentRow", std::to_string(settings.currentRow));
+        ini.SetValue(kOptionsSection, "CurrentTable", std::to_string(settings.currentTable));
+    });
+}
+
+std::string ReadConverterQuantity(const std::string& path) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return {};
+    return IniDocument::Parse(DecodeFileText(*bytes)).Value(kConverterSection, "Quantity").value_or("");
+}
+
+bool WriteConverterQuantity(const std::string& path, std::string_view quantity) {
+    return UpdateSettingsFile(path, [quantity](IniDocument& ini) {
+        ini.SetValue(kConverterSection, "Quantity", quantity);
+    });
 }
 
 }  // namespace fendra

@@ -12,7 +12,7 @@ inline constexpr std::string_view kLibraryFileName = "libfendra.so";
 inline constexpr std::string_view kSettingsFileName = "fendra.ini";
 
 struct FendraSettings {
-    int currentPage = 6;   // tab to open on, 1 to 6; 0 also means tab 6
+    int currentPage = 6;   // tab to open on, 1 to 7 (7 is the converter); 0 also means tab 6
     int currentCol = 1;
     int currentRow = 1;
     int currentTable = 0;  // 0 to 7
@@ -29,5 +29,10 @@ FendraSettings ReadFendraSettings(const std::string& path);
 // Replaces the sections Library and Options of the file at path (other sections stay) and
 // writes it atomically in the program's file encoding. False when the file cannot be written.
 bool WriteFendraSettings(const std::string& path, const FendraSettings& settings);
+
+// The quantity the converter tab shows, kept in a section of its own ([Converter] Quantity)
+// that the tab writes whenever the quantity changes; empty when none is stored.
+std::string ReadConverterQuantity(const std::string& path);
+bool WriteConverterQuantity(const std::string& path, std::string_view quantity);
 
 }  // namespace fendra

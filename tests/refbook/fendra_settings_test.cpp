@@ -31,16 +31,16 @@ TEST(RefbookParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
         {"sections and keys in other case",
          "[LIBRARY]\nnamedll=libfendra.so\n[options]\ncurrentpage=0\n", {0, 1, 1, 0}},
         {"values out of range",
-         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=7\nCurrentCol=11\n"
+         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=8\nCurrentCol=11\n"
          "CurrentRow=4\nCurrentTable=-1\n",
          {}},
         {"values that are no integers",
          "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=abc\nCurrentCol=2.5\n"
          "CurrentRow=\nCurrentTable=99999999999999999999\n",
          {}},
-        {"highest values", "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=6\n"
+        {"highest values", "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=7\n"
                            "CurrentCol=10\nCurrentRow=3\nCurrentTable=7\n",
-         {6, 10, 3, 7}},
+         {7, 10, 3, 7}},
         {"first of duplicated keys",
          "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentTable=2\nCurrentTable=4\n",
          {6, 1, 1, 2}},
@@ -92,6 +92,18 @@ TEST_F(RefbookSettingsFile, KeepsOtherSectionsAndReplacesItsOwn) {
     EXPECT_NE(text.find("[Заметки]\r\nТекст=Раз\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Old=1"), std::string::npos) << "the whole Options section is replaced";
     EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{1, 1, 1, 0}));
+}
+
+// The converter's quantity and the window's options are written at different times; neither
+// write loses the other.
+TEST_F(RefbookSettingsFile, ConverterQuantityLivesBesideTheOptions) {
+    EXPECT_EQ(ReadConverterQuantity(path_), "");
+    ASSERT_TRUE(WriteConverterQuantity(path_, "Давление"));
+    ASSERT_TRUE(WriteFendraSettings(path_, {7, 1, 1, 2}));
+    EXPECT_EQ(ReadConverterQuantity(path_), "Давление");
+    ASSERT_TRUE(WriteConverterQuantity(path_, "Тепловой поток, мощность"));
+    EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{7, 1, 1, 2}));
+    EXPECT_EQ(ReadConverterQuantity(path_), "Тепловой поток, мощность");
 }
 
 TEST_F(RefbookSettingsFile, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsUtf8) {

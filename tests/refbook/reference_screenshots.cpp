@@ -1,5 +1,6 @@
 // Saves pictures of the reference window for a look by eye: each tab, tables 0, 5, 6 and 7
-// (scrolled right with the size column fixed), the selector and the notes window.
+// (scrolled right with the size column fixed), the selector, the notes window and the converter
+// with a pressure and a heat flow typed in.
 // Usage: fendra_screenshots <folder>
 
 #include "refbook/about_book_window.h"
@@ -7,9 +8,12 @@
 #include "refbook/edizm_window.h"
 #include "refbook/string_grid.h"
 #include "refbook/tree_combo.h"
+#include "refbook/unit_converter_tab.h"
 #include "scripted_fendra_prompts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -53,6 +57,29 @@ int main(int argc, char** argv) {
     selector->showPopup();
     Save(selector->tree(), folder, QStringLiteral("selector"));
     selector->hidePopup();
+    // The tables' tab goes back to its short caption, so the tab bar reads as it usually does.
+    const auto constants = fendra::LayoutOfTable(0).selectorText;
+    selector->chooseLeaf(QString::fromUtf8(constants.data(), static_cast<qsizetype>(constants.size())));
+    tabs->setCurrentIndex(6);
+    auto* converter = window.findChild<UnitConverterTab*>();
+    auto* quantities = converter->findChild<QComboBox*>(QStringLiteral("ComboQuantity"));
+    const struct {
+        const char* quantity;
+        const char* unit;
+        const char* value;
+        const char* picture;
+    } conversions[] = {{"Давление", "бар", "2,5", "converter-pressure"},
+                       {"Тепловой поток, мощность", "Гкал/ч", "1,8", "converter-heat-flow"}};
+    for (const auto& c : conversions) {
+        converter->chooseQuantity(quantities->findText(QString::fromUtf8(c.quantity)));
+        for (auto* field : converter->findChildren<QLineEdit*>())
+            if (field->accessibleName() == QString::fromUtf8(c.unit)) {
+                field->clear();
+                field->setFocus();
+                QTest::keyClicks(field, QString::fromUtf8(c.value));
+            }
+        Save(&window, folder, QString::fromUtf8(c.picture));
+    }
     window.resize(550, 400);
     Save(&window, folder, QStringLiteral("narrow"));
     window.BitBtnDopClick();

@@ -92,7 +92,7 @@ TEST(HostileContents, EachReaderTakesWhatMakesSenseAndNothingElse) {
          "message; \rОшибка чтения файла\r\rQel.lit\r\rили нет данных...\r\r\r"},
         // "fendra.ini"
         {"fendra.ini", "numbers out of range",
-         "[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\nCurrentPage=7\r\n"
+         "[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\nCurrentPage=8\r\n"
          "CurrentTable=99999999999\r\nCurrentCol=10\r\nCurrentRow=-1\r\n",
          "page 6; table 0; cell 10,1"},
         {"fendra.ini", "foreign section in Windows-1251, duplicated keys",

@@ -1,0 +1,56 @@
+#include "cli/convert_command.h"
+
+#include "cli/cli_options.h"
+#include "refbook/core/unit_conversion.h"
+
+#include <ostream>
+
+namespace qel::cli {
+
+bool ApplyConvert(std::string_view value, Invocation& invocation)
+{
+    const auto number = fendra::ParseTypedNumber(value);
+    if (!number)
+        return false;
+    invocation.convertValue = *number;
+    invocation.action = RunConversion;
+    return true;
+}
+
+int RunConversion(const Invocation& invocation, std::ostream& out, std::ostream& err)
+{
+    if (invocation.expressions.empty()) {
+        err << "qelc: --convert needs the unit of the value, for example --convert 1.8 Гкал/ч кВт\n";
+        return kExitUsage;
+    }
+    const std::vector<std::string> targets(invocation.expressions.begin() + 1,
+                                           invocation.expressions.end());
+    const fendra::ConversionPlan plan = fendra::PlanConversion(invocation.expressions[0], targets);
+    const fendra::Quantity& quantity = fendra::Quantities()[plan.quantity];
+    switch (plan.problem) {
+    case fendra::ConversionPlan::Problem::UnknownUnit: {
+        err << "qelc: unknown unit \"" << plan.offendingName << "\"";
+        const char* separator = "; closest: ";
+        for (const std::string& name : plan.suggestions) {
+            err << separator << name;
+            separator = ", ";
+        }
+        err << '\n';
+        return kExitCannotEvaluate;
+    }
+    case fendra::ConversionPlan::Problem::DifferentQuantities:
+        err << "qelc: " << plan.offendingName << " is not a unit of \"" << quantity.name
+            << "\", the quantity of " << invocation.expressions[0] << '\n';
+        return kExitCannotEvaluate;
+    case fendra::ConversionPlan::Problem::None:
+        break;
+    }
+    const fendra::Unit& from = quantity.units[plan.from];
+    for (const std::size_t to : plan.to)
+        out << fendra::FormatConvertedValue(
+                   fendra::Convert(invocation.convertValue, from, quantity.units[to]))
+            << ' ' << quantity.units[to].name << '\n';
+    return kExitOk;
+}
+
+}  // namespace qel::cli

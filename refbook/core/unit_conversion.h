@@ -1,0 +1,80 @@
+#pragma once
+// The unit converter shared by the reference window and qelc: the quantities designers of
+// building services convert (pressure, heat flow, flows, heat-transfer properties...), their
+// units with the names people type, and exact conversion between any two units of a quantity.
+// The table is compiled in from units.tsv; nothing is read at run time.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fendra {
+
+struct Unit {
+    std::string name;                  // as shown: "кгс/см²"
+    std::vector<std::string> aliases;  // other names people type: "ат"
+    long double factor = 1;            // SI value = value * factor + offset
+    long double offset = 0;            // nonzero for affine scales (temperature) only
+    std::string source;                // the standard or definition the factor follows
+};
+
+struct Quantity {
+    std::string name;         // "Давление"
+    std::vector<Unit> units;  // the first is the SI unit
+};
+
+// All quantities in the order of the table.
+const std::vector<Quantity>& Quantities();
+
+// The quantities of a table's text (see units.tsv for its columns); rows that cannot be read
+// are skipped.
+std::vector<Quantity> ParseUnitTable(std::string_view text);
+
+// The index of the quantity with this name, if any.
+std::optional<std::size_t> FindQuantity(std::string_view name);
+
+struct UnitRef {
+    std::size_t quantity = 0;
+    std::size_t unit = 0;
+    bool operator==(const UnitRef&) const = default;
+};
+
+// Every unit a typed name denotes, in table order. A name matches when it equals a unit's name
+// or alias once blanks, dots, brackets and multiplication signs are dropped, superscript digits
+// read as digits and Latin look-alikes as Cyrillic letters; failing that, when it matches one
+// way only regardless of letter case. The same name may denote a unit of several quantities
+// (°С is a temperature and a temperature difference).
+std::vector<UnitRef> FindUnits(std::string_view typed);
+
+// Up to `count` unit names closest to a name that matches none, nearest first.
+std::vector<std::string> ClosestUnitNames(std::string_view typed, std::size_t count = 4);
+
+const Unit& UnitOf(const UnitRef& ref);
+
+// The value in `from` expressed in `to`; both must be units of one quantity.
+double Convert(double value, const Unit& from, const Unit& to);
+
+// A number typed with a decimal point or a decimal comma, optional sign and exponent, blanks
+// around it allowed; nothing else.
+std::optional<double> ParseTypedNumber(std::string_view text);
+
+// A value for display: twelve significant digits, no trailing zeros, a decimal point, and an
+// exponent "E-07" style for very large or small values.
+std::string FormatConvertedValue(double value);
+
+// What `qelc --convert` and the like ask: a value's unit and the units wanted.
+struct ConversionPlan {
+    enum class Problem { None, UnknownUnit, DifferentQuantities };
+    Problem problem = Problem::None;
+    std::size_t quantity = 0;
+    std::size_t from = 0;
+    std::vector<std::size_t> to;          // all units of the quantity when none were asked
+    std::string offendingName;            // the unknown unit or the one of another quantity
+    std::vector<std::string> suggestions; // closest names for an unknown unit
+};
+
+// Resolves the names to one quantity that holds all of them (the first such in table order).
+ConversionPlan PlanConversion(std::string_view fromName, const std::vector<std::string>& toNames);
+
+}  // namespace fendra

@@ -1,0 +1,154 @@
+#include "refbook/unit_converter_tab.h"
+
+#include "refbook/core/fendra_settings.h"
+#include "refbook/core/unit_conversion.h"
+#include "refbook/reference_data.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+const QString kHint = QStringLiteral(
+    "Введите значение в поле любой единицы - остальные пересчитываются при вводе (10,5 или 10.5).");
+
+// A one-line label that takes the room it is given and ends its text with "..." when that is
+// too little; the whole text is its tooltip.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(const QString& text) : QLabel(text) {
+        setToolTip(text);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+    }
+};
+
+}  // namespace
+
+UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
+    : QWidget(parent), settingsPath_(settingsPath) {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Величина:"));
+    ComboQuantity = new QComboBox;
+    ComboQuantity->setObjectName(QStringLiteral("ComboQuantity"));
+    ComboQuantity->setMaxVisibleItems(25);
+    for (const fendra::Quantity& quantity : fendra::Quantities())
+        ComboQuantity->addItem(FromUtf8(quantity.name));
+    caption->setBuddy(ComboQuantity);
+    top->addWidget(caption);
+    top->addWidget(ComboQuantity, 1);
+    layout->addLayout(top);
+
+    // One line above the units: how to type, or what is wrong with what was typed.
+    LabelProblem = new QLabel(kHint);
+    LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
+    layout->addWidget(LabelProblem);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    unitRows_ = new QWidget;
+    rowsLayout_ = new QGridLayout(unitRows_);
+    rowsLayout_->setColumnStretch(3, 1);
+    rowsLayout_->setHorizontalSpacing(10);
+    rowsLayout_->setVerticalSpacing(3);
+    rowsLayout_->setContentsMargins(4, 4, 4, 4);
+    scroll->setWidget(unitRows_);
+    layout->addWidget(scroll, 1);
+
+    const auto stored = fendra::FindQuantity(fendra::ReadConverterQuantity(LocalPath(settingsPath_)));
+    const int first = stored ? static_cast<int>(*stored) : 0;
+    ComboQuantity->setCurrentIndex(first);
+    showQuantity(first);
+    connect(ComboQuantity, &QComboBox::activated, this, &UnitConverterTab::chooseQuantity);
+}
+
+void UnitConverterTab::chooseQuantity(int index) {
+    if (index < 0 || index >= ComboQuantity->count())
+        return;
+    ComboQuantity->setCurrentIndex(index);
+    showQuantity(index);
+    fendra::WriteConverterQuantity(LocalPath(settingsPath_),
+                                   fendra::Quantities()[static_cast<std::size_t>(index)].name);
+}
+
+void UnitConverterTab::showQuantity(int index) {
+    if (index == quantity_)
+        return;
+    quantity_ = index;
+    while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int row = 0; row < rowsLayout_->rowCount(); ++row)
+        rowsLayout_->setRowStretch(row, 0);
+    fields_.clear();
+    const fendra::Quantity& quantity = fendra::Quantities()[static_cast<std::size_t>(index)];
+    for (std::size_t u = 0; u < quantity.units.size(); ++u) {
+        const fendra::Unit& unit = quantity.units[u];
+        const int row = static_cast<int>(u);
+        auto* name = new QLabel(FromUtf8(unit.name));
+        QFont bold = name->font();
+        bold.setBold(true);
+        name->setFont(bold);
+        auto* field = new QLineEdit;
+        field->setObjectName(QStringLiteral("EditUnit%1").arg(u));
+        field->setAccessibleName(FromUtf8(unit.name));
+        field->setMinimumWidth(170);
+        name->setBuddy(field);
+        auto* copy = new QToolButton;
+        copy->setText(QStringLiteral("Копировать"));
+        copy->setToolTip(QStringLiteral("Копировать значение в буфер обмена"));
+        auto* source = new ElidedLabel(FromUtf8(unit.source));
+        rowsLayout_->addWidget(name, row, 0);
+        rowsLayout_->addWidget(field, row, 1);
+        rowsLayout_->addWidget(copy, row, 2);
+        rowsLayout_->addWidget(source, row, 3);
+        connect(field, &QLineEdit::textEdited, this,
+                [this, u](const QString& text) { convertFrom(u, text); });
+        connect(copy, &QToolButton::clicked, this,
+                [field] { QGuiApplication::clipboard()->setText(field->text()); });
+        fields_.push_back(field);
+    }
+    rowsLayout_->setRowStretch(static_cast<int>(quantity.units.size()), 1);
+    fields_.front()->setText(QStringLiteral("1"));
+    convertFrom(0, fields_.front()->text());
+}
+
+void UnitConverterTab::convertFrom(std::size_t unit, const QString& text) {
+    const fendra::Quantity& quantity = fendra::Quantities()[static_cast<std::size_t>(quantity_)];
+    const auto value = fendra::ParseTypedNumber(text.toStdString());
+    const bool problem = !value && !text.trimmed().isEmpty();
+    LabelProblem->setText(problem ? QStringLiteral("«%1» - не число: введите, например, 10,5 или 10.5")
+                                        .arg(text.trimmed())
+                                  : kHint);
+    LabelProblem->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
+    for (std::size_t other = 0; other < fields_.size(); ++other) {
+        if (other == unit)
+            continue;
+        fields_[other]->setText(
+            value ? FromUtf8(fendra::FormatConvertedValue(
+                        fendra::Convert(*value, quantity.units[unit], quantity.units[other])))
+                  : QString());
+        fields_[other]->setCursorPosition(0);
+    }
+}

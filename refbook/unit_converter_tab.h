@@ -1,0 +1,35 @@
+#pragma once
+// The converter tab of the reference window: a quantity chosen in a list, one field per unit
+// of it; typing a value into any field converts it into all the others as it is typed.
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+class UnitConverterTab : public QWidget {
+    Q_OBJECT
+public:
+    // The quantity shown first is the one stored in the settings file at settingsPath, and every
+    // choice of another is stored there at once.
+    explicit UnitConverterTab(const QString& settingsPath, QWidget* parent = nullptr);
+
+    // Shows the quantity with this index with 1 in its SI unit; stores the choice.
+    void chooseQuantity(int index);
+
+private:
+    void showQuantity(int index);
+    void convertFrom(std::size_t unit, const QString& text);
+
+    QString settingsPath_;
+    QComboBox* ComboQuantity;
+    QLabel* LabelProblem;
+    QWidget* unitRows_;
+    QGridLayout* rowsLayout_;
+    std::vector<QLineEdit*> fields_;
+    int quantity_ = -1;
+};

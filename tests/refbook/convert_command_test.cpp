@@ -1,0 +1,83 @@
+// qelc --convert as a user runs it: the option, its value and units, its output and errors.
+
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace qel::cli {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+Outcome Convert(std::vector<std::string_view> arguments) {
+    arguments.insert(arguments.begin(), "--convert");
+    Invocation invocation;
+    std::string error;
+    Outcome run;
+    if (ParseArguments(arguments, invocation, error) != ParseOutcome::Run) {
+        run.err = error;
+        run.status = kExitUsage;
+        return run;
+    }
+    std::ostringstream out, err;
+    run.status = invocation.action(invocation, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+TEST(QelcConvert, PrintsTheValueInTheUnitsAsked) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* out;
+    } cases[] = {
+        {{"1.8", "Гкал/ч", "кВт"}, "2093.4 кВт\n"},
+        {{"1,8", "Гкал/ч", "кВт", "МВт"}, "2093.4 кВт\n2.0934 МВт\n"},
+        {{"-40", "°C", "°F"}, "-40 °F\n"},
+        {{"2.5", "бар", "кПа", "м вод.ст."}, "250 кПа\n25.4929053244 м вод.ст.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Convert(c.arguments);
+        EXPECT_EQ(run.status, kExitOk);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(QelcConvert, WithoutTargetsPrintsEveryUnitOfTheQuantity) {
+    const Outcome run = Convert({"1", "кгс/см2"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_NE(run.out.find("1 кгс/см²\n"), std::string::npos);
+    EXPECT_NE(run.out.find("98066.5 Па\n"), std::string::npos);
+    EXPECT_NE(run.out.find("10 м вод.ст.\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("Вт"), std::string::npos);
+}
+
+TEST(QelcConvert, ReportsWhatCannotBeConverted) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{"1", "кгс/см3", "кПа"}, kExitCannotEvaluate,
+         "qelc: unknown unit \"кгс/см3\"; closest: кгс/см²"},
+        {{"1", "кВт", "кг/ч"}, kExitCannotEvaluate,
+         "qelc: кг/ч is not a unit of \"Тепловой поток, мощность\", the quantity of кВт\n"},
+        {{"1"}, kExitUsage, "qelc: --convert needs the unit of the value"},
+        {{"abc", "бар"}, kExitUsage, "bad value for --convert: abc"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Convert(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_EQ(run.err.find(c.err), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace qel::cli

@@ -1,0 +1,154 @@
+// The converter tab of the reference window as a user works it: choosing a quantity, typing
+// into a unit's field, copying, and finding the quantity again after closing the window.
+
+#include "refbook/edizm_window.h"
+#include "scripted_fendra_prompts.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+class ConverterTabTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    ScriptedFendraPrompts prompts_;
+    std::unique_ptr<TFormEdIzm> window_;
+
+    void open() {
+        window_ = std::make_unique<TFormEdIzm>(prompts_);
+        window_->show();
+    }
+    QTabWidget* tabs() const { return window_->findChild<QTabWidget*>("PageConEdIzm"); }
+    QComboBox* quantities() const { return window_->findChild<QComboBox*>("ComboQuantity"); }
+    // The field of the unit with this name in the quantity on display.
+    QLineEdit* field(const QString& unit) const {
+        for (auto* edit : window_->findChild<QWidget*>("TabSheet7")->findChildren<QLineEdit*>())
+            if (edit->accessibleName() == unit)
+                return edit;
+        return nullptr;
+    }
+    void chooseQuantity(const QString& name) {
+        const int index = quantities()->findText(name);
+        QVERIFY(index >= 0);
+        quantities()->setFocus();
+        // The list is walked with the arrow keys, as from the keyboard.
+        while (quantities()->currentIndex() != index)
+            QTest::keyClick(quantities(), quantities()->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    void type(const QString& unit, const QString& text) {
+        QLineEdit* edit = field(unit);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(folder_->path()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void comesAfterTheOldTabsAndShowsOneInTheSiUnit() {
+        open();
+        QCOMPARE(tabs()->count(), 7);
+        QCOMPARE(tabs()->tabText(6), QStringLiteral("Пересчёт единиц"));
+        QCOMPARE(quantities()->currentText(), QStringLiteral("Давление"));
+        QCOMPARE(field("Па")->text(), QStringLiteral("1"));
+        QCOMPARE(field("кПа")->text(), QStringLiteral("0.001"));
+    }
+
+    void typingIntoOneFieldUpdatesTheOthers_data() {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("decimal comma") << "Давление" << "бар" << "2,5" << "кПа" << "250";
+        QTest::newRow("decimal point") << "Давление" << "бар" << "1" << "м вод.ст." << "10.1971621298";
+        QTest::newRow("heat flow") << "Тепловой поток, мощность" << "Гкал/ч" << "1.8" << "кВт" << "2093.4";
+        QTest::newRow("affine scale") << "Температура" << "°С" << "-40" << "°F" << "-40";
+    }
+    void typingIntoOneFieldUpdatesTheOthers() {
+        QFETCH(QString, quantity);
+        QFETCH(QString, unit);
+        QFETCH(QString, typed);
+        QFETCH(QString, other);
+        QFETCH(QString, shown);
+        open();
+        tabs()->setCurrentIndex(6);
+        chooseQuantity(quantity);
+        type(unit, typed);
+        QCOMPARE(field(other)->text(), shown);
+        QCOMPARE(field(unit)->text(), typed);
+    }
+
+    void valuesFollowEveryKeystrokeAndNonNumbersAreSaid() {
+        open();
+        tabs()->setCurrentIndex(6);
+        type("кгс/см²", "1");
+        QCOMPARE(field("кПа")->text(), QStringLiteral("98.0665"));
+        QTest::keyClicks(field("кгс/см²"), "0");
+        QCOMPARE(field("кПа")->text(), QStringLiteral("980.665"));
+        auto* problem = window_->findChild<QLabel*>("LabelProblem");
+        QVERIFY(!problem->text().contains(QStringLiteral("не число")));
+        QTest::keyClicks(field("кгс/см²"), "x");
+                QVERIFY(problem->text().contains(QStringLiteral("«10x» - не число")));
+        QVERIFY(field("кПа")->text().isEmpty());
+        QTest::keyClick(field("кгс/см²"), Qt::Key_Backspace);
+        QVERIFY(!problem->text().contains(QStringLiteral("не число")));
+        QCOMPARE(field("кПа")->text(), QStringLiteral("980.665"));
+    }
+
+    void copyButtonPutsTheValueOnTheClipboard() {
+        open();
+        tabs()->setCurrentIndex(6);
+        type("бар", "3");
+        // One copy button a row, in the order of the units: the second is kPa's.
+        const auto buttons = window_->findChild<QWidget*>("TabSheet7")->findChildren<QToolButton*>();
+        QVERIFY(buttons.size() > 1);
+        QToolButton* copy = buttons[1];
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("300"));
+    }
+
+    void quantityAndTabSurviveClosingAndOpening() {
+        open();
+        tabs()->setCurrentIndex(6);
+        chooseQuantity(QStringLiteral("Тепловой поток, мощность"));
+        prompts_.answers = {QMessageBox::Yes};
+        window_->findChild<QPushButton*>("BBtnExitFunc")->click();
+        QVERIFY(!window_->isVisible());
+        window_.reset();
+
+        open();
+        QCOMPARE(tabs()->currentIndex(), 6);
+        QCOMPARE(quantities()->currentText(), QStringLiteral("Тепловой поток, мощность"));
+        QCOMPARE(field("Вт")->text(), QStringLiteral("1"));
+
+        // A quantity chosen is kept even when the window is closed from its title bar.
+        chooseQuantity(QStringLiteral("Температура"));
+        prompts_.answers = {QMessageBox::Yes};
+        window_->close();
+        window_.reset();
+        open();
+        QCOMPARE(quantities()->currentText(), QStringLiteral("Температура"));
+    }
+};
+
+QTEST_MAIN(ConverterTabTest)
+#include "converter_tab_test.moc"
