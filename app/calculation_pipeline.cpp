@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTreeWidget>
 
+#include "app/input_line.h"
 #include "app/main_window.h"
+#include "app/topic_tree_panel.h"
 #include "engine/evaluator.h"
 #include "engine/ready_calculations.h"
 #include "engine/result_format.h"
@@ -57,9 +57,9 @@ void TFormFace::BBtnVichislClick() {
         context.busyHook = busy.hook();
         long double value = 0;
         if (entered.contains(QLatin1Char('['))) {
-            if (timeAdditionMode_) {
+            if (timeAdditionMode()) {
                 std::string timeText;
-                if (!qel::AddTimeValues(text, calculationCode_, timeText))
+                if (!qel::AddTimeValues(text, calculationCode(), timeText))
                     return;
                 shown = QString::fromStdString(timeText).trimmed();
             } else {
@@ -87,33 +87,16 @@ void TFormFace::BBtnVichislClick() {
 
     const QString separator = QString::fromLatin1(kEntrySeparator);
     if (!history().contains(entered)) {
-        insertHistoryItem(0, entered);
         memory_.addEntry((entered + separator + shown + separator).toStdString(), 0);
     } else if (const int row = memory_.findExpression(text); row > 0) {
         memory_.addEntry((separator + shown + separator).toStdString(), row);
     }
-    previousExpressionIndex_ = 0;
-    focusLineAtEnd();
-}
-
-void TFormFace::insertHistoryItem(int position, const QString& expression) {
-    // Adding to the drop-down of an editable combo box may replace the line's text; the line
-    // keeps what it shows, and no edit is reported.
-    const QSignalBlocker blocker(CBoxMainStr);
-    const QString text = lineText();
-    CBoxMainStr->insertItem(position, expression);
-    CBoxMainStr->setEditText(text);
+    CBoxMainStr->rememberEntered(entered);
+    CBoxMainStr->focusAtEnd();
 }
 
 void TFormFace::SpButtonLastVClick() {
-    const int count = CBoxMainStr->count();
-    if (count == 0)
-        return;
-    if (previousExpressionIndex_ >= count)
-        previousExpressionIndex_ = 0;
-    setLineText(CBoxMainStr->itemText(previousExpressionIndex_));
-    previousExpressionIndex_ = (previousExpressionIndex_ + 1) % count;
-    focusLineAtEnd();
+    CBoxMainStr->recallPrevious();
 }
 
 // --- Recent calculations --------------------------------------------------------------------
@@ -124,7 +107,7 @@ void TFormFace::ClearRecentCalculations() {
 }
 
 void TFormFace::RecordRecentCalculation(const QString& text) {
-    if (recent_.record(text.toStdString(), selectedTopicIndex_))
+    if (recent_.record(text.toStdString(), selectedTopicIndex()))
         refreshRecentList(0);
 }
 
@@ -137,13 +120,13 @@ void TFormFace::refreshRecentList(int row) {
 }
 
 void TFormFace::StepBackRecentCalculation() {
-    const auto target = recent_.stepBack(selectedTopicIndex_);
+    const auto target = recent_.stepBack(selectedTopicIndex());
     if (!target)
         return;
-    selectTreeNode(target->topicIndex);
-    TViewTip->setFocus();
+    topics_->selectNode(target->topicIndex);
+    topics_->focusTree();
     if (target->topicIndex == 0)
-        showPicture(QString::fromStdString(qel::TopicTree().front().picture));
+        topics_->showPicture(QString::fromStdString(qel::TopicTree().front().picture));
     if (ComBoxSelRas->count() > 0)
         ComBoxSelRas->setCurrentIndex(target->row);
 }
@@ -156,6 +139,6 @@ void TFormFace::ComBoxSelRasChange(int row) {
     const auto target = recent_.choose(row);
     if (!target)
         return;
-    selectTreeNode(target->topicIndex);
-    TViewTip->setFocus();
+    topics_->selectNode(target->topicIndex);
+    topics_->focusTree();
 }

@@ -1,21 +1,16 @@
 #include "app/main_window.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QTreeWidget>
-#include <QUrl>
 
-#include "app/clickable_panel.h"
+#include "app/input_line.h"
+#include "app/topic_tree_panel.h"
 #include "build_info.h"
 #include "app/dialogs/about_window.h"
 #include "app/dialogs/functions_window.h"
+#include "app/dialogs/help_window.h"
 #include "app/dialogs/literature_command.h"
 #include "app/dialogs/micro_calc_edit.h"
 #include "app/dialogs/micro_calc_options_dialog.h"
@@ -65,10 +60,8 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     createCommands();
     createToolbar();
     createMenus();
-    createTopicTree();
     connectReactions();
 
-    showStartPicture();
     ClearRecentCalculations();
     disableTopicCommands();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -114,18 +107,15 @@ QString TFormFace::versionCaption() {
 }
 
 QString TFormFace::lineText() const {
-    return CBoxMainStr->currentText();
+    return CBoxMainStr->text();
 }
 
 void TFormFace::setLineText(const QString& text) {
-    CBoxMainStr->setEditText(text);
+    CBoxMainStr->setText(text);
 }
 
 QStringList TFormFace::history() const {
-    QStringList items;
-    for (int i = 0; i < CBoxMainStr->count(); ++i)
-        items << CBoxMainStr->itemText(i);
-    return items;
+    return CBoxMainStr->history();
 }
 
 int TFormFace::historyCount() const {
@@ -133,23 +123,43 @@ int TFormFace::historyCount() const {
 }
 
 void TFormFace::clearHistory() {
-    // Emptying the drop-down must not empty the line the user sees.
-    const QSignalBlocker blocker(CBoxMainStr);
-    const QString text = lineText();
-    CBoxMainStr->clear();
-    CBoxMainStr->setEditText(text);
+    CBoxMainStr->clearHistory();
 }
 
 void TFormFace::appendHistory(const QString& expression) {
-    insertHistoryItem(CBoxMainStr->count(), expression);
+    CBoxMainStr->appendHistory(expression);
+}
+
+int TFormFace::insertionPoint() const {
+    return CBoxMainStr->insertionPoint();
+}
+
+int TFormFace::calculationCode() const {
+    return topics_->calculationCode();
+}
+
+bool TFormFace::timeAdditionMode() const {
+    return topics_->timeAdditionMode();
+}
+
+int TFormFace::selectedTopicIndex() const {
+    return topics_->selectedTopicIndex();
+}
+
+void TFormFace::selectTopic(int absoluteIndex) {
+    topics_->selectTopic(absoluteIndex);
+}
+
+void TFormFace::disableTopicCommands() {
+    setTopicCommandsEnabled(false, false);
 }
 
 void TFormFace::focusAfterLoading() {
-    if (selectedTopicIndex_ == 0) {
+    if (selectedTopicIndex() == 0) {
         if (activated_)
             CBoxMainStr->setFocus();
     } else if (showMode_ > 0) {
-        TViewTip->setFocus();
+        topics_->focusTree();
     }
 }
 
@@ -178,7 +188,7 @@ void TFormFace::runCommand(MainCommand command) {
                                      int(screenArea_)});
         return;
     case MainCommand::Literature:
-        qel::dialogs::ShowLiteratureReferences(this, prompts_, startFolder_, calculationCode_);
+        qel::dialogs::ShowLiteratureReferences(this, prompts_, startFolder_, calculationCode());
         return;
     case MainCommand::MicroCalcOptions:
         TFormUOptionsMC::showModal(this, prompts_, microCalcLook_, *fcCalcEdit);
@@ -214,30 +224,18 @@ void TFormFace::updateCommandEnabled(MainCommand command) {
 
 qel::EvaluationContext TFormFace::evaluationContext() const {
     qel::EvaluationContext context = contextSource_ ? contextSource_() : qel::EvaluationContext{};
-    context.calculationCode = calculationCode_;
+    context.calculationCode = calculationCode();
     return context;
-}
-
-void TFormFace::focusLineAtEnd() {
-    CBoxMainStr->setFocus();
-    if (QLineEdit* edit = CBoxMainStr->lineEdit()) {
-        edit->deselect();
-        edit->setCursorPosition(edit->text().size());
-    }
 }
 
 void TFormFace::BBtnHelpClick() {
     // The current directory first (at start the start folder, so a user's own help wins), then
     // the program folder the help comes with.
-    for (const QString& folder : {QDir::currentPath(), programFolder_}) {
-        for (const char* name : {"Qel.htm", "Qel.html"}) {
-            const QFileInfo file(QDir(folder).filePath(QString::fromLatin1(name)));
-            if (file.exists()) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-                return;
-            }
-        }
-    }
+    qel::dialogs::ShowHelp(this, prompts_, {QDir::currentPath(), programFolder_}, helpBrowser_);
+}
+
+void TFormFace::setHelpBrowser(qel::dialogs::BrowserOpener opener) {
+    helpBrowser_ = std::move(opener);
 }
 
 void TFormFace::NHelpEdIzmClick() {

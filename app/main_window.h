@@ -1,16 +1,17 @@
 #pragma once
-// The main window: the input line with its history, the calculate command, the topic tree with
-// its picture and hint line, the recent calculations list, the toolbar and menus, and the five
-// show modes. It owns the engine's state; the settings live in the options dialog and come in
-// through the evaluation-context source at the moment of use.
+// The main window: it lays out the input line and the topic tree panel (components of their own,
+// talking by signals), the toolbar and menus, the calculate and help buttons and the recent
+// calculations list, in five show modes; it wires the components to the calculate command and
+// to the other windows. The settings live in the options dialog and come in through the
+// evaluation-context source at the moment of use.
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "app/dialogs/help_window.h"
 #include "app/main_commands.h"
 #include "app/recent_calculations.h"
 #include "engine/evaluation_context.h"
@@ -24,8 +25,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class MicroCalcEdit;
 
 namespace qel::lists {
@@ -37,7 +36,8 @@ class LibraryLoader;
 }
 
 namespace qel::app {
-class ClickablePanel;
+class InputLine;
+class TopicTreePanel;
 }
 
 class TFormFace : public QMainWindow, public qel::settings::SettingsTarget {
@@ -64,6 +64,8 @@ public:
     void setFirstActivationHook(std::function<void()> hook);
     // Asked before the window closes; false keeps it open (confirmation, settings file).
     void setCloseRequestHook(std::function<bool()> hook);
+    // How F1 hands the help document to a browser (the desktop's by default).
+    void setHelpBrowser(qel::dialogs::BrowserOpener opener);
     // Menu hints that are not the main window's own go on to the expression list window.
     void setMenuHintForwarder(std::function<void(const QString&)> forwarder);
 
@@ -72,9 +74,9 @@ public:
     qel::EvaluationContext evaluationContext() const;
     QString lineText() const;
     void setLineText(const QString& text);
-    int calculationCode() const { return calculationCode_; }
-    bool timeAdditionMode() const { return timeAdditionMode_; }
-    int insertionPoint() const { return insertionPoint_; }
+    int calculationCode() const;
+    bool timeAdditionMode() const;
+    int insertionPoint() const;
     int inputLineTop() const;
     QString startFolder() const { return startFolder_; }
     QString programFolder() const { return programFolder_; }
@@ -101,7 +103,7 @@ public:
     void clearHistory() override;
     void appendHistory(const QString& expression) override;
     qel::lists::MemoryModel& memory() override { return memory_; }
-    int selectedTopicIndex() const override { return selectedTopicIndex_; }
+    int selectedTopicIndex() const override;
     // Selects the node as a click would; index 0 also shows the start picture.
     void selectTopic(int absoluteIndex) override;
     void disableTopicCommands() override;
@@ -126,6 +128,7 @@ public slots:
     void SpButtonLastVClick();
     void SpButtonLastRClick();
     void ComBoxSelRasChange(int row);
+    // The bracket command: the input line gets the bracket pattern of the calculation.
     void TViewTipDblClick();
     void PMIncRasClick();
     void SpButtonShowModeClick();
@@ -139,14 +142,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Construction pieces (main_window_commands.cpp, topic_tree_panel.cpp, ...).
+    // Construction pieces (main_window_commands.cpp, main_window_layout.cpp).
     void createControls();
     void createCommands();
     void createToolbar();
     void createMenus();
-    void createTopicTree();
     void connectReactions();
 
     void readProgramSettings();
@@ -154,29 +157,20 @@ private:
     void centreOnScreen();
     void placeFromSettings(const qel::settings::ProgramSettings& settings);
 
-    // Selection and pictures of the topic tree.
-    void TViewTipChange(QTreeWidgetItem* item);
-    void selectTreeNode(int absoluteIndex);
-    QString picturePath(const QString& name) const;
-    // Shows Pict/<name>.jpg, or the start picture in its place; false when neither loads.
-    bool showPicture(const QString& name);
-    void showStartPicture();
+    void onTopicSelected(int absoluteIndex);
     void setTopicCommandsEnabled(bool insertFormula, bool literature);
-    void paintTopicCaption(bool treeFocused);
-    void insertHistoryItem(int position, const QString& expression);
     // Mirrors the recent calculations into ComBoxSelRas and selects `row`.
     void refreshRecentList(int row);
 
-    // Show modes.
+    // Show modes: which controls show and the window's size limits; then placeControls puts
+    // every control in place for the client area's present size.
     void layoutForShowMode();
+    void placeControls();
 
     // Key handling of the window (previewed from every child).
     bool handleKeyPress(QKeyEvent* event);
-    void appendMemoryRowToLine(int row);
-    void trackInsertionPoint(QKeyEvent* event);
     void showMenuHint(const QString& hint);
 
-    void focusLineAtEnd();
     void runCommand(qel::app::MainCommand command);
     void updateCommandEnabled(qel::app::MainCommand command);
 
@@ -186,41 +180,29 @@ private:
     // Controls, named as the user's documentation names them.
     QWidget* client_ = nullptr;
     QWidget* PanelTools = nullptr;
-    QComboBox* CBoxMainStr = nullptr;
+    qel::app::InputLine* CBoxMainStr = nullptr;
+    qel::app::TopicTreePanel* topics_ = nullptr;
     QComboBox* ComBoxSelRas = nullptr;
     QPushButton* BBtnVichisl = nullptr;
     QPushButton* BBtnHelp = nullptr;
-    QToolButton* BitBtnIncParSk = nullptr;
     QToolButton* BitBtnOptMCalc = nullptr;
     QToolButton* SpButtonShowMode = nullptr;
     QToolButton* SpButtonLastV = nullptr;
     QToolButton* SpButtonLastR = nullptr;
-    qel::app::ClickablePanel* PanTema = nullptr;
-    qel::app::ClickablePanel* PanelPodsk = nullptr;
-    qel::app::ClickablePanel* ImageF = nullptr;
-    QFrame* PanelPict = nullptr;
-    QTreeWidget* TViewTip = nullptr;
     QLabel* PanCloseProg = nullptr;
     QFrame* PanelLine1 = nullptr;
     MicroCalcEdit* fcCalcEdit = nullptr;
-    QMenu* PopMenuSTR = nullptr;
     QAction* showModeMenuItem_ = nullptr;
 
     std::array<QAction*, qel::app::kMainCommandCount> actions_{};
     std::array<std::function<void()>, qel::app::kMainCommandCount> handlers_{};
-    std::vector<QTreeWidgetItem*> treeItems_;  // by absolute index
 
-    // Engine state owned by the window.
     QString startFolder_;
     QString programFolder_;
-    int calculationCode_ = 0;
-    int selectedTopicIndex_ = 0;
-    bool timeAdditionMode_ = false;
     bool insertFormulaAllowed_ = false;
     bool literatureAllowed_ = false;
-    int insertionPoint_ = 0;
-    int previousExpressionIndex_ = 0;
     int showMode_ = 1;
+    bool lastLayoutWasFull_ = false;
     bool showMicroCalc_ = false;
     bool settingsChanged_ = false;
     bool activated_ = false;
@@ -236,6 +218,7 @@ private:
     std::function<void()> firstActivationHook_;
     std::function<bool()> closeRequestHook_;
     std::function<void(const QString&)> menuHintForwarder_;
+    qel::dialogs::BrowserOpener helpBrowser_ = qel::dialogs::OpenInDesktopBrowser;
     std::unique_ptr<qel::ui::LibraryLoader> referenceLibrary_;
     std::unique_ptr<qel::ui::LibraryLoader> encyclopediaLibrary_;
 };

@@ -6,25 +6,18 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStatusTipEvent>
-#include <QTreeWidget>
 
+#include "app/input_line.h"
 #include "app/main_window.h"
-#include "lists/memory_model.h"
 
 bool TFormFace::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TViewTip && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        paintTopicCaption(event->type() == QEvent::FocusIn);
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this)
         return QMainWindow::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == CBoxMainStr || watched == CBoxMainStr->lineEdit())
-        trackInsertionPoint(key);
-    return handleKeyPress(key) || QMainWindow::eventFilter(watched, event);
+    return handleKeyPress(static_cast<QKeyEvent*>(event)) || QMainWindow::eventFilter(watched, event);
 }
 
 bool TFormFace::handleKeyPress(QKeyEvent* event) {
@@ -46,26 +39,10 @@ bool TFormFace::handleKeyPress(QKeyEvent* event) {
     if (modifiers == Qt::ControlModifier && event->key() >= Qt::Key_0 &&
         event->key() <= Qt::Key_9 && QGuiApplication::mouseButtons() == Qt::NoButton) {
         const int digit = event->key() - Qt::Key_0;
-        appendMemoryRowToLine(digit == 0 ? 10 : digit);
+        CBoxMainStr->appendMemoryResult(digit == 0 ? 10 : digit);
         return true;
     }
     return false;
-}
-
-void TFormFace::appendMemoryRowToLine(int row) {
-    setLineText(lineText() + QString::fromStdString(memory_.result(row)));
-    focusLineAtEnd();
-}
-
-void TFormFace::trackInsertionPoint(QKeyEvent* event) {
-    const QLineEdit* edit = CBoxMainStr->lineEdit();
-    const int caret = edit->cursorPosition();
-    switch (event->key()) {
-    case Qt::Key_End: insertionPoint_ = int(edit->text().size()) + 1; break;
-    case Qt::Key_Home: insertionPoint_ = 0; break;
-    case Qt::Key_Left: insertionPoint_ = caret; break;
-    default: insertionPoint_ = caret + 2; break;
-    }
 }
 
 // --- Window events --------------------------------------------------------------------------
@@ -106,6 +83,16 @@ void TFormFace::showMenuHint(const QString& hint) {
 }
 
 void TFormFace::closeEvent(QCloseEvent* event) {
+    // A window open over this one (the expression list with unsaved rows, say) is asked to
+    // close first, and answers its own questions while everything is still on the screen; one
+    // that stays open keeps the program running.
+    for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this;) {
+        if (!modal->close() || QApplication::activeModalWidget() == modal) {
+            event->ignore();
+            return;
+        }
+        modal = QApplication::activeModalWidget();
+    }
     if (closeRequestHook_ && !closeRequestHook_()) {
         event->ignore();
         return;

@@ -1,28 +1,31 @@
-// The controls of the main window and their placement in the five show modes. The client area
-// is 592 pixels wide; each mode fixes its height, which controls are visible, and where they sit.
+// The controls of the main window and their placement in the five show modes. The designed
+// client area is 592 pixels wide and, by mode, 28 to 318 pixels high; that size is the default
+// and the minimum. Beyond it the tree and the picture take the extra room in modes 1 and 2, and
+// the input line the extra width in the others.
 
 #include <QAction>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include "app/clickable_panel.h"
 #include "app/dialogs/micro_calc_edit.h"
+#include "app/input_line.h"
 #include "app/main_window.h"
 #include "app/panel_colour.h"
+#include "app/topic_picture.h"
+#include "app/topic_tree_panel.h"
 
-using qel::app::ClickablePanel;
-using qel::app::MainCommand;
+using qel::app::InputLine;
 using qel::app::PaintPanel;
+using qel::app::TopicTreePanel;
 
 namespace {
 
 constexpr int kClientWidth = 592;
+constexpr int kClientHeights[] = {28, 311, 318, 86, 58};  // by show mode
 constexpr int kStripeHeight = 5;
 constexpr int kToolbarHeight = 30;
 constexpr int kWideButton = 120;
@@ -30,16 +33,10 @@ constexpr int kNarrowButton = 30;
 constexpr int kMicroCalcWidth = 200;
 constexpr int kMicroCalcGap = 17;  // the micro-calculator's right edge left of the line's
 constexpr int kTreeWidth = 276;
-constexpr int kPictureLeft = 280;  // the picture column, 2 pixels right of the tree
-constexpr int kPictureWidth = kClientWidth - 2 - kPictureLeft;
+constexpr int kTreeHeight = 188;   // caption row and tree in mode 1
 constexpr int kHintHeight = 20;
-
-ClickablePanel* Panel(QWidget* parent, const char* name, const QString& text) {
-    auto* panel = new ClickablePanel(text, parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
+constexpr int kBannerWidth = 350;
+constexpr int kCompactBannerWidth = 314;
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const QString& hint,
                         const QString& icon) {
@@ -65,15 +62,7 @@ void TFormFace::createControls() {
     PanelTools->setObjectName(QStringLiteral("PanelTools"));
     PaintPanel(PanelTools, qel::app::kNavy);
 
-    CBoxMainStr = new QComboBox(client_);
-    CBoxMainStr->setObjectName(QStringLiteral("CBoxMainStr"));
-    CBoxMainStr->setEditable(true);
-    // The calculate command keeps the history itself: no item is added by Enter.
-    CBoxMainStr->setInsertPolicy(QComboBox::NoInsert);
-    // No inline completion from the history: Enter calculates exactly what was typed.
-    CBoxMainStr->setCompleter(nullptr);
-    CBoxMainStr->setMaxVisibleItems(16);
-    CBoxMainStr->lineEdit()->setObjectName(QStringLiteral("CBoxMainStrEdit"));
+    CBoxMainStr = new InputLine(memory_, client_);
 
     ComBoxSelRas = new QComboBox(PanelTools);
     ComBoxSelRas->setObjectName(QStringLiteral("ComBoxSelRas"));
@@ -98,43 +87,16 @@ void TFormFace::createControls() {
     BBtnHelp->setObjectName(QStringLiteral("BBtnHelp"));
     BBtnHelp->setFocusPolicy(Qt::NoFocus);
 
-    PanTema = Panel(client_, "PanTema", QStringLiteral("Область вычислений"));
-    PanTema->setAlignment(Qt::AlignCenter);
-    QFont bold = PanTema->font();
-    bold.setBold(true);
-    PanTema->setFont(bold);
-    BitBtnIncParSk = ToolButton(client_, "BitBtnIncParSk",
-                                QStringLiteral("Вставить пары скобок: [ ] [ ] ..."), QString());
-    BitBtnIncParSk->setText(QStringLiteral("[ ]"));
-    BitBtnIncParSk->setAutoRaise(false);
-    BitBtnIncParSk->setFocusPolicy(Qt::NoFocus);
-
-    TViewTip = new QTreeWidget(client_);
-    TViewTip->setObjectName(QStringLiteral("TViewTip"));
-    TViewTip->setHeaderHidden(true);
-    TViewTip->setColumnCount(1);
-    TViewTip->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TViewTip->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Long captions scroll sideways instead of being cut.
-    TViewTip->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TViewTip->header()->setStretchLastSection(false);
-
-    PanelPict = new QFrame(client_);
-    PanelPict->setObjectName(QStringLiteral("PanelPict"));
-    PanelPict->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ImageF = new ClickablePanel(PanelPict);
-    ImageF->setObjectName(QStringLiteral("ImageF"));
-    ImageF->setScaledContents(true);
-    ImageF->setContextMenuPolicy(Qt::CustomContextMenu);
-    ImageF->setCursor(Qt::PointingHandCursor);
-
-    PanelPodsk = Panel(client_, "PanelPodsk", QString());
-    PanelPodsk->setIndent(4);
+    topics_ = new TopicTreePanel(startFolder_, programFolder_, client_);
+    topics_->picturePanel()->setParent(client_);
+    topics_->hintLine()->setParent(client_);
 
     PanCloseProg = new QLabel(client_);
     PanCloseProg->setObjectName(QStringLiteral("PanCloseProg"));
     PanCloseProg->setAlignment(Qt::AlignCenter);
     PanCloseProg->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont bold = PanCloseProg->font();
+    bold.setBold(true);
     PanCloseProg->setFont(bold);
     PanCloseProg->hide();
 
@@ -146,9 +108,6 @@ void TFormFace::createControls() {
     fcCalcEdit->setObjectName(QStringLiteral("fcCalcEdit"));
     fcCalcEdit->hide();
     microCalcLook_ = fcCalcEdit->look();
-
-    PopMenuSTR = new QMenu(this);
-    PopMenuSTR->setObjectName(QStringLiteral("PopMenuSTR"));
 }
 
 void TFormFace::setShowMode(int mode) {
@@ -181,8 +140,8 @@ void TFormFace::layoutForShowMode() {
     const bool withButtons = full || mode == 3;
     const bool microCalc = withButtons && showMicroCalc_;
     PanelTools->setVisible(mode != 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{PanTema, BitBtnIncParSk, TViewTip,
-                                                           PanelPict, PanelPodsk})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             topics_, topics_->picturePanel(), topics_->hintLine()})
         widget->setVisible(full);
     BBtnVichisl->setVisible(withButtons);
     BBtnHelp->setVisible(withButtons);
@@ -193,54 +152,89 @@ void TFormFace::layoutForShowMode() {
     QFont lineFont = CBoxMainStr->font();
     lineFont.setPointSize(mode == 2 ? 14 : 12);
     CBoxMainStr->setFont(lineFont);
+
+    // The designed size is the minimum; the compact modes grow only sideways.
+    const int height = kClientHeights[mode];
+    const int frameHeight = menuBar()->sizeHint().height();
+    client_->setMinimumSize(kClientWidth, height);
+    client_->setMaximumHeight(full ? QWIDGETSIZE_MAX : height);
+    setMinimumSize(kClientWidth, height + frameHeight);
+    setMaximumHeight(full ? QWIDGETSIZE_MAX : height + frameHeight);
+    // Between modes 1 and 2 a grown window keeps its height; otherwise the mode's own height.
+    const bool keepsHeight = full && lastLayoutWasFull_ && client_->height() >= height;
+    lastLayoutWasFull_ = full;
+    const QSize clientSize(std::max(client_->width(), kClientWidth),
+                           keepsHeight ? client_->height() : height);
+    client_->resize(clientSize);
+    resize(clientSize.width(), clientSize.height() + frameHeight);
+    placeControls();
+
+    if (activated_ && mode != 1 && mode != 2)
+        CBoxMainStr->setFocus();
+}
+
+void TFormFace::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeControls();
+}
+
+void TFormFace::placeControls() {
+    const int mode = showMode_;
+    const bool full = mode == 1 || mode == 2;
+    const bool microCalc = (full || mode == 3) && showMicroCalc_;
+    const int width = std::max(client_->width(), kClientWidth);
+    const int height = std::max(client_->height(), kClientHeights[mode]);
+    const int extraWidth = width - kClientWidth;
+    const int extraHeight = height - kClientHeights[mode];
     const int lineHeight = CBoxMainStr->sizeHint().height();
 
-    static constexpr int kClientHeights[] = {28, 311, 318, 86, 58};
-    const int height = kClientHeights[mode];
-    PanelTools->setGeometry(0, 0, kClientWidth, kToolbarHeight);
-    PanelLine1->setGeometry(0, height - kStripeHeight, kClientWidth, kStripeHeight);
+    PanelTools->setGeometry(0, 0, width, kToolbarHeight);
+    PanelLine1->setGeometry(0, height - kStripeHeight, width, kStripeHeight);
 
     int buttonTop = 0;
     int buttonLeft = 2;
     int buttonHeight = 26;
-    int lineRight = 0;  // right edge of the input line
     if (full) {
+        // The tree takes two fifths of the extra width, the picture the rest.
         const int top = kToolbarHeight + 2;
-        PanTema->setGeometry(2, top, kTreeWidth - 26, 22);
-        BitBtnIncParSk->setGeometry(kTreeWidth - 23, top, 25, 22);
-        const int treeTop = top + 24;
+        const int treeWidth = kTreeWidth + extraWidth * 2 / 5;
+        const int pictureLeft = 2 + treeWidth + 2;
+        const int pictureWidth = width - 2 - pictureLeft;
+        QWidget* picture = topics_->picturePanel();
+        QWidget* hint = topics_->hintLine();
         if (mode == 1) {
-            TViewTip->setGeometry(2, treeTop, kTreeWidth, 164);
-            PanelPict->setGeometry(kPictureLeft, top, kPictureWidth, treeTop + 164 - top);
-            PanelPodsk->setGeometry(2, treeTop + 166, kClientWidth - 4, kHintHeight);
-            CBoxMainStr->setGeometry(2, PanelPodsk->geometry().bottom() + 3, 589, lineHeight);
+            const int treeHeight = kTreeHeight + extraHeight;
+            topics_->setGeometry(2, top, treeWidth, treeHeight);
+            picture->setGeometry(pictureLeft, top, pictureWidth, treeHeight);
+            hint->setGeometry(2, top + treeHeight + 2, width - 4, kHintHeight);
+            CBoxMainStr->setGeometry(2, hint->geometry().bottom() + 3, width - 3, lineHeight);
             buttonTop = CBoxMainStr->geometry().bottom() + 2;
-            PanCloseProg->setGeometry(240, buttonTop, 350, 26);
+            PanCloseProg->setGeometry(width - 2 - kBannerWidth, buttonTop, kBannerWidth, 26);
         } else {
             const int hintTop = height - kStripeHeight - 2 - kHintHeight;
-            PanelPodsk->setGeometry(2, hintTop, kClientWidth - 4, kHintHeight);
-            TViewTip->setGeometry(2, treeTop, kTreeWidth, hintTop - 2 - treeTop);
+            hint->setGeometry(2, hintTop, width - 4, kHintHeight);
+            topics_->setGeometry(2, top, treeWidth, hintTop - 2 - top);
             buttonTop = hintTop - 1 - buttonHeight;
             const int lineTop = buttonTop - 2 - lineHeight;
-            PanelPict->setGeometry(kPictureLeft, top, kPictureWidth, lineTop - 2 - top);
-            CBoxMainStr->setGeometry(kPictureLeft, lineTop, kPictureWidth, lineHeight);
-            buttonLeft = kPictureLeft;
-            PanCloseProg->setGeometry(kPictureLeft, buttonTop - 1, kPictureWidth, 28);
+            picture->setGeometry(pictureLeft, top, pictureWidth, lineTop - 2 - top);
+            CBoxMainStr->setGeometry(pictureLeft, lineTop, pictureWidth, lineHeight);
+            buttonLeft = pictureLeft;
+            PanCloseProg->setGeometry(pictureLeft, buttonTop - 1, pictureWidth, 28);
         }
-        ImageF->setGeometry(PanelPict->contentsRect());
     } else if (mode == 3 || mode == 4) {
-        CBoxMainStr->setGeometry(1, kToolbarHeight + 1, kClientWidth - 2, lineHeight);
+        CBoxMainStr->setGeometry(1, kToolbarHeight + 1, width - 2, lineHeight);
         buttonTop = CBoxMainStr->geometry().bottom() + 2;
         buttonHeight = 22;
+        const int bannerLeft = 270 + extraWidth;
         if (mode == 3)
-            PanCloseProg->setGeometry(270, buttonTop, 314, buttonHeight);
+            PanCloseProg->setGeometry(bannerLeft, buttonTop, kCompactBannerWidth, buttonHeight);
         else
-            PanCloseProg->setGeometry(270, CBoxMainStr->y(), 314, lineHeight);
+            PanCloseProg->setGeometry(bannerLeft, CBoxMainStr->y(), kCompactBannerWidth, lineHeight);
     } else {
-        CBoxMainStr->setGeometry(0, 0, kClientWidth, lineHeight);
-        PanCloseProg->setGeometry(kClientWidth - 314, 0, 314, lineHeight);
+        CBoxMainStr->setGeometry(0, 0, width, lineHeight);
+        PanCloseProg->setGeometry(width - kCompactBannerWidth, 0, kCompactBannerWidth, lineHeight);
     }
-    lineRight = CBoxMainStr->geometry().right() + 1;
+    const int lineRight = CBoxMainStr->geometry().right() + 1;
 
     // The calculate and help buttons: wide with captions, or narrow icons in mode 2 when the
     // micro-calculator shares their row.
@@ -259,10 +253,4 @@ void TFormFace::layoutForShowMode() {
         fcCalcEdit->setFontPointSize(mode == 3 ? 10 : 11);
     }
     PanCloseProg->raise();
-
-    client_->setFixedSize(kClientWidth, height);
-    setFixedSize(kClientWidth, height + menuBar()->sizeHint().height());
-
-    if (activated_ && mode != 1 && mode != 2)
-        CBoxMainStr->setFocus();
 }

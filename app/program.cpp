@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/dialogs/inc_func_dialog.h"
@@ -37,10 +38,14 @@ PhysicalConstantTexts FormulaConstants(const settings::PhysicalConstantTexts& te
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("КЕЛ (calculator)"));
+    // No display name: the window system would append it to every window's title, and the
+    // titles are the windows' own captions. The desktop entry names the program.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));
     // The icon lies in the program folder; QIcon reads it only when a window needs it.
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/qel.png")));
+    // The interface is Russian whatever the system's language: Qt's own dialogs and buttons too,
+    // and the dates and numbers of the file dialogs.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -11,8 +11,8 @@ class TFormFace;
 
 namespace qel::app {
 
-// Application title "КЕЛ (calculator)" and Qt's Russian translation (standard buttons read
-// Да/Нет/Отмена/ОК).
+// The application's name and Qt's Russian translation and locale (standard buttons read
+// Да/Нет/Отмена/ОК, file dialogs in Russian).
 void SetUpApplication(QApplication& application);
 
 class Program {

@@ -1,128 +1,187 @@
-// The topic tree of the main window with its caption panel, picture, hint line and pop-up menu:
-// selection, pictures and the bracket command.
+#include "app/topic_tree_panel.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
-#include <QLineEdit>
+#include <QHeaderView>
 #include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/clickable_panel.h"
-#include "app/main_window.h"
 #include "app/panel_colour.h"
-#include "engine/bracket_pattern.h"
+#include "app/topic_picture.h"
+#include "engine/time_addition.h"
 #include "engine/topic_tree.h"
-#include "ui/prompts.h"
 
-using qel::app::MainCommand;
-using qel::app::PaintPanel;
-using qel::app::PaintPanelFace;
+namespace qel::app {
 
 namespace {
 
 constexpr int kAbsoluteIndexRole = Qt::UserRole;
+constexpr int kCaptionHeight = 22;
+
+ClickablePanel* SunkenPanel(ClickablePanel* panel, const char* name) {
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
 
 }  // namespace
 
-void TFormFace::createTopicTree() {
-    const auto& nodes = qel::TopicTree();
-    treeItems_.reserve(nodes.size());
-    for (std::size_t index = 0; index < nodes.size(); ++index) {
-        const qel::TopicNode& node = nodes[index];
-        const QStringList columns{QString::fromStdString(node.caption)};
-        auto* item = node.parent < 0 ? new QTreeWidgetItem(TViewTip, columns)
-                                     : new QTreeWidgetItem(treeItems_.at(node.parent), columns);
-        item->setData(0, kAbsoluteIndexRole, int(index));
-        treeItems_.push_back(item);
-    }
+TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& programFolder,
+                               QWidget* parent)
+    : QWidget(parent), startFolder_(startFolder), programFolder_(programFolder) {
+    setObjectName(QStringLiteral("TopicTreePanel"));
+    caption_ = SunkenPanel(new ClickablePanel(QStringLiteral("Область вычислений"), this), "PanTema");
+    caption_->setAlignment(Qt::AlignCenter);
+    QFont bold = caption_->font();
+    bold.setBold(true);
+    caption_->setFont(bold);
+    caption_->setFixedHeight(kCaptionHeight);
 
-    PopMenuSTR->addAction(QStringLiteral("Вставить в виде строки"), this, &TFormFace::PMIncRasClick);
-    PopMenuSTR->addAction(QStringLiteral("Вставить пары скобок [ ]"), this,
-                          &TFormFace::TViewTipDblClick);
-    PopMenuSTR->addAction(QStringLiteral("Литература"), this,
-                          [this] { action(MainCommand::Literature)->trigger(); });
-}
+    bracketButton_ = new QToolButton(this);
+    bracketButton_->setObjectName(QStringLiteral("BitBtnIncParSk"));
+    bracketButton_->setText(QStringLiteral("[ ]"));
+    bracketButton_->setToolTip(QStringLiteral("Вставить пары скобок: [ ] [ ] ..."));
+    bracketButton_->setStatusTip(bracketButton_->toolTip());
+    bracketButton_->setFocusPolicy(Qt::NoFocus);
+    bracketButton_->setFixedSize(25, kCaptionHeight);
 
-void TFormFace::connectReactions() {
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(QStringLiteral("TViewTip"));
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A caption wider than the tree scrolls sideways instead of being cut.
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
+    tree_->installEventFilter(this);
+
+    picture_ = new TopicPicture(this);
+    hint_ = SunkenPanel(new ClickablePanel(this), "PanelPodsk");
+    hint_->setIndent(4);
+    hint_->setElided(true);
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopMenuSTR"));
+
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->setSpacing(1);
+    captionRow->addWidget(caption_, 1);
+    captionRow->addWidget(bracketButton_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addLayout(captionRow);
+    column->addWidget(tree_, 1);
+
+    createTree();
+    createPopupMenu();
+
     // Selection, not the current item: a tree taking the focus with nothing selected makes its
     // first node current without the user choosing anything.
-    connect(TViewTip, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> selected = TViewTip->selectedItems();
-        if (!selected.isEmpty())
-            TViewTipChange(selected.front());
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &TopicTreePanel::onSelectionChanged);
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &TopicTreePanel::bracketsRequested);
+    connect(caption_, &ClickablePanel::doubleClicked, this, &TopicTreePanel::bracketsRequested);
+    connect(picture_->imageControl(), &ClickablePanel::clicked, this,
+            &TopicTreePanel::bracketsRequested);
+    connect(bracketButton_, &QToolButton::clicked, this, &TopicTreePanel::bracketsRequested);
+    connect(caption_, &ClickablePanel::clicked, this, [this] {
+        tree_->setFocus();
+        PaintPanelFace(hint_);
     });
-    connect(TViewTip, &QTreeWidget::itemDoubleClicked, this, &TFormFace::TViewTipDblClick);
-    connect(PanTema, &qel::app::ClickablePanel::doubleClicked, this, &TFormFace::TViewTipDblClick);
-    connect(ImageF, &qel::app::ClickablePanel::clicked, this, &TFormFace::TViewTipDblClick);
-    connect(BitBtnIncParSk, &QToolButton::clicked, this, &TFormFace::TViewTipDblClick);
-    connect(PanTema, &qel::app::ClickablePanel::clicked, this, [this] {
-        TViewTip->setFocus();
-        PaintPanelFace(PanelPodsk);
+    connect(hint_, &ClickablePanel::clicked, this, [this] {
+        emit hintLineClicked();
+        if (tree_->currentItem() != nullptr && tree_->currentItem() != items_.front())
+            PaintPanel(hint_, kYellow);
     });
-    connect(PanelPodsk, &qel::app::ClickablePanel::clicked, this, [this] {
-        focusLineAtEnd();
-        if (TViewTip->currentItem() != nullptr && TViewTip->currentItem() != treeItems_.front())
-            PaintPanel(PanelPodsk, qel::app::kYellow);
-    });
-    for (QWidget* source : {static_cast<QWidget*>(TViewTip), static_cast<QWidget*>(ImageF)}) {
+    for (QWidget* source : {static_cast<QWidget*>(tree_),
+                            static_cast<QWidget*>(picture_->imageControl())}) {
         connect(source, &QWidget::customContextMenuRequested, this,
-                [this, source](const QPoint& at) { PopMenuSTR->popup(source->mapToGlobal(at)); });
+                [this, source](const QPoint& at) { popup_->popup(source->mapToGlobal(at)); });
     }
-    connect(CBoxMainStr, &QComboBox::editTextChanged, this, [this] {
-        settingsChanged_ = true;
-        PaintPanel(PanelLine1, qel::app::kLime);
-        PaintPanelFace(PanelPodsk);
-    });
-    connect(BBtnVichisl, &QPushButton::clicked, this, &TFormFace::BBtnVichislClick);
-    connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::SpButtonLastVClick);
-    connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::SpButtonLastRClick);
-    connect(ComBoxSelRas, &QComboBox::activated, this, &TFormFace::ComBoxSelRasChange);
+    showStartPicture();
 }
 
-void TFormFace::TViewTipChange(QTreeWidgetItem* item) {
-    if (item == nullptr)
+void TopicTreePanel::createTree() {
+    const auto& nodes = TopicTree();
+    items_.reserve(nodes.size());
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        const TopicNode& node = nodes[index];
+        const QStringList columns{QString::fromStdString(node.caption)};
+        auto* item = node.parent < 0 ? new QTreeWidgetItem(tree_, columns)
+                                     : new QTreeWidgetItem(items_.at(node.parent), columns);
+        item->setData(0, kAbsoluteIndexRole, int(index));
+        item->setToolTip(0, columns.front());
+        items_.push_back(item);
+    }
+}
+
+void TopicTreePanel::createPopupMenu() {
+    popup_->addAction(QStringLiteral("Вставить в &виде строки"), this,
+                      &TopicTreePanel::insertAsLineRequested);
+    popup_->addAction(QStringLiteral("Вставить пары &скобок [ ]"), this,
+                      &TopicTreePanel::bracketsRequested);
+    popup_->addAction(QStringLiteral("&Литература"), this, &TopicTreePanel::literatureRequested);
+    popup_->addSeparator();
+    QAction* fullSize = popup_->addAction(QStringLiteral("&Рисунок в натуральную величину"), this,
+                                          &TopicTreePanel::fullSizePictureRequested);
+    fullSize->setObjectName(QStringLiteral("PMFullSizePicture"));
+    fullSize->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+void TopicTreePanel::onSelectionChanged() {
+    const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+    if (selected.isEmpty())
         return;
-    const int index = item->data(0, kAbsoluteIndexRole).toInt();
-    const qel::TopicNode* node = qel::NodeAt(index);
-    settingsChanged_ = true;
+    const int index = selected.front()->data(0, kAbsoluteIndexRole).toInt();
+    const TopicNode* node = NodeAt(index);
     selectedTopicIndex_ = index;
     calculationCode_ = node->code;
-    timeAdditionMode_ = false;
-    const bool calculation = qel::IsLeaf(index);
-    setTopicCommandsEnabled(calculation, true);
-    PanelPodsk->setText(QString::fromStdString(node->hint));
-    if (node->code == 50301)
-        timeAdditionMode_ = true;
+    timeAdditionMode_ = node->code == kTimeAdditionCode;
+    hint_->setText(QString::fromStdString(node->hint));
     showPicture(QString::fromStdString(node->picture));
+    emit topicSelected(index);
 }
 
-void TFormFace::selectTreeNode(int absoluteIndex) {
-    if (absoluteIndex >= 0 && absoluteIndex < int(treeItems_.size()))
-        TViewTip->setCurrentItem(treeItems_[absoluteIndex]);
+void TopicTreePanel::selectNode(int absoluteIndex) {
+    if (absoluteIndex >= 0 && absoluteIndex < int(items_.size()))
+        tree_->setCurrentItem(items_[absoluteIndex]);
 }
 
-void TFormFace::selectTopic(int absoluteIndex) {
-    selectTreeNode(absoluteIndex);
+void TopicTreePanel::selectTopic(int absoluteIndex) {
+    selectNode(absoluteIndex);
     if (absoluteIndex == 0)
-        showPicture(QString::fromLatin1(qel::kStartPictureName));
+        showPicture(QString::fromLatin1(kStartPictureName));
 }
 
-void TFormFace::disableTopicCommands() {
-    setTopicCommandsEnabled(false, false);
+void TopicTreePanel::focusTree() {
+    tree_->setFocus();
 }
 
-void TFormFace::setTopicCommandsEnabled(bool insertFormula, bool literature) {
-    insertFormulaAllowed_ = insertFormula;
-    literatureAllowed_ = literature;
-    updateCommandEnabled(MainCommand::InsertFormula);
-    updateCommandEnabled(MainCommand::Literature);
+void TopicTreePanel::markBracketsInserted() {
+    if (calculationCode_ > 0)
+        PaintPanel(hint_, kYellow);
 }
 
-QString TFormFace::picturePath(const QString& name) const {
+void TopicTreePanel::clearHintMark() {
+    PaintPanelFace(hint_);
+}
+
+bool TopicTreePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        if (event->type() == QEvent::FocusIn)
+            PaintPanel(caption_, kYellow);
+        else
+            PaintPanelFace(caption_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TopicTreePanel::picturePath(const QString& name) const {
     // A user's own picture in the start folder wins over the one shipped with the program.
     const QString relative = QStringLiteral("Pict/") + name + QStringLiteral(".jpg");
     for (const QString& folder : {startFolder_, programFolder_}) {
@@ -133,46 +192,27 @@ QString TFormFace::picturePath(const QString& name) const {
     return {};
 }
 
-bool TFormFace::showPicture(const QString& name) {
+bool TopicTreePanel::showPicture(const QString& name) {
     QString path = picturePath(name);
     if (path.isEmpty())
-        path = picturePath(QString::fromLatin1(qel::kStartPictureName));
+        path = picturePath(QString::fromLatin1(kStartPictureName));
     if (path.isEmpty())
         return false;  // the picture shown stays
     const QPixmap picture(path);
     if (picture.isNull())
         return false;
-    ImageF->setPixmap(picture);
+    const TopicNode* node = NodeAt(selectedTopicIndex_);
+    picture_->setPicture(picture, node != nullptr && tree_->currentItem() != nullptr
+                                      ? QString::fromStdString(node->caption)
+                                      : QStringLiteral("Рисунок"));
     return true;
 }
 
-void TFormFace::showStartPicture() {
+void TopicTreePanel::showStartPicture() {
     // Without a start picture in the Pict folders the one built into the program shows.
-    if (!showPicture(QString::fromLatin1(qel::kStartPictureName)))
-        ImageF->setPixmap(QPixmap(QStringLiteral(":/pictures/Zast-001.jpg")));
+    if (!showPicture(QString::fromLatin1(kStartPictureName)))
+        picture_->setPicture(QPixmap(QStringLiteral(":/pictures/Zast-001.jpg")),
+                             QStringLiteral("Рисунок"));
 }
 
-void TFormFace::TViewTipDblClick() {
-    if (const auto text = qel::BracketCommandText(calculationCode_, lineText().toStdString())) {
-        setLineText(QString::fromStdString(*text));
-        CBoxMainStr->setFocus();
-    }
-    if (calculationCode_ > 0)
-        PaintPanel(PanelPodsk, qel::app::kYellow);
-}
-
-void TFormFace::PMIncRasClick() {
-    QAction* insertFormula = action(MainCommand::InsertFormula);
-    if (insertFormula->isEnabled())
-        insertFormula->trigger();
-    else
-        prompts_.message(this, qel::ui::MessageKind::Error,
-                         QStringLiteral("Выберите тип расчета (формулу)..."), QMessageBox::Ok);
-}
-
-void TFormFace::paintTopicCaption(bool treeFocused) {
-    if (treeFocused)
-        PaintPanel(PanTema, qel::app::kYellow);
-    else
-        PaintPanelFace(PanTema);
-}
+}  // namespace qel::app

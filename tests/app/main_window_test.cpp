@@ -1,14 +1,17 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -57,6 +60,14 @@ private:
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QVERIFY(picture.save(folder + QStringLiteral("/Pict/") + name + QStringLiteral(".jpg")));
+    }
+    // What the window system delivers for a double-click: press, release, press, double-click,
+    // release.
+    static void doubleClick(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::mousePress(widget, Qt::LeftButton);
+        QTest::mouseDClick(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton);
     }
     QSize shownPictureSize() const {
         return control<QLabel>("ImageF")->pixmap().size();
@@ -434,6 +445,179 @@ private slots:
         QStatusTipEvent otherHint(QStringLiteral("О Программе..."));
         QApplication::sendEvent(face_.get(), &otherHint);
         QVERIFY(!banner->isVisibleTo(face_.get()));
+    }
+
+    void upAndDownWalkTheEnteredExpressionsNewestFirst() {
+        for (const char* text : {"1+1", "2+2", "3+3"})
+            calculate(QString::fromLatin1(text));
+        const QStringList history = face_->history();
+        const int currentItem = line()->currentIndex();
+        face_->setLineText(QString());
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("4*"));
+        const struct {
+            Qt::Key key;
+            const char* shown;
+        } steps[] = {{Qt::Key_Up, "3+3"},   {Qt::Key_Up, "2+2"},  {Qt::Key_Up, "1+1"},
+                     {Qt::Key_Up, "1+1"},   {Qt::Key_Down, "2+2"}, {Qt::Key_Down, "3+3"},
+                     {Qt::Key_Down, "4*"},  {Qt::Key_Down, "4*"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(line()->lineEdit(), step.key);
+            QCOMPARE(face_->lineText(), QString::fromLatin1(step.shown));
+        }
+        // The drop-down stays as it was, and an edit starts the walk afresh.
+        QCOMPARE(face_->history(), history);
+        QCOMPARE(line()->currentIndex(), currentItem);
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Up);
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("0"));
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Up);
+        QCOMPARE(face_->lineText(), QStringLiteral("3+3"));
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Down);
+        QCOMPARE(face_->lineText(), QStringLiteral("3+30"));
+    }
+
+    void bracketCommandSelectsTheFirstEmptyPairForTyping_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plain pairs") << 1006 << QStringLiteral("[5] [ ]");
+        QTest::newRow("3058: the first empty pair after the given value")
+            << 3058 << QStringLiteral("[2.56] [5] [ ]");
+        QTest::newRow("time addition: no empty pair, the first pair's content")
+            << 50301 << QStringLiteral("[5] [00:00:00] [-00:00:00]");
+    }
+    void bracketCommandSelectsTheFirstEmptyPairForTyping() {
+        QFETCH(int, code);
+        QFETCH(QString, typed);
+        selectCode(code);
+        face_->setLineText(QString());
+        control<QToolButton>("BitBtnIncParSk")->click();
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("5"));
+        QCOMPARE(face_->lineText(), typed);
+    }
+
+    void doubleClicksOnTheCaptionAndPictureRunTheBracketCommandOnce() {
+        face_->show();
+        QVERIFY(QTest::qWaitForWindowActive(face_.get()));
+        selectCode(1006);
+        face_->setLineText(QString());
+        tree()->setFocus();
+        doubleClick(control<QLabel>("PanTema"));
+        QCOMPARE(face_->lineText(), QStringLiteral("[ ] [ ]"));
+        // The values typed next go into the line, not the tree.
+        QCOMPARE(QApplication::focusWidget(), line());
+        face_->setLineText(QString());
+        doubleClick(control<QLabel>("ImageF"));
+        QCOMPARE(face_->lineText(), QStringLiteral("[ ] [ ]"));
+        QTest::mouseClick(control<QLabel>("ImageF"), Qt::LeftButton);
+        QCOMPARE(face_->lineText(), QString());
+    }
+
+    void windowGrowsTreeAndPictureAndKeepsEveryControlInside() {
+        face_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(face_.get()));
+        for (int mode : {1, 2}) {
+            face_->setShowMode(mode);
+            auto* topics = control<QWidget>("TopicTreePanel");
+            auto* picture = control<QWidget>("PanelPict");
+            const QSize designedTree = topics->size();
+            const QSize designedPicture = picture->size();
+            QCOMPARE(face_->minimumSize(), face_->size());
+            QCOMPARE(face_->centralWidget()->minimumSize(), face_->centralWidget()->size());
+            face_->resize(1200, 800);
+            QTRY_COMPARE(face_->centralWidget()->width(), 1200);
+            QVERIFY(topics->width() > designedTree.width());
+            QVERIFY(topics->height() > designedTree.height());
+            QVERIFY(picture->width() > designedPicture.width());
+            QVERIFY(picture->height() > designedPicture.height());
+            const QRect client = face_->centralWidget()->rect();
+            for (const char* name : {"TopicTreePanel", "PanelPict", "PanelPodsk", "CBoxMainStr",
+                                     "BBtnVichisl", "BBtnHelp", "PanelLine1", "PanelTools"})
+                QVERIFY2(client.contains(control<QWidget>(name)->geometry()), name);
+            QVERIFY(!topics->geometry().intersects(picture->geometry()));
+            face_->resize(100, 100);  // held at the designed size
+            QTRY_COMPARE(face_->centralWidget()->size(), QSize(592, mode == 1 ? 311 : 318));
+        }
+        face_->setShowMode(3);
+        QCOMPARE(face_->maximumHeight(), face_->minimumHeight());
+    }
+
+    void treeNamesFitAtTheDesignedSizeOrScrollAndCarryTheirTooltip() {
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+            QCOMPARE((*it)->toolTip(0), (*it)->text(0));
+    }
+
+    void fullSizePictureOpensInAWindowOfItsOwn() {
+        makePicture(startFolder_->path(), QStringLiteral("SkorVD"), QSize(400, 300));
+        selectCode(1006);
+        auto* fullSize = face_->findChild<QAction*>(QStringLiteral("PMFullSizePicture"));
+        QVERIFY(fullSize != nullptr);
+        QVERIFY(!fullSize->shortcut().isEmpty());
+        fullSize->trigger();
+        auto* window = face_->findChild<QWidget*>(QStringLiteral("FullSizePicture"));
+        QVERIFY(window != nullptr && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("по диаметру"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("FullSizeImage"))->pixmap().size(),
+                 QSize(400, 300));
+        window->close();
+    }
+
+    void closingAsksTheWindowsOpenOverItFirstAndOneThatStaysKeepsItOpen() {
+        // A window with unsaved work whose user answers "Прервать" refuses to close.
+        class GuardedWindow : public QDialog {
+        public:
+            using QDialog::QDialog;
+            bool refuse = true;
+            int asked = 0;
+
+        protected:
+            void closeEvent(QCloseEvent* event) override {
+                ++asked;
+                if (refuse)
+                    event->ignore();
+            }
+        };
+        bool mainWindowAsked = false;
+        face_->setCloseRequestHook([&mainWindowAsked] { return mainWindowAsked = true; });
+        face_->show();
+        GuardedWindow list(face_.get());
+        list.setModal(true);
+        list.show();
+        QVERIFY(!face_->close());
+        QCOMPARE(list.asked, 1);
+        QVERIFY(list.isVisible() && face_->isVisible());
+        QVERIFY(!mainWindowAsked);  // nothing else is asked while the program stays
+        list.refuse = false;
+        QVERIFY(face_->close());
+        QVERIFY(!list.isVisible());
+        QVERIFY(mainWindowAsked);
+    }
+
+    void helpGoesToTheBrowserElseToAWindowOfItsOwnAndSaysWhenMissing() {
+        QStringList opened;
+        bool browserStarts = true;
+        face_->setHelpBrowser([&](const QString& path) {
+            opened << path;
+            return browserStarts;
+        });
+        QFile help(startFolder_->filePath(QStringLiteral("Qel.html")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("<html><body><h1>Помощь</h1></body></html>");
+        help.close();
+        face_->BBtnHelpClick();
+        QCOMPARE(opened, QStringList{QFileInfo(help).absoluteFilePath()});
+        QVERIFY(face_->findChild<QWidget*>(QStringLiteral("HelpWindow")) == nullptr);
+        browserStarts = false;
+        face_->BBtnHelpClick();
+        auto* window = face_->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+        QVERIFY(window != nullptr && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Помощь"));
+        window->close();
+        QVERIFY(prompts_->asked.isEmpty());
+        QVERIFY(help.remove());
+        QDir::setCurrent(QDir::tempPath());  // the program folder holds no help in tests either
+        face_->BBtnHelpClick();
+        QCOMPARE(prompts_->asked.size(), 1);
+        QVERIFY(prompts_->lastAsked().text.contains(QStringLiteral("Qel.html")));
+        QVERIFY(prompts_->lastAsked().text.contains(QDir::toNativeSeparators(QDir::tempPath())));
     }
 
     void editingTheLineMarksSettingsChanged() {

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
+#include <QMap>
+#include <QWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +22,9 @@ private slots:
         QTemporaryDir startFolder;
         QVERIFY(QDir::setCurrent(startFolder.path()));
         qel::app::SetUpApplication(*qApp);
-        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("КЕЛ (calculator)"));
+        // Nothing is appended to the windows' captions by the window system.
+        QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+        QCOMPARE(QLocale().language(), QLocale::Russian);
         // Standard buttons read in Russian.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
@@ -32,6 +37,27 @@ private slots:
                  QStringLiteral("Калькулятор для проектирования инженерных систем"));
         QCOMPARE(face.findChild<QPushButton*>(QStringLiteral("BBtnVichisl"))->text(),
                  QStringLiteral("Вычислить"));
+        // Every window the program keeps carries its designed caption, and the window system
+        // gets exactly that caption.
+        const QMap<QString, QString> captions{
+            {QStringLiteral("TFormFace"), QStringLiteral("Калькулятор для проектирования инженерных систем")},
+            {QStringLiteral("TFormOptions"), QStringLiteral("Настройки")},
+            {QStringLiteral("TVopros"), QStringLiteral("Уточнение...")},
+            {QStringLiteral("qel::lists::TFormMem"), QStringLiteral("Память Калькулятора")},
+            {QStringLiteral("qel::lists::TFormVirStrings"), QStringLiteral("Вычисление списков выражений")},
+            {QStringLiteral("TFormIncFunc"), QStringLiteral("Вставить формулу расчета в строку ввода")},
+        };
+        QStringList seen;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const QString type = QString::fromLatin1(window->metaObject()->className());
+            if (!captions.contains(type))
+                continue;
+            seen << type;
+            QCOMPARE(window->windowTitle(), captions.value(type));
+            window->winId();
+            QCOMPARE(window->windowHandle()->title(), window->windowTitle());
+        }
+        QCOMPARE(seen.size(), captions.size());
 
         QTimer::singleShot(0, &face, &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);

@@ -260,7 +260,10 @@ private slots:
     void literatureCommandShowsTheReferencesOrTheMarkError() {
         QTemporaryDir folder;
         qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
-        QVERIFY(prompts_.asked.isEmpty());  // no file: nothing at all
+        // No file: the command says where it looked and what a file looks like.
+        QCOMPARE(prompts_.lastAsked().kind, MessageKind::Information);
+        QVERIFY(prompts_.lastAsked().text.contains(QDir::toNativeSeparators(folder.path())));
+        QVERIFY(prompts_.lastAsked().text.contains("[LitPoints]"));
         const std::string path = folder.filePath("Qel.lit").toStdString();
         std::ofstream(path) << "[Program]\nName=QEL\n[LitPoints]\nLP-0=1:/\n[Literature]\n"
                                "Lit-01=Справочник\n";

@@ -1,0 +1,70 @@
+// How the main window's components talk: the topic tree panel's requests and selection, the
+// input line's edits, and the buttons around them.
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/input_line.h"
+#include "app/main_window.h"
+#include "app/panel_colour.h"
+#include "app/topic_picture.h"
+#include "app/topic_tree_panel.h"
+#include "engine/bracket_pattern.h"
+#include "engine/topic_tree.h"
+#include "ui/prompts.h"
+
+using qel::app::MainCommand;
+using qel::app::PaintPanel;
+using qel::app::TopicTreePanel;
+
+void TFormFace::connectReactions() {
+    connect(topics_, &TopicTreePanel::topicSelected, this, &TFormFace::onTopicSelected);
+    connect(topics_, &TopicTreePanel::bracketsRequested, this, &TFormFace::TViewTipDblClick);
+    connect(topics_, &TopicTreePanel::insertAsLineRequested, this, &TFormFace::PMIncRasClick);
+    connect(topics_, &TopicTreePanel::literatureRequested, this,
+            [this] { action(MainCommand::Literature)->trigger(); });
+    connect(topics_, &TopicTreePanel::fullSizePictureRequested, topics_->picturePanel(),
+            &qel::app::TopicPicture::showFullSize);
+    connect(topics_, &TopicTreePanel::hintLineClicked, CBoxMainStr, &qel::app::InputLine::focusAtEnd);
+    connect(CBoxMainStr, &qel::app::InputLine::edited, this, [this] {
+        settingsChanged_ = true;
+        PaintPanel(PanelLine1, qel::app::kLime);
+        topics_->clearHintMark();
+    });
+    connect(BBtnVichisl, &QPushButton::clicked, this, &TFormFace::BBtnVichislClick);
+    connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::SpButtonLastVClick);
+    connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::SpButtonLastRClick);
+    connect(ComBoxSelRas, &QComboBox::activated, this, &TFormFace::ComBoxSelRasChange);
+}
+
+void TFormFace::onTopicSelected(int absoluteIndex) {
+    settingsChanged_ = true;
+    setTopicCommandsEnabled(qel::IsLeaf(absoluteIndex), true);
+}
+
+void TFormFace::setTopicCommandsEnabled(bool insertFormula, bool literature) {
+    insertFormulaAllowed_ = insertFormula;
+    literatureAllowed_ = literature;
+    updateCommandEnabled(MainCommand::InsertFormula);
+    updateCommandEnabled(MainCommand::Literature);
+}
+
+void TFormFace::TViewTipDblClick() {
+    const int code = calculationCode();
+    if (const auto text = qel::BracketCommandText(code, lineText().toStdString())) {
+        // The values are typed next: the line takes the focus whoever asked.
+        CBoxMainStr->setBracketText(QString::fromStdString(*text));
+    }
+    topics_->markBracketsInserted();
+}
+
+void TFormFace::PMIncRasClick() {
+    QAction* insertFormula = action(MainCommand::InsertFormula);
+    if (insertFormula->isEnabled())
+        insertFormula->trigger();
+    else
+        prompts_.message(this, qel::ui::MessageKind::Error,
+                         QStringLiteral("Выберите тип расчета (формулу)..."), QMessageBox::Ok);
+}
