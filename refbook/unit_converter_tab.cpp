@@ -61,6 +61,7 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
     // One line above the units: how to type, or what is wrong with what was typed.
     LabelProblem = new QLabel(kHint);
     LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
+    LabelProblem->setWordWrap(true);
     layout->addWidget(LabelProblem);
 
     auto* scroll = new QScrollArea;

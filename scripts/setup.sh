@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   libsimpleini-dev libmuparser-dev
-  xvfb xauth fonts-dejavu-core xdotool
+  xvfb xauth fonts-dejavu-core xdotool openbox
   help2man lintian appstream desktop-file-utils
 )
 
