@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
 
 #include "app/input_line.h"
+#include "app/status_area.h"
 #include "app/topic_tree_panel.h"
 #include "build_info.h"
 #include "app/dialogs/about_window.h"
@@ -70,6 +73,7 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     layoutForShowMode();
     centreOnScreen();
     readProgramSettings();
+    refreshIndicators();
     qApp->installEventFilter(this);
 }
 
@@ -79,6 +83,7 @@ TFormFace::~TFormFace() {
 
 void TFormFace::setEvaluationContextSource(std::function<qel::EvaluationContext()> source) {
     contextSource_ = std::move(source);
+    refreshIndicators();
 }
 
 void TFormFace::setEscExitSource(std::function<bool()> source) {
@@ -96,6 +101,25 @@ void TFormFace::setFirstActivationHook(std::function<void()> hook) {
 
 void TFormFace::setCloseRequestHook(std::function<bool()> hook) {
     closeRequestHook_ = std::move(hook);
+}
+
+void TFormFace::setSettingsFileSource(std::function<QString()> source) {
+    settingsFileSource_ = std::move(source);
+    refreshIndicators();
+}
+
+void TFormFace::setSettingsChanged(bool changed) {
+    settingsChanged_ = changed;
+    refreshIndicators();
+}
+
+void TFormFace::refreshIndicators() {
+    static const QString kAngleUnits[] = {QStringLiteral("РАД"), QStringLiteral("ГРАД"),
+                                          QStringLiteral("ГОН")};
+    const qel::EvaluationContext context = evaluationContext();
+    status_->setAngleAndAccuracy(kAngleUnits[static_cast<int>(context.angleUnit)], context.accuracy);
+    status_->setSettingsFile(settingsFileSource_ ? settingsFileSource_() : QString(),
+                             settingsChanged_);
 }
 
 void TFormFace::setMenuHintForwarder(std::function<void(const QString&)> forwarder) {
@@ -197,6 +221,7 @@ void TFormFace::runCommand(MainCommand command) {
     }
     if (const auto& handler = handlers_[static_cast<std::size_t>(command)])
         handler();
+    refreshIndicators();
 }
 
 void TFormFace::updateCommandEnabled(MainCommand command) {
@@ -258,6 +283,24 @@ void TFormFace::NNastrOptionsClick() {
     if (const auto& handler = handlers_[std::size_t(MainCommand::Options)])
         handler();
     layoutForShowMode();
+    refreshIndicators();
+}
+
+void TFormFace::openOptionsAt(const QString& controlName) {
+    // Once the dialog is up: the page holding the control comes to the front, and the control
+    // takes the focus.
+    QTimer::singleShot(0, this, [controlName] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* control = dialog ? dialog->findChild<QWidget*>(controlName) : nullptr;
+        if (control == nullptr)
+            return;
+        for (QWidget* page = control; page != dialog; page = page->parentWidget()) {
+            if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget()))
+                pages->setCurrentWidget(page);
+        }
+        control->setFocus(Qt::OtherFocusReason);
+    });
+    NNastrOptionsClick();
 }
 
 // --- Start-up settings ----------------------------------------------------------------------

@@ -37,6 +37,7 @@ class LibraryLoader;
 
 namespace qel::app {
 class InputLine;
+class StatusArea;
 class TopicTreePanel;
 }
 
@@ -64,6 +65,8 @@ public:
     void setFirstActivationHook(std::function<void()> hook);
     // Asked before the window closes; false keeps it open (confirmation, settings file).
     void setCloseRequestHook(std::function<bool()> hook);
+    // The current settings file's path, for the status area (empty: none).
+    void setSettingsFileSource(std::function<QString()> source);
     // How F1 hands the help document to a browser (the desktop's by default).
     void setHelpBrowser(qel::dialogs::BrowserOpener opener);
     // Menu hints that are not the main window's own go on to the expression list window.
@@ -98,7 +101,7 @@ public:
     // --- SettingsTarget ---
     QWidget* dialogParent() override { return this; }
     bool settingsChanged() const override { return settingsChanged_; }
-    void setSettingsChanged(bool changed) override { settingsChanged_ = changed; }
+    void setSettingsChanged(bool changed) override;
     int historyCount() const override;
     void clearHistory() override;
     void appendHistory(const QString& expression) override;
@@ -137,6 +140,8 @@ public slots:
     void SpButtonEnciklopClick();
     void SpButtonMemClick();
     void NNastrOptionsClick();
+    // The options dialog with the named control in view and focused.
+    void openOptionsAt(const QString& controlName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -171,6 +176,9 @@ private:
     bool handleKeyPress(QKeyEvent* event);
     void showMenuHint(const QString& hint);
 
+    // The angle unit, accuracy and settings file as they stand now.
+    void refreshIndicators();
+
     void runCommand(qel::app::MainCommand command);
     void updateCommandEnabled(qel::app::MainCommand command);
 
@@ -182,6 +190,7 @@ private:
     QWidget* PanelTools = nullptr;
     qel::app::InputLine* CBoxMainStr = nullptr;
     qel::app::TopicTreePanel* topics_ = nullptr;
+    qel::app::StatusArea* status_ = nullptr;
     QComboBox* ComBoxSelRas = nullptr;
     QPushButton* BBtnVichisl = nullptr;
     QPushButton* BBtnHelp = nullptr;
@@ -218,6 +227,7 @@ private:
     std::function<void()> firstActivationHook_;
     std::function<bool()> closeRequestHook_;
     std::function<void(const QString&)> menuHintForwarder_;
+    std::function<QString()> settingsFileSource_;
     qel::dialogs::BrowserOpener helpBrowser_ = qel::dialogs::OpenInDesktopBrowser;
     std::unique_ptr<qel::ui::LibraryLoader> referenceLibrary_;
     std::unique_ptr<qel::ui::LibraryLoader> encyclopediaLibrary_;

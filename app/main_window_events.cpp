@@ -59,6 +59,7 @@ bool TFormFace::event(QEvent* event) {
                 firstActivationHook_();
             activated_ = true;
         }
+        refreshIndicators();
         break;
     default: break;
     }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "app/clickable_panel.h"
@@ -15,11 +16,13 @@
 #include "app/input_line.h"
 #include "app/main_window.h"
 #include "app/panel_colour.h"
+#include "app/status_area.h"
 #include "app/topic_picture.h"
 #include "app/topic_tree_panel.h"
 
 using qel::app::InputLine;
 using qel::app::PaintPanel;
+using qel::app::StatusArea;
 using qel::app::TopicTreePanel;
 
 namespace {
@@ -108,6 +111,10 @@ void TFormFace::createControls() {
     fcCalcEdit->setObjectName(QStringLiteral("fcCalcEdit"));
     fcCalcEdit->hide();
     microCalcLook_ = fcCalcEdit->look();
+
+    status_ = new StatusArea;
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(true);
 }
 
 void TFormFace::setShowMode(int mode) {
@@ -153,9 +160,13 @@ void TFormFace::layoutForShowMode() {
     lineFont.setPointSize(mode == 2 ? 14 : 12);
     CBoxMainStr->setFont(lineFont);
 
+    // The status area shows under every mode but the bare input line.
+    statusBar()->setVisible(mode != 0);
+
     // The designed size is the minimum; the compact modes grow only sideways.
     const int height = kClientHeights[mode];
-    const int frameHeight = menuBar()->sizeHint().height();
+    const int frameHeight = menuBar()->sizeHint().height() +
+                            (mode != 0 ? statusBar()->sizeHint().height() : 0);
     client_->setMinimumSize(kClientWidth, height);
     client_->setMaximumHeight(full ? QWIDGETSIZE_MAX : height);
     setMinimumSize(kClientWidth, height + frameHeight);

@@ -9,6 +9,7 @@
 #include "app/input_line.h"
 #include "app/main_window.h"
 #include "app/panel_colour.h"
+#include "app/status_area.h"
 #include "app/topic_picture.h"
 #include "app/topic_tree_panel.h"
 #include "engine/bracket_pattern.h"
@@ -32,7 +33,11 @@ void TFormFace::connectReactions() {
         settingsChanged_ = true;
         PaintPanel(PanelLine1, qel::app::kLime);
         topics_->clearHintMark();
+        status_->clearMessage();
+        refreshIndicators();
     });
+    connect(status_, &qel::app::StatusArea::indicatorClicked, this,
+            [this] { openOptionsAt(QStringLiteral("GrBoxUgls")); });
     connect(BBtnVichisl, &QPushButton::clicked, this, &TFormFace::BBtnVichislClick);
     connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::SpButtonLastVClick);
     connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::SpButtonLastRClick);

@@ -90,6 +90,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     QObject::connect(&w.options, &TFormOptions::recentFileChosen, &w.files,
                      &settings::SettingsFileCommands::chooseRecentFile);
     face.setFirstActivationHook([&w] { w.files.autoload(); });
+    face.setSettingsFileSource([&w] { return w.files.currentFile(); });
     face.setCloseRequestHook([&w] { return w.files.confirmExit(); });
 
     // Commands the memory and list windows offer as well.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,7 +139,9 @@ QWidget* TFormOptions::createGeneralPage() {
     PanelToch->setAutoFillBackground(true);
     EditToch = new QLineEdit("12", page);
     EditToch->setObjectName("EditToch");
-    EditToch->setReadOnly(true);
+    // Typed as well as stepped with the buttons: whole numbers of decimals only.
+    EditToch->setValidator(new QIntValidator(kMinPrecision, kMaxPrecision, EditToch));
+    EditToch->setToolTip("Число знаков после запятой, от 1 до 16");
     EditToch->setAlignment(Qt::AlignCenter);
     EditToch->setMaximumWidth(60);
     SpButDown = new QToolButton(page);

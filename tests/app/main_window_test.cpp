@@ -620,6 +620,31 @@ private slots:
         QVERIFY(prompts_->lastAsked().text.contains(QDir::toNativeSeparators(QDir::tempPath())));
     }
 
+    void indicatorsShowAngleUnitAccuracyAndTheSettingsFile() {
+        qel::EvaluationContext context;
+        context.angleUnit = qel::AngleUnit::Degrees;
+        context.accuracy = 8;
+        face_->setEvaluationContextSource([&context] { return context; });
+        QString file;
+        face_->setSettingsFileSource([&file] { return file; });
+        auto* indicator = control<QToolButton>("SpButtonAngleAccuracy");
+        auto* settingsFile = control<QLabel>("LabelSettingsFile");
+        QCOMPARE(indicator->text(), QStringLiteral("ГРАД · 8"));
+        QCOMPARE(settingsFile->text(), QStringLiteral("без файла настроек"));
+        file = startFolder_->filePath(QStringLiteral("проект.ini"));
+        face_->setSettingsChanged(false);
+        QCOMPARE(settingsFile->text(), QStringLiteral("проект.ini"));
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("1"));  // an edit is a change to save
+        QCOMPARE(settingsFile->text(), QStringLiteral("проект.ini *"));
+        context.angleUnit = qel::AngleUnit::Radians;
+        context.accuracy = 15;
+        bool optionsOpened = false;
+        face_->setCommandHandler(MainCommand::Options, [&optionsOpened] { optionsOpened = true; });
+        indicator->click();
+        QVERIFY(optionsOpened);
+        QCOMPARE(indicator->text(), QStringLiteral("РАД · 15"));  // as the options left them
+    }
+
     void editingTheLineMarksSettingsChanged() {
         face_->setSettingsChanged(false);
         QTest::keyClicks(line()->lineEdit(), QStringLiteral("7"));
