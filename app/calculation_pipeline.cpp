@@ -8,6 +8,8 @@
 
 #include "app/input_line.h"
 #include "app/main_window.h"
+#include "app/result_label.h"
+#include "app/status_area.h"
 #include "app/topic_tree_panel.h"
 #include "engine/evaluator.h"
 #include "engine/ready_calculations.h"
@@ -82,14 +84,21 @@ void TFormFace::BBtnVichislClick() {
     setLineText(shown);
     CBoxMainStr->setFocus();
     paintStatusStripeBlue();
-    if (readyCalculation)
+    // A ready calculation names itself in the status area and in its memory row's note, so the
+    // row still says what it is after a restart.
+    QString note;
+    if (readyCalculation) {
         RecordRecentCalculation(QStringLiteral("=") + lineText());
+        const qel::app::ResultLabel label = qel::app::LabelOfResult(calculationCode());
+        status_->showMessage(qel::app::StatusArea::MessageKind::Result, label.sentence(shown));
+        note = QStringLiteral("%1: %2").arg(calculationCode()).arg(label.title);
+    }
 
     const QString separator = QString::fromLatin1(kEntrySeparator);
     if (!history().contains(entered)) {
-        memory_.addEntry((entered + separator + shown + separator).toStdString(), 0);
+        memory_.addEntry((entered + separator + shown + separator + note).toStdString(), 0);
     } else if (const int row = memory_.findExpression(text); row > 0) {
-        memory_.addEntry((separator + shown + separator).toStdString(), row);
+        memory_.addEntry((separator + shown + separator + note).toStdString(), row);
     }
     CBoxMainStr->rememberEntered(entered);
     CBoxMainStr->focusAtEnd();

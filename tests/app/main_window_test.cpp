@@ -645,6 +645,24 @@ private slots:
         QCOMPARE(indicator->text(), QStringLiteral("РАД · 15"));  // as the options left them
     }
 
+    void readyResultIsLabelledInTheStatusAndItsMemoryNote() {
+        selectCode(1);
+        calculate(QStringLiteral("[10] [50]"));
+        const QString value = face_->lineText();
+        QVERIFY(value.startsWith(QStringLiteral("1.4147106")));
+        auto* status = control<QLabel>("LabelStatus");
+        QCOMPARE(status->text(), QStringLiteral("Скорость перемещения жидкости по трубопроводу = ") +
+                                     value + QStringLiteral(" м/с"));
+        QCOMPARE(memory_->row(1).note,
+                 std::string("1: Скорость перемещения жидкости по трубопроводу"));
+        // The next edit clears the message; a plain expression carries no label.
+        QTest::keyClicks(line()->lineEdit(), QStringLiteral("+1"));
+        QVERIFY(status->text().isEmpty());
+        calculate(QStringLiteral("2*2"));
+        QVERIFY(status->text().isEmpty());
+        QCOMPARE(memory_->row(2).note, std::string());
+    }
+
     void editingTheLineMarksSettingsChanged() {
         face_->setSettingsChanged(false);
         QTest::keyClicks(line()->lineEdit(), QStringLiteral("7"));

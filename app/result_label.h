@@ -1,0 +1,20 @@
+#pragma once
+// How a ready calculation's result is named: the calculation's title and the unit of its
+// result, both from the formula catalogue, where a title ends with ", unit".
+
+#include <QString>
+
+namespace qel::app {
+
+struct ResultLabel {
+    QString title;  // "Скорость перемещения жидкости по трубопроводу"
+    QString unit;   // "м/с"; empty for a pure number
+
+    // "title = value unit".
+    QString sentence(const QString& value) const;
+};
+
+// The label of a ready calculation; an empty title for a code that is no calculation.
+ResultLabel LabelOfResult(int code);
+
+}  // namespace qel::app
