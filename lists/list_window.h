@@ -118,6 +118,7 @@ private:
     std::function<EvaluationContext()> context_;
     std::function<int(int)> clarify_;
     QString listFile_;
+    QString layoutFilter_;  // the file type last chosen for the print layout
     bool saved_ = true;
     bool saveAbandoned_ = false;
     bool computing_ = false;

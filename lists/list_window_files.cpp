@@ -24,8 +24,11 @@ namespace qel::lists {
 namespace {
 const QString kListFilter = QStringLiteral(
     "Списки вычислений (*.sl);;Текстовые файлы (*.txt);;Все файлы (*)");
-const QString kLayoutFilter = QStringLiteral(
-    "Текстовые файлы (*.txt);;Списки вычислений (*.sl);;Все файлы (*)");
+// The first two filters choose the layout's encoding; the others keep Windows-1251.
+const QString kLayoutWindowsFilter = QStringLiteral("Текстовые файлы, Windows-1251 (*.txt)");
+const QString kLayoutUtf8Filter = QStringLiteral("Текстовые файлы, UTF-8 (*.txt)");
+const QString kLayoutFilter = kLayoutWindowsFilter + QStringLiteral(";;") + kLayoutUtf8Filter +
+                              QStringLiteral(";;Списки вычислений (*.sl);;Все файлы (*)");
 
 QString WithExtension(const QString& name, const char* extension) {
     return QString::fromStdString(ChangeFileExtension(name.toStdString(), extension));
@@ -193,13 +196,16 @@ void TFormVirStrings::BBtnPrnListClick() {
         prompts_.message(this, ui::MessageKind::Warning, QStringLiteral("Список пуст..."));
         return;
     }
+    QString filter = layoutFilter_;
     const QString name = prompts_.saveFileName(this, QStringLiteral("Оформление списка для печати"),
                                                QDir::currentPath(), kLayoutFilter,
-                                               QStringLiteral("txt"));
+                                               QStringLiteral("txt"), &filter);
     if (name.trimmed().isEmpty()) return;
+    layoutFilter_ = filter;
     const QString path = WithExtension(name, "txt");
-    const std::string text = PrintLayoutText(list_, path.toStdString());
-    if (!settings::writeTextFile(path.toStdString(), text)) {
+    const LayoutEncoding encoding =
+        filter == kLayoutUtf8Filter ? LayoutEncoding::Utf8 : LayoutEncoding::Windows1251;
+    if (!WritePrintLayout(path.toStdString(), list_, encoding)) {
         prompts_.message(this, ui::MessageKind::Error,
                          QStringLiteral("Ошибка при открытии файла:\r\r") + path + QStringLiteral("\r"));
         return;

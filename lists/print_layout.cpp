@@ -49,13 +49,22 @@ private:
         line(kBorder);
     }
 
-    // Appends the next `width` characters of `rest` padded with blanks, consuming them.
-    void column(std::string_view& rest, std::size_t width) {
+    // Appends the next `width` characters of `rest` padded with blanks, consuming them. With
+    // `atWords` a line ends at the last blank before a word the column would cut, and the blanks
+    // there are consumed; a word longer than the column is still cut.
+    void column(std::string_view& rest, std::size_t width, bool atWords = false) {
         text_ += '|';
-        const std::size_t cut = Utf8Offset(rest, width);
-        text_ += rest.substr(0, cut);
-        text_.append(width - Utf8Length(rest.substr(0, cut)), ' ');
-        rest.remove_prefix(cut);
+        std::size_t cut = Utf8Offset(rest, width);
+        std::size_t next = cut;
+        if (atWords && cut < rest.size() && rest[cut] != ' ') {
+            const std::size_t blank = rest.substr(0, cut).find_last_of(' ');
+            if (blank != std::string_view::npos) cut = next = blank;
+        }
+        const std::string_view shown = rest.substr(0, cut);
+        text_ += shown;
+        text_.append(width - Utf8Length(shown), ' ');
+        rest.remove_prefix(next);
+        if (atWords) rest = TrimBlanks(rest);
     }
 
     void tableLines(int number, const ListRow& row) {
@@ -83,7 +92,7 @@ private:
             } else {
                 text_.append(kResultWidth, ' ');
             }
-            column(note, kNoteWidth);
+            column(note, kNoteWidth, true);
             line("|");
             ++counter_;
             first = false;
@@ -99,6 +108,16 @@ private:
 
 std::string PrintLayoutText(const ExpressionList& list, std::string_view layoutPath) {
     return LayoutWriter(layoutPath).finish(list);
+}
+
+std::string PrintLayoutBytes(std::string_view layoutText, LayoutEncoding encoding) {
+    if (encoding == LayoutEncoding::Windows1251) return settings::encodeFileText(layoutText);
+    return std::string(layoutText);
+}
+
+settings::FileResult WritePrintLayout(const std::string& path, const ExpressionList& list,
+                                      LayoutEncoding encoding) {
+    return settings::writeFileAtomically(path, PrintLayoutBytes(PrintLayoutText(list, path), encoding));
 }
 
 }  // namespace qel::lists

@@ -10,6 +10,7 @@ packages=(
   libsimpleini-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core xdotool openbox
   help2man lintian appstream desktop-file-utils
+  poppler-utils
 )
 
 missing=()

@@ -33,12 +33,17 @@ QString DialogPrompts::openFileName(QWidget* parent, const QString& title, const
 }
 
 QString DialogPrompts::saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                                    const QString& filter, const QString& defaultSuffix) {
+                                    const QString& filter, const QString& defaultSuffix,
+                                    QString* chosenFilter) {
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (chosenFilter && !chosenFilter->isEmpty())
+        dialog.selectNameFilter(*chosenFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().first();
 }
 

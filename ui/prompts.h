@@ -27,11 +27,14 @@ public:
                            Buttons buttons = QMessageBox::Ok,
                            Button defaultButton = QMessageBox::NoButton) = 0;
 
-    // File dialogs; an empty result means the user cancelled.
+    // File dialogs; an empty result means the user cancelled. A save dialog given
+    // `chosenFilter` preselects the filter it holds and gives back the one the user chose (the
+    // file type a command writes may depend on it).
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                                 const QString& filter, const QString& defaultSuffix) = 0;
+                                 const QString& filter, const QString& defaultSuffix,
+                                 QString* chosenFilter = nullptr) = 0;
 
     // The font dialog; false when cancelled.
     virtual bool chooseFont(QWidget* parent, QFont& font) = 0;
@@ -45,7 +48,8 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                         const QString& filter, const QString& defaultSuffix) override;
+                         const QString& filter, const QString& defaultSuffix,
+                         QString* chosenFilter = nullptr) override;
     bool chooseFont(QWidget* parent, QFont& font) override;
 };
 

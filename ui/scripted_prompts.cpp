@@ -19,8 +19,11 @@ QString ScriptedPrompts::openFileName(QWidget*, const QString& title, const QStr
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const QString& title, const QString&,
-                                      const QString&, const QString&) {
+                                      const QString& filter, const QString&,
+                                      QString* chosenFilter) {
     fileDialogTitles.push_back(title);
+    if (chosenFilter && !filterAnswers.isEmpty())
+        *chosenFilter = filter.split(QStringLiteral(";;")).value(filterAnswers.takeFirst());
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

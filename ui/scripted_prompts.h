@@ -22,6 +22,9 @@ public:
     QList<Button> messageAnswers;
     QStringList fileAnswers;
     QList<QFont> fontAnswers;
+    // The position of the filter a save dialog that reports its filter is left on; without
+    // one the preselected filter stays.
+    QList<int> filterAnswers;
 
     QList<Asked> asked;
     QStringList fileDialogTitles;
@@ -31,7 +34,8 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                         const QString& filter, const QString& defaultSuffix) override;
+                         const QString& filter, const QString& defaultSuffix,
+                         QString* chosenFilter = nullptr) override;
     bool chooseFont(QWidget* parent, QFont& font) override;
 
     const Asked& lastAsked() const { return asked.back(); }

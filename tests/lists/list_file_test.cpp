@@ -1,5 +1,6 @@
 #include "lists/list_file.h"
 #include "lists/print_layout.h"
+#include "lists/text_pieces.h"
 #include "settings/ini_file.h"
 #include "settings/text_file_codec.h"
 
@@ -142,6 +143,54 @@ TEST_F(ListFileTest, PrintLayoutMatchesTheExpectedFilesByteForByte) {
         SCOPED_TRACE(expectedFile);
         EXPECT_EQ(bytes, Bytes(fs::path(QEL_LISTS_TEST_DATA) / expectedFile));
     }
+}
+
+// The note column of every table line of a one-row layout, trailing blanks dropped.
+std::vector<std::string> NoteLines(const std::string& note) {
+    ExpressionList list;
+    list.setRow(1, {"1", "1", "", note});
+    std::istringstream layout(PrintLayoutText(list, "x.txt"));
+    std::vector<std::string> notes;
+    for (std::string line; std::getline(layout, line);) {
+        if (line.rfind("|  1.|", 0) != 0 && line.rfind("|    |", 0) != 0) continue;
+        std::string cell = line.substr(line.rfind('|', line.size() - 2) + 1);
+        cell.pop_back();
+        notes.push_back(cell.substr(0, cell.find_last_not_of(' ') + 1));
+    }
+    notes.pop_back();  // the footer's empty line
+    return notes;
+}
+
+TEST_F(ListFileTest, NotesBreakBetweenWordsUnlessAWordIsLongerThanTheColumn) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Скорость в Ду32", {"Скорость в", "Ду32"}},
+        {"двенадцать12 и ещё", {"двенадцать12", "и ещё"}},  // a word that fills the column
+        {"Теплоснабжение здания", {"Теплоснабжен", "ие здания"}},
+        {"a   b", {"a   b"}},
+        {"абв           где", {"абв", "где"}},  // blanks at the break are not carried over
+        {"Δp, Па", {"Δp, Па"}},
+    };
+    for (const auto& [note, expected] : cases) {
+        SCOPED_TRACE(note);
+        EXPECT_EQ(NoteLines(note), expected);
+    }
+}
+
+TEST_F(ListFileTest, Utf8LayoutHoldsTheSameTextAsTheWindowsOne) {
+    const ExpressionList list = ListOf({{"2*pi", "6.28", "", "Примечание на тридцать знаков!"},
+                                        {"1/8", "0.125", "#", "Ду 50, «ё»"}});
+    ASSERT_TRUE(WritePrintLayout(path("w.txt"), list, LayoutEncoding::Windows1251));
+    ASSERT_TRUE(WritePrintLayout(path("u.txt"), list, LayoutEncoding::Utf8));
+    const std::string windows = Bytes(folder / "w.txt");
+    const std::string utf8 = Bytes(folder / "u.txt");
+    EXPECT_NE(windows.find("\xCF\xF0\xE8"), std::string::npos);  // "При" in Windows-1251
+    EXPECT_NE(windows.find("|\r\n"), std::string::npos);
+    EXPECT_EQ(utf8.find('\r'), std::string::npos);
+    // The same text apart from the file name in the page header and the line ends.
+    const std::string windowsText = ReplaceAll(settings::decodeFileText(windows), "\r\n", "\n");
+    EXPECT_EQ(ReplaceAll(windowsText, "w.txt", "u.txt"), utf8);
+    EXPECT_NE(utf8.find("|1/8                                    |          0.125|Ду 50, «ё»  |"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -237,6 +237,18 @@ private slots:
         QFile file(layout);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n|  1.|2*pi "));
+        file.close();
+        // The second file type writes UTF-8 with LF line ends, and stays chosen for next time.
+        f.prompts.filterAnswers = {1};
+        f.prompts.fileAnswers = {layout, layout};
+        for (int pass = 0; pass < 2; ++pass) {
+            f.window.BBtnPrnListClick();
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            file.close();
+            QVERIFY(bytes.contains(("Файл: " + layout + "\n").toUtf8()));
+            QVERIFY(!bytes.contains('\r'));
+        }
         f.prompts.fileAnswers = {f.path("no-such-folder/x.txt")};
         f.window.BBtnPrnListClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Ошибка при открытии файла:\r\r") +
