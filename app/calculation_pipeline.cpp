@@ -11,10 +11,7 @@
 #include "app/result_label.h"
 #include "app/status_area.h"
 #include "app/topic_tree_panel.h"
-#include "engine/evaluator.h"
-#include "engine/ready_calculations.h"
-#include "engine/result_format.h"
-#include "engine/time_addition.h"
+#include "engine/input_line.h"
 #include "engine/topic_tree.h"
 #include "lists/memory_model.h"
 #include "ui/prompts.h"
@@ -51,35 +48,22 @@ void TFormFace::BBtnVichislClick() {
         return;
 
     const std::string text = entered.toStdString();
-    QString shown;
-    bool readyCalculation = false;
-    try {
+    qel::LineResult result;
+    {
         BusyPointer busy;
         qel::EvaluationContext context = evaluationContext();
         context.busyHook = busy.hook();
-        long double value = 0;
-        if (entered.contains(QLatin1Char('['))) {
-            if (timeAdditionMode()) {
-                std::string timeText;
-                if (!qel::AddTimeValues(text, calculationCode(), timeText))
-                    return;
-                shown = QString::fromStdString(timeText).trimmed();
-            } else {
-                if (!qel::EvaluateReadyCalculation(text, context, value))
-                    return;
-                shown = QString::fromStdString(qel::FormatForDisplay(value, context));
-            }
-            readyCalculation = true;
-        } else {
-            if (!qel::EvaluateExpression(text, context, value))
-                return;
-            shown = QString::fromStdString(qel::FormatForDisplay(value, context));
-        }
-    } catch (const qel::FloatingPointFault& fault) {
-        prompts_.message(this, qel::ui::MessageKind::Error, QString::fromLatin1(fault.what()),
-                         QMessageBox::Ok);
+        result = qel::EvaluateInputLine(text, context);
+    }
+    if (!result.ok()) {
+        if (result.failure->reason == qel::FailureReason::ArithmeticFault)
+            prompts_.message(this, qel::ui::MessageKind::Error,
+                             QString::fromLatin1(qel::FloatingPointFault(result.failure->fault).what()),
+                             QMessageBox::Ok);
         return;
     }
+    const QString shown = QString::fromStdString(result.shown);
+    const bool readyCalculation = result.route != qel::LineRoute::Expression;
 
     setLineText(shown);
     CBoxMainStr->setFocus();

@@ -162,10 +162,6 @@ int TFormFace::calculationCode() const {
     return topics_->calculationCode();
 }
 
-bool TFormFace::timeAdditionMode() const {
-    return topics_->timeAdditionMode();
-}
-
 int TFormFace::selectedTopicIndex() const {
     return topics_->selectedTopicIndex();
 }

@@ -78,7 +78,6 @@ public:
     QString lineText() const;
     void setLineText(const QString& text);
     int calculationCode() const;
-    bool timeAdditionMode() const;
     int insertionPoint() const;
     int inputLineTop() const;
     QString startFolder() const { return startFolder_; }

@@ -139,8 +139,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     w.formulaDialog.setLiteratureHandler([&face] { face.action(C::Literature)->trigger(); });
     face.setCommandHandler(C::InsertFormula, [&w] {
         const auto text = w.formulaDialog.run(w.face.calculationCode(),
-                                              FormulaConstants(w.options.physicalConstantTexts()),
-                                              w.face.timeAdditionMode());
+                                              FormulaConstants(w.options.physicalConstantTexts()));
         if (text)
             w.face.setLineText(*text);
     });

@@ -12,7 +12,6 @@
 #include "app/clickable_panel.h"
 #include "app/panel_colour.h"
 #include "app/topic_picture.h"
-#include "engine/time_addition.h"
 #include "engine/topic_tree.h"
 
 namespace qel::app {
@@ -141,7 +140,6 @@ void TopicTreePanel::onSelectionChanged() {
     const TopicNode* node = NodeAt(index);
     selectedTopicIndex_ = index;
     calculationCode_ = node->code;
-    timeAdditionMode_ = node->code == kTimeAdditionCode;
     hint_->setText(QString::fromStdString(node->hint));
     showPicture(QString::fromStdString(node->picture));
     emit topicSelected(index);

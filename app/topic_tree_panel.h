@@ -34,7 +34,6 @@ public:
 
     int calculationCode() const { return calculationCode_; }
     int selectedTopicIndex() const { return selectedTopicIndex_; }
-    bool timeAdditionMode() const { return timeAdditionMode_; }
 
     // Selects the node as a click would; index 0 also shows the start picture.
     void selectTopic(int absoluteIndex);
@@ -82,7 +81,6 @@ private:
 
     int calculationCode_ = 0;
     int selectedTopicIndex_ = 0;
-    bool timeAdditionMode_ = false;
 };
 
 }  // namespace qel::app

@@ -1,40 +1,27 @@
 #include "cli/line_evaluation.h"
 
-#include "engine/evaluator.h"
-#include "engine/number_text.h"
-#include "engine/ready_calculations.h"
-#include "engine/result_format.h"
-#include "engine/time_addition.h"
+#include "cli/cli_options.h"
+#include "engine/input_line.h"
 
 namespace qel::cli {
 
-LineOutcome EvaluateLine(std::string_view line, const EvaluationContext& context)
+int ReportLine(std::string_view line, const EvaluationContext& context, bool answerEveryLine,
+               std::ostream& out, std::ostream& err)
 {
-    LineOutcome outcome;
-    if (TrimSpaces(line).empty())
-        return outcome;
-    try {
-        const bool bracketed = line.find('[') != std::string_view::npos;
-        if (bracketed && context.calculationCode == kTimeAdditionCode) {
-            std::string timeText;
-            if (AddTimeValues(line, context.calculationCode, timeText)) {
-                outcome.status = LineOutcome::Status::Shown;
-                outcome.text = TrimSpaces(timeText);
-            }
-            return outcome;
-        }
-        long double value = 0.0L;
-        const bool evaluated = bracketed ? EvaluateReadyCalculation(line, context, value)
-                                         : EvaluateExpression(line, context, value);
-        if (evaluated) {
-            outcome.status = LineOutcome::Status::Shown;
-            outcome.text = FormatForDisplay(value, context);
-        }
-    } catch (const FloatingPointFault& fault) {
-        outcome.status = LineOutcome::Status::FloatingPointFault;
-        outcome.text = fault.what();
+    const LineResult result = EvaluateInputLine(line, context);
+    if (result.ok()) {
+        out << result.shown << '\n';
+        return kExitOk;
     }
-    return outcome;
+    const EvaluationFailure& failure = *result.failure;
+    const bool fault = failure.reason == FailureReason::ArithmeticFault;
+    if (fault)
+        err << FloatingPointFault(failure.fault).what() << '\n';
+    else
+        err << "error: cannot evaluate: " << line << ": " << FailureText(failure) << '\n';
+    if (answerEveryLine)
+        out << '\n';
+    return fault ? kExitFloatingPointFault : kExitCannotEvaluate;
 }
 
 }  // namespace qel::cli

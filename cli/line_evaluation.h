@@ -1,22 +1,17 @@
 #pragma once
-// One line of qelc's input to the text the calculator's input line would show.
+// One line of qelc's input, evaluated as the calculator's input line would be, and reported.
 
-#include <string>
+#include <ostream>
 #include <string_view>
 
 #include "engine/evaluation_context.h"
 
 namespace qel::cli {
 
-struct LineOutcome {
-    enum class Status { Shown, CannotEvaluate, FloatingPointFault };
-    Status status = Status::CannotEvaluate;
-    std::string text;  // the shown result, or the fault's text
-};
-
-// Bracketed lines go to the time addition when the calculation code asks for it, else to the
-// ready calculation of that code; every other line to EvaluateExpression. Numbers are shown
-// by FormatForDisplay.
-LineOutcome EvaluateLine(std::string_view line, const EvaluationContext& context);
+// Prints the shown text on `out`, or on `err` "error: cannot evaluate: LINE: REASON" (a
+// floating-point fault: its own text). `answerEveryLine` keeps output line k answering input
+// line k by printing an empty line for a failure. Gives the line's exit status.
+int ReportLine(std::string_view line, const EvaluationContext& context, bool answerEveryLine,
+               std::ostream& out, std::ostream& err);
 
 }  // namespace qel::cli

@@ -13,26 +13,9 @@ using namespace qel::cli;
 
 namespace {
 
-// Prints one line's outcome; gives its exit status. `answerEveryLine` keeps output line k
-// answering input line k by printing an empty line for a failure.
 int Report(std::string_view line, const qel::EvaluationContext& context, bool answerEveryLine)
 {
-    const LineOutcome outcome = EvaluateLine(line, context);
-    switch (outcome.status) {
-    case LineOutcome::Status::Shown:
-        std::cout << outcome.text << '\n';
-        return kExitOk;
-    case LineOutcome::Status::CannotEvaluate:
-        std::cerr << "error: cannot evaluate: " << line << '\n';
-        break;
-    case LineOutcome::Status::FloatingPointFault:
-        std::cerr << outcome.text << '\n';
-        break;
-    }
-    if (answerEveryLine)
-        std::cout << '\n';
-    return outcome.status == LineOutcome::Status::CannotEvaluate ? kExitCannotEvaluate
-                                                                  : kExitFloatingPointFault;
+    return ReportLine(line, context, answerEveryLine, std::cout, std::cerr);
 }
 
 }  // namespace

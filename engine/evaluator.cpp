@@ -57,13 +57,15 @@ void MakePass(std::string& text, const EvaluationContext& context)
     text.erase(0, static_cast<size_t>(trimmed.data() - text.data()));
 }
 
-bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
-                        long double& value)
+Reduction ReduceExpression(std::string_view text, const EvaluationContext& context,
+                           long double& value, std::string& leftover)
 {
     std::string working;
     switch (PrepareExpression(text, working, value)) {
-    case Preparation::Rejected: return false;
-    case Preparation::Number: return true;
+    case Preparation::Rejected:
+        leftover = working;
+        return Reduction::Rejected;
+    case Preparation::Number: return Reduction::Value;
     case Preparation::Expression: break;
     }
 
@@ -74,13 +76,25 @@ bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
         before.assign(working);
         MakePass(working, context);
         if (ReadPlainNumber(working, value))
-            return true;
+            return Reduction::Value;
         // A pass depends on nothing but the text: one that changes nothing will never change
         // anything, and the remaining passes would fail just the same.
-        if (working == before || working.size() > growthLimit)
-            return false;
+        if (working == before)
+            break;
+        if (working.size() > growthLimit) {
+            leftover = std::move(working);
+            return Reduction::TooLong;
+        }
     }
-    return false;
+    leftover = std::move(working);
+    return Reduction::Stuck;
+}
+
+bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
+                        long double& value)
+{
+    std::string leftover;
+    return ReduceExpression(text, context, value, leftover) == Reduction::Value;
 }
 
 }  // namespace qel

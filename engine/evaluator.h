@@ -3,6 +3,7 @@
 // each pass replaces pieces whose parts are already plain numbers by the number text of
 // their value, until the whole text reads as one number.
 
+#include <string>
 #include <string_view>
 
 #include "engine/evaluation_context.h"
@@ -17,5 +18,12 @@ namespace qel {
 // the evaluation ends; a text that already is a number makes no pass and no call.
 bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
                         long double& value);
+
+// How a reduction ended. On anything but Value, `leftover` holds what was left of the text
+// (for Rejected, the trimmed text without its comment), which is where a failure's reason is
+// read from.
+enum class Reduction { Value, Rejected, Stuck, TooLong };
+Reduction ReduceExpression(std::string_view text, const EvaluationContext& context,
+                           long double& value, std::string& leftover);
 
 }  // namespace qel

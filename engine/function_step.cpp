@@ -124,6 +124,14 @@ std::optional<long double> ComputeFunction(int number, long double x,
     }
 }
 
+int FunctionNumber(std::string_view name)
+{
+    for (size_t index = 0; index < kFunctionNames.size(); ++index)
+        if (kFunctionNames[index] == name)
+            return static_cast<int>(index) + 1;
+    return 0;
+}
+
 void ApplyFunctions(std::string& text, const EvaluationContext& context)
 {
     for (size_t index = 0; index < kFunctionNames.size(); ++index) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/evaluation_context.h"
 
@@ -13,6 +14,9 @@ namespace qel {
 // "near zero" from the accuracy. Throws FloatingPointFault for ln(0), cosec(0) and the like.
 std::optional<long double> ComputeFunction(int number, long double x,
                                            const EvaluationContext& context);
+
+// The number of the function with this name (1 "arcsin" .. 18 "cosec"), 0 for any other text.
+int FunctionNumber(std::string_view name);
 
 // The function step of a pass: for each function in table order, every call whose argument
 // is a plain number is replaced by its result.

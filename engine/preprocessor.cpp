@@ -112,9 +112,9 @@ Preparation PrepareExpression(std::string_view text, std::string& prepared, long
     if (const size_t comment = text.find("//"); comment != std::string_view::npos)
         text = text.substr(0, comment);
     text = TrimSpaces(text);
+    prepared.assign(text);
     if (text.empty() || !ParenthesesPairUp(text))
         return Preparation::Rejected;
-    prepared.assign(text);
     std::replace(prepared.begin(), prepared.end(), ',', '.');
     if (HasLeadingDigit(prepared) && ReadPlainNumber(prepared, value))
         return Preparation::Number;

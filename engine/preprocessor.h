@@ -13,6 +13,7 @@ namespace qel {
 enum class Preparation { Rejected, Number, Expression };
 
 // Cuts a "//" comment, trims, checks that the parentheses pair up, turns "," into ".".
+// Rejected: `prepared` holds the trimmed text without its comment.
 // Number: the prepared text is a number (it has a digit before any exponent letter) and
 // `value` holds it. Expression: `prepared` holds the text for the passes.
 Preparation PrepareExpression(std::string_view text, std::string& prepared, long double& value);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/ready_formula_table.h"
-#include "engine/evaluator.h"
+#include "engine/failure_diagnosis.h"
 #include "engine/function_step.h"
 #include "engine/number_text.h"
 
@@ -61,40 +61,59 @@ data::Inputs WorkingInputs(const EvaluationContext& context) {
     return inputs;
 }
 
+EvaluationFailure Failure(FailureReason reason) {
+    EvaluationFailure failure;
+    failure.reason = reason;
+    return failure;
+}
+
 // Reads the bracketed values in order: each round takes the text up to the first "]", drops
 // that "]" and the first "[", and evaluates the rest, so text before a "[" joins the value
 // ("2*[3]" reads 6). The first round must find a pair. Reading stops at the first round without
 // a pair, so text after the last "]" adds no values.
-bool ReadValues(std::string_view text, const EvaluationContext& context, data::Inputs& inputs) {
+std::optional<EvaluationFailure> ReadValues(std::string_view text, const EvaluationContext& context,
+                                            data::Inputs& inputs) {
     std::string rest(text);
     for (int round = 1; round <= kMaxReadingRounds && !rest.empty(); ++round) {
         const auto open = rest.find('[');
         const auto close = rest.find(']');
-        if (open == std::string::npos || close == std::string::npos) return round > 1;
+        if (open == std::string::npos || close == std::string::npos) {
+            if (round > 1) return std::nullopt;
+            return Failure(FailureReason::UnpairedBrackets);
+        }
         std::string piece = rest.substr(0, close);
         rest = std::string(TrimSpaces(std::string_view(rest).substr(close + 1)));
         if (const auto bracket = piece.find('['); bracket != std::string::npos) piece.erase(bracket, 1);
         long double value = 0.0L;
-        if (!EvaluateExpression(piece, context, value)) return false;
+        if (auto failure = EvaluateWithReason(piece, context, value)) {
+            failure->valueNumber = round;
+            return failure;
+        }
         inputs.x[round] = value;
         inputs.count = round;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
+                                                         const EvaluationContext& context,
+                                                         long double& value) {
+    const data::ReadyFormula* formula = FormulaOf(context.calculationCode);
+    if (formula == nullptr) return Failure(FailureReason::NoCalculationChosen);
+    if (TrimSpaces(text).empty()) return Failure(FailureReason::EmptyText);
+    data::Inputs inputs = WorkingInputs(context);
+    if (auto failure = ReadValues(text, context, inputs)) return failure;
+    const data::Outcome result = formula->compute(inputs);
+    if (!result) return Failure(FailureReason::InputsRejected);
+    value = result->value();
+    return std::nullopt;
+}
+
 bool EvaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
                               long double& value) {
-    if (context.calculationCode < 1 || text.empty()) return false;
-    const data::ReadyFormula* formula = FormulaOf(context.calculationCode);
-    if (formula == nullptr) return false;  // a topic, the time addition or an unknown code
-    data::Inputs inputs = WorkingInputs(context);
-    if (!ReadValues(text, context, inputs)) return false;
-    const data::Outcome result = formula->compute(inputs);
-    if (!result) return false;
-    value = result->value();
-    return true;
+    return !ComputeReadyCalculation(text, context, value);
 }
 
 }  // namespace qel

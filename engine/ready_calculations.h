@@ -4,9 +4,11 @@
 // (context.calculationCode) is applied to them. The physical constants come from
 // context.workingValues (single precision), the angle unit from context.angleUnit.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/evaluation_context.h"
+#include "engine/evaluation_failure.h"
 
 namespace qel {
 
@@ -17,5 +19,10 @@ namespace qel {
 // number, a division by zero no test catches, or an overflow throws qel::FloatingPointFault.
 bool EvaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
                               long double& value);
+
+// The same with the reason of a failure: nothing (and the value) on success.
+std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
+                                                         const EvaluationContext& context,
+                                                         long double& value);
 
 }  // namespace qel

@@ -14,8 +14,7 @@
 #include "app/dialogs/preview_format.h"
 #include "app/dialogs/widget_colors.h"
 #include "app/dialogs/window_placement.h"
-#include "engine/evaluator.h"
-#include "engine/ready_calculations.h"
+#include "engine/input_line.h"
 #include "engine/time_addition.h"
 #include "ui/prompts.h"
 
@@ -161,23 +160,20 @@ void TFormIncFunc::layOut() {
     qel::dialogs::CenterOnDesktop(this);
 }
 
-std::optional<QString> TFormIncFunc::run(int code, const qel::PhysicalConstantTexts& constants,
-                                         bool timeAdditionMode) {
+std::optional<QString> TFormIncFunc::run(int code, const qel::PhysicalConstantTexts& constants) {
     const std::optional<qel::TMasDatStr> record = qel::FormulaFor(code, constants);
     if (!record) return std::nullopt;
-    if (!prepare(code, QString::fromStdString(qel::DialogTitle(code)), *record, timeAdditionMode))
+    if (!prepare(code, QString::fromStdString(qel::DialogTitle(code)), *record))
         return std::nullopt;
     exec();
     return answer();
 }
 
-bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr& record,
-                           bool timeAdditionMode) {
+bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr& record) {
     if (record.inputCount < 1) return false;
     outcome_ = Outcome::None;
     record_ = record;
     code_ = code;
-    timeAdditionMode_ = timeAdditionMode;
     template_ = QString::fromStdString(record.formula);
     panNameRas_->setText(title);
     readFunc_->setText(template_.isEmpty() ? QString(qel::kNoTemplateText) : template_);
@@ -240,19 +236,17 @@ void TFormIncFunc::preview() {
 
     qel::EvaluationContext context = contextProvider_ ? contextProvider_() : qel::EvaluationContext{};
     context.calculationCode = code_;
-    QString shown;
-    if (template_.isEmpty() && timeAdditionMode_) {
-        std::string timeText;
-        if (!qel::AddTimeValues(built.text, code_, timeText)) return;
-        shown = QString::fromStdString(timeText).trimmed();
-    } else {
-        long double value = 0;
-        const bool ok = template_.isEmpty()
-                            ? qel::EvaluateReadyCalculation(built.text, context, value)
-                            : qel::EvaluateExpression(Utf8(readFunc_->text()), context, value);
-        if (!ok) return;
-        shown = QString::fromStdString(qel::dialogs::FormatPreviewValue(value));
+    const qel::LineResult result = template_.isEmpty()
+                                       ? qel::EvaluateInputLine(built.text, context)
+                                       : qel::EvaluateExpressionLine(Utf8(readFunc_->text()), context);
+    if (!result.ok()) {
+        if (result.failure->reason == qel::FailureReason::ArithmeticFault)
+            throw qel::FloatingPointFault(result.failure->fault);
+        return;
     }
+    const QString shown = QString::fromStdString(
+        result.route == qel::LineRoute::TimeAddition ? result.shown
+                                                     : qel::dialogs::FormatPreviewValue(result.value));
     readRez_->setText("= " + shown);
     if (recordRecent_) recordRecent_("#" + shown);
     rememberValues();

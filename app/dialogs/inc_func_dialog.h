@@ -40,13 +40,11 @@ public:
     // The insert command: looks the calculation up in the catalogue, composing its template
     // from the current constant texts, shows the dialog modally and gives the text to put in
     // place of the whole input line, or nothing (a topic code, "Выход", the close box).
-    std::optional<QString> run(int code, const qel::PhysicalConstantTexts& constants,
-                               bool timeAdditionMode);
+    std::optional<QString> run(int code, const qel::PhysicalConstantTexts& constants);
 
     // The steps of run() around the modal loop, for callers that show the dialog themselves.
     // prepare() is false (and shows nothing) when the record has no inputs.
-    bool prepare(int code, const QString& title, const qel::TMasDatStr& record,
-                 bool timeAdditionMode);
+    bool prepare(int code, const QString& title, const qel::TMasDatStr& record);
     std::optional<QString> answer() const;
 
     // Handlers of the three buttons.
@@ -90,7 +88,6 @@ private:
     qel::TMasDatStr record_;
     QString template_;
     int code_ = 0;
-    bool timeAdditionMode_ = false;
     Outcome outcome_ = Outcome::None;
     bool justOpened_ = false;
 };

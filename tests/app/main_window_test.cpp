@@ -283,17 +283,16 @@ private slots:
         }
     }
 
-    void timeAdditionModeFollowsTheSelection() {
+    void timeAdditionFollowsTheSelection() {
         selectCode(50301);
-        QVERIFY(face_->timeAdditionMode());
         face_->TViewTipDblClick();
-        QVERIFY(face_->timeAdditionMode());
         calculate(QStringLiteral("[01:30:00] [00:45:10]"));
         QCOMPARE(face_->lineText(), QStringLiteral("[02:15:10]"));
         calculate(QStringLiteral("3*3"));  // no bracket: an ordinary expression
         QCOMPARE(face_->lineText(), QStringLiteral("9"));
         selectCode(1001);
-        QVERIFY(!face_->timeAdditionMode());
+        calculate(QStringLiteral("[01:30:00] [00:45:10]"));  // clock times are no temperature
+        QCOMPARE(face_->lineText(), QStringLiteral("[01:30:00] [00:45:10]"));
     }
 
     void selectionSetsCodeHintAndCommands() {

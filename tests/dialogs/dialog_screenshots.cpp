@@ -31,7 +31,7 @@ void Save(QWidget* window, const QString& folder, const QString& name) {
 void SaveInsertion(TFormIncFunc& dialog, int code, const QStringList& values,
                    const QString& folder, const QString& name) {
     dialog.prepare(code, QString::fromStdString(qel::DialogTitle(code)),
-                   *qel::FormulaFor(code, {}), code == 50301);
+                   *qel::FormulaFor(code, {}));
     for (int k = 0; k < values.size(); ++k)
         dialog.findChild<QComboBox*>(QString("CombDat%1").arg(k + 1))->setEditText(values[k]);
     if (!values.isEmpty()) dialog.BBtnRezClick();

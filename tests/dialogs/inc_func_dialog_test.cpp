@@ -30,15 +30,15 @@ class IncFuncDialogTest : public QObject {
     QString readRez() { return dialog_->findChild<QLineEdit*>("ReadRez")->text(); }
     void click(const char* button) { dialog_->findChild<QPushButton*>(button)->click(); }
 
-    void open(int code, qel::PhysicalConstantTexts constants = {}, bool timeAddition = false) {
+    void open(int code, qel::PhysicalConstantTexts constants = {}) {
         QVERIFY(dialog_->prepare(code, QString::fromStdString(qel::DialogTitle(code)),
-                                 *qel::FormulaFor(code, constants), timeAddition));
+                                 *qel::FormulaFor(code, constants)));
     }
     void openTemplate(const char* formula, int inputs = 1) {
         qel::TMasDatStr record;
         record.inputCount = inputs;
         record.formula = formula;
-        QVERIFY(dialog_->prepare(1, "Проба", record, false));
+        QVERIFY(dialog_->prepare(1, "Проба", record));
     }
 
 private slots:
@@ -125,7 +125,7 @@ private slots:
     }
 
     void clockTimesArePrefilledAndAdded() {
-        open(50301, {}, true);
+        open(50301);
         QCOMPARE(field(1)->currentText(), QString("[00:00:00]"));
         QCOMPARE(field(2)->currentText(), QString("[00:00:00]"));
         field(1)->setEditText("01:30:00");
@@ -252,9 +252,9 @@ private slots:
             field(2)->setEditText("5000");
             click("BBtnIncF");
         });
-        QCOMPARE(dialog_->run(62, constants, false),
+        QCOMPARE(dialog_->run(62, constants),
                  std::optional<QString>("10*((2*1000)^2/(5000*1000000/9806.65))^0.25"));
-        QVERIFY(!dialog_->run(5000, constants, false));  // a topic: nothing happens
+        QVERIFY(!dialog_->run(5000, constants));  // a topic: nothing happens
     }
 
     void literatureCommandShowsTheReferencesOrTheMarkError() {

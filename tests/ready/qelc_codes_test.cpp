@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "cli/line_evaluation.h"
+#include "engine/input_line.h"
 
 namespace qel::cli {
 namespace {
@@ -35,10 +35,9 @@ TEST(QelcCodes, BracketedLinesAreComputedAsTheChosenCalculation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineOutcome outcome = EvaluateLine(c.line, Parsed(c.arguments).context);
-        EXPECT_EQ(outcome.status, c.shown.empty() ? LineOutcome::Status::CannotEvaluate
-                                                  : LineOutcome::Status::Shown);
-        EXPECT_EQ(outcome.text, c.shown);
+        const LineResult result = EvaluateInputLine(c.line, Parsed(c.arguments).context);
+        EXPECT_EQ(result.ok(), !c.shown.empty());
+        EXPECT_EQ(result.shown, c.shown);
     }
     Parsed({"--code", "1000"}, ParseOutcome::BadUsage);  // a topic, not a calculation
     Parsed({"--code", "x"}, ParseOutcome::BadUsage);

@@ -1,0 +1,93 @@
+#include "engine/evaluation_failure.h"
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+// "значение", "значения" or "значений" after a count.
+const char* ValuesWord(int count)
+{
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return "значений";
+    if (last == 1)
+        return "значение";
+    if (last >= 2 && last <= 4)
+        return "значения";
+    return "значений";
+}
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+std::string ReasonText(const EvaluationFailure& failure)
+{
+    const std::string& detail = failure.detail;
+    switch (failure.reason) {
+    case FailureReason::EmptyText: return "Нечего вычислять: строка пуста";
+    case FailureReason::UnpairedParentheses:
+        return "Скобки не парные: каждой «(» нужна своя «)» после неё";
+    case FailureReason::UnexpectedCharacter:
+        return "Недопустимый знак " + Quoted(detail);
+    case FailureReason::UnknownName: return "Неизвестное имя " + Quoted(detail);
+    case FailureReason::MissingOperator:
+        return "Пропущен знак действия: " + Quoted(detail);
+    case FailureReason::DivisionByZero: return "Деление на ноль";
+    case FailureReason::UndefinedPower:
+        return "Степень не определена: " + Quoted(detail) +
+               " (ноль — только в положительной степени, отрицательное число — только в целой)";
+    case FailureReason::FactorialTooLarge: return "Факториал числа больше 1754 не вычисляется";
+    case FailureReason::OutsideDomain:
+        return "Аргумент вне области определения функции " + Quoted(detail);
+    case FailureReason::DoubledParentheses:
+        return "Число в двойных скобках: уберите лишнюю пару скобок";
+    case FailureReason::FunctionWithoutParenthesis:
+        return "После имени функции " + Quoted(detail) + " нужна «(»";
+    case FailureReason::AmbiguousSign: {
+        // detail is the operand without its sign: "2^2" gives -(2^2) or (-2)^2.
+        const size_t operatorAt = std::min(detail.find_first_of("^!"), detail.size());
+        return "Минус перед " + detail + " неоднозначен: напишите -(" + detail + ") или (-" +
+               detail.substr(0, operatorAt) + ")" + detail.substr(operatorAt);
+    }
+    case FailureReason::UnpairedBrackets:
+        return "Каждое значение расчёта пишется в квадратных скобках: [100] [50]";
+    case FailureReason::WrongValueCount:
+        return std::string(failure.atMost ? "можно не больше " : "нужно ") +
+               std::to_string(failure.expected) + " " + ValuesWord(failure.expected) +
+               ", введено " + std::to_string(failure.given);
+    case FailureReason::NoCalculationChosen:
+        return "Значения в квадратных скобках — для готового расчёта: выберите его в дереве";
+    case FailureReason::MalformedTime:
+        return "Время записывается как [чч:мм:сс], например [01:30:00] или [-00:20:00]";
+    case FailureReason::InputsRejected: return "Расчёт не определён при этих значениях";
+    case FailureReason::TooLong: return "Выражение слишком длинное, чтобы его вычислить";
+    case FailureReason::NotReducible: return "Выражение не удаётся вычислить";
+    case FailureReason::ArithmeticFault: return FaultText(failure.fault);
+    }
+    return "Выражение не удаётся вычислить";
+}
+
+}  // namespace
+
+std::string FaultText(FloatingPointFault::Kind kind)
+{
+    switch (kind) {
+    case FloatingPointFault::Kind::InvalidOperation:
+        return "Недопустимая операция с плавающей точкой";
+    case FloatingPointFault::Kind::DivisionByZero: return "Деление на ноль";
+    case FloatingPointFault::Kind::Overflow: return "Переполнение";
+    }
+    return "Недопустимая операция с плавающей точкой";
+}
+
+std::string FailureText(const EvaluationFailure& failure)
+{
+    std::string text = ReasonText(failure);
+    if (failure.valueNumber > 0)
+        text = "Значение " + std::to_string(failure.valueNumber) + ": " + text;
+    return text;
+}
+
+}  // namespace qel

@@ -1,0 +1,50 @@
+#pragma once
+// Why a line could not be computed. The engine finds the reason after the fact, from what is
+// left of the text when the passes stop, so a line that computes pays nothing for it.
+
+#include <string>
+
+#include "engine/floating_point.h"
+
+namespace qel {
+
+enum class FailureReason {
+    EmptyText,                   // nothing but spaces or a comment
+    UnpairedParentheses,         // "(" and ")" do not pair up
+    UnexpectedCharacter,         // detail: the character, such as "#"
+    UnknownName,                 // detail: the name
+    MissingOperator,             // detail: the place, such as "2(" or "2pi"
+    DivisionByZero,              // a division by exactly 0
+    UndefinedPower,              // detail: the power, such as "0^-1" or "(-2)^0.5"
+    FactorialTooLarge,           // an operand above 1754
+    OutsideDomain,               // detail: the function, such as "arcsin" or "tg"
+    DoubledParentheses,          // a number directly in two pairs, such as ((5))
+    FunctionWithoutParenthesis,  // detail: the function, as in "sin 30"
+    AmbiguousSign,               // detail: the operand, as in -2^2 or -3!
+    UnpairedBrackets,            // bracketed input without a "[" ... "]" pair
+    WrongValueCount,             // expected and given
+    NoCalculationChosen,         // bracketed input without a ready calculation
+    MalformedTime,               // a clock time that is not [hh:mm:ss]
+    InputsRejected,              // the ready calculation is not defined for these values
+    TooLong,                     // beyond what one evaluation may take
+    NotReducible,                // none of the above, yet no number comes out
+    ArithmeticFault,             // fault: what the floating-point unit met
+};
+
+struct EvaluationFailure {
+    FailureReason reason = FailureReason::NotReducible;
+    std::string detail;  // UTF-8; see the reasons above
+    int expected = 0;    // WrongValueCount: values the calculation takes (at most, when
+    int given = 0;       //   atMost), and the values the line holds
+    bool atMost = false;
+    int valueNumber = 0;  // the bracketed value (from 1) the failure lies in; 0: the whole line
+    FloatingPointFault::Kind fault = FloatingPointFault::Kind::InvalidOperation;
+};
+
+// The Russian text a front end shows for the failure, UTF-8.
+std::string FailureText(const EvaluationFailure& failure);
+
+// The Russian text of a floating-point fault: "Деление на ноль" and the like.
+std::string FaultText(FloatingPointFault::Kind kind);
+
+}  // namespace qel

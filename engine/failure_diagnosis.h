@@ -1,0 +1,25 @@
+#pragma once
+// Reading the reason of a failed evaluation from what is left of its text. Only a failure
+// pays for it: the passes themselves keep no record.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/evaluation_context.h"
+#include "engine/evaluation_failure.h"
+#include "engine/evaluator.h"
+
+namespace qel {
+
+// The reason for a reduction that ended with `how` (not Value) and left `leftover`.
+EvaluationFailure DiagnoseFailure(Reduction how, std::string_view leftover,
+                                  const EvaluationContext& context);
+
+// EvaluateExpression with the reason: nothing and the value on success, else the failure.
+// Throws FloatingPointFault as EvaluateExpression does.
+std::optional<EvaluationFailure> EvaluateWithReason(std::string_view text,
+                                                    const EvaluationContext& context,
+                                                    long double& value);
+
+}  // namespace qel

@@ -1,0 +1,65 @@
+#include "engine/input_line.h"
+
+#include "engine/failure_diagnosis.h"
+#include "engine/number_text.h"
+#include "engine/ready_calculations.h"
+#include "engine/result_format.h"
+#include "engine/time_addition.h"
+
+namespace qel {
+
+namespace {
+
+EvaluationFailure Failure(FailureReason reason)
+{
+    EvaluationFailure failure;
+    failure.reason = reason;
+    return failure;
+}
+
+// Runs a numeric route and formats its value; a floating-point fault becomes a failure.
+template <typename Compute>
+LineResult Numeric(LineRoute route, const EvaluationContext& context, Compute compute)
+{
+    LineResult result;
+    result.route = route;
+    try {
+        result.failure = compute(result.value);
+    } catch (const FloatingPointFault& fault) {
+        result.failure = Failure(FailureReason::ArithmeticFault);
+        result.failure->fault = fault.kind();
+    }
+    if (!result.failure)
+        result.shown = FormatForDisplay(result.value, context);
+    return result;
+}
+
+}  // namespace
+
+LineResult EvaluateExpressionLine(std::string_view text, const EvaluationContext& context)
+{
+    return Numeric(LineRoute::Expression, context, [&](long double& value) {
+        return EvaluateWithReason(text, context, value);
+    });
+}
+
+LineResult EvaluateInputLine(std::string_view line, const EvaluationContext& context)
+{
+    if (line.find('[') == std::string_view::npos)
+        return EvaluateExpressionLine(line, context);
+    if (context.calculationCode == kTimeAdditionCode) {
+        LineResult result;
+        result.route = LineRoute::TimeAddition;
+        std::string timeText;
+        if (AddTimeValues(line, context.calculationCode, timeText))
+            result.shown = TrimSpaces(timeText);
+        else
+            result.failure = Failure(FailureReason::MalformedTime);
+        return result;
+    }
+    return Numeric(LineRoute::ReadyCalculation, context, [&](long double& value) {
+        return ComputeReadyCalculation(line, context, value);
+    });
+}
+
+}  // namespace qel

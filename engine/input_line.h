@@ -1,0 +1,37 @@
+#pragma once
+// The one entry point for a line of input: an expression, the bracketed input of a ready
+// calculation, or clock times to add. Every front end (the main window, the insertion
+// dialog's preview, qelc) gives it the line and renders what comes back.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/evaluation_context.h"
+#include "engine/evaluation_failure.h"
+
+namespace qel {
+
+enum class LineRoute { Expression, ReadyCalculation, TimeAddition };
+
+struct LineResult {
+    LineRoute route = LineRoute::Expression;
+    // On success: the text the input line shows (FormatForDisplay, or the time text), and the
+    // value (0 for the time addition).
+    std::string shown;
+    long double value = 0.0L;
+    std::optional<EvaluationFailure> failure;
+
+    bool ok() const { return !failure; }
+};
+
+// A line holding "[" is bracketed input: clock times when context.calculationCode is the time
+// addition, else the values of that ready calculation; any other line is an expression.
+// Never throws: a floating-point fault comes back as a failure with ArithmeticFault.
+LineResult EvaluateInputLine(std::string_view line, const EvaluationContext& context);
+
+// The same for a text that is always an expression (an expression list's row, a formula
+// template with its values in place).
+LineResult EvaluateExpressionLine(std::string_view text, const EvaluationContext& context);
+
+}  // namespace qel

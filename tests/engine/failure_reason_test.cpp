@@ -1,0 +1,170 @@
+// Every way a line can fail, each with the reason the front ends show, and the one entry point
+// that routes a line to the expression, the ready calculation or the time addition.
+
+#include <gtest/gtest.h>
+
+#include "engine/input_line.h"
+#include "engine/time_addition.h"
+
+namespace qel {
+namespace {
+
+EvaluationContext With(AngleUnit unit, int code = 0, std::vector<UserConstant> constants = {})
+{
+    EvaluationContext context;
+    context.angleUnit = unit;
+    context.calculationCode = code;
+    context.userConstants = std::move(constants);
+    return context;
+}
+
+TEST(FailureReasons, EveryFailingLineSaysWhy)
+{
+    using R = FailureReason;
+    const EvaluationContext radians;
+    const EvaluationContext degrees = With(AngleUnit::Degrees);
+    const EvaluationContext velocity = With(AngleUnit::Radians, 1);
+    const EvaluationContext time = With(AngleUnit::Radians, kTimeAdditionCode);
+    const EvaluationContext topic = With(AngleUnit::Radians, 1000);
+    const struct {
+        const char* line;
+        const EvaluationContext& context;
+        R reason;
+        const char* detail;
+        int valueNumber;
+    } cases[] = {
+        {"", radians, R::EmptyText, "", 0},
+        {"   // only a note", radians, R::EmptyText, "", 0},
+        {"((1+2)", radians, R::UnpairedParentheses, "", 0},
+        {"(1+2))", radians, R::UnpairedParentheses, "", 0},
+        {")1+2(", radians, R::UnpairedParentheses, "", 0},
+        {"x+1", radians, R::UnknownName, "x", 0},
+        {"2*длина", radians, R::UnknownName, "длина", 0},
+        {"SIN(30)", radians, R::UnknownName, "SIN", 0},
+        {"f(2)", radians, R::UnknownName, "f", 0},
+        {"pix", radians, R::UnknownName, "pix", 0},
+        {"2#3", radians, R::UnexpectedCharacter, "#", 0},
+        {"2(3)", radians, R::MissingOperator, "2(", 0},
+        {"(2)3", radians, R::MissingOperator, ")3", 0},
+        {"2pi", radians, R::MissingOperator, "2pi", 0},
+        {"2sin(1)", radians, R::MissingOperator, "2sin", 0},
+        {"(1+2)(3+4)", radians, R::MissingOperator, ")(", 0},
+        {"1/0", radians, R::DivisionByZero, "", 0},
+        {"5/(2-2)", radians, R::DivisionByZero, "", 0},
+        {"0^-1", radians, R::UndefinedPower, "0^-1", 0},
+        {"0^0", radians, R::UndefinedPower, "0^0", 0},
+        {"(-8)^(1/3)", radians, R::UndefinedPower, "(-8)^0.333333333333", 0},
+        {"1755!", radians, R::FactorialTooLarge, "1755!", 0},
+        {"2*1800!", radians, R::FactorialTooLarge, "1800!", 0},
+        {"arcsin(2)", radians, R::OutsideDomain, "arcsin", 0},
+        {"arccos(-1.5)+1", radians, R::OutsideDomain, "arccos", 0},
+        {"tg(90)", degrees, R::OutsideDomain, "tg", 0},
+        {"ctg(0)", degrees, R::OutsideDomain, "ctg", 0},
+        {"((5))", radians, R::DoubledParentheses, "", 0},
+        {"2*((-5))", radians, R::DoubledParentheses, "", 0},
+        {"sin 30", radians, R::FunctionWithoutParenthesis, "sin", 0},
+        {"2*sin", radians, R::FunctionWithoutParenthesis, "sin", 0},
+        {"-2^2", radians, R::AmbiguousSign, "2^2", 0},
+        {"(-2^0.5)", radians, R::AmbiguousSign, "2^0.5", 0},
+        {"[100] [x]", velocity, R::UnknownName, "x", 2},
+        {"[100] [0]", velocity, R::InputsRejected, "", 0},
+        {"[100] [1/0]", velocity, R::DivisionByZero, "", 2},
+        {"[100 [50", velocity, R::UnpairedBrackets, "", 0},
+        {"[100] [50]", radians, R::NoCalculationChosen, "", 0},
+        {"[100] [50]", topic, R::NoCalculationChosen, "", 0},
+        {"[1:30] [0:45]", time, R::MalformedTime, "", 0},
+        {"[01:00:00] [xx:00:00]", time, R::MalformedTime, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineResult result = EvaluateInputLine(c.line, c.context);
+        ASSERT_FALSE(result.ok()) << result.shown;
+        EXPECT_EQ(result.failure->reason, c.reason) << FailureText(*result.failure);
+        EXPECT_EQ(result.failure->detail, c.detail);
+        EXPECT_EQ(result.failure->valueNumber, c.valueNumber);
+        EXPECT_FALSE(FailureText(*result.failure).empty());
+    }
+}
+
+TEST(FailureReasons, FloatingPointFaultsComeBackAsFailures)
+{
+    const struct {
+        const char* line;
+        FloatingPointFault::Kind kind;
+        const char* text;
+    } cases[] = {
+        {"ln(0)", FloatingPointFault::Kind::DivisionByZero, "Деление на ноль"},
+        {"ln(-1)", FloatingPointFault::Kind::InvalidOperation,
+         "Недопустимая операция с плавающей точкой"},
+        {"exp(20000)", FloatingPointFault::Kind::Overflow, "Переполнение"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineResult result = EvaluateInputLine(c.line, {});
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.failure->reason, FailureReason::ArithmeticFault);
+        EXPECT_EQ(result.failure->fault, c.kind);
+        EXPECT_EQ(FailureText(*result.failure), c.text);
+    }
+}
+
+TEST(FailureReasons, TextsNameWhatTheUserTyped)
+{
+    EvaluationFailure failure;
+    failure.reason = FailureReason::AmbiguousSign;
+    failure.detail = "2^2";
+    EXPECT_EQ(FailureText(failure), "Минус перед 2^2 неоднозначен: напишите -(2^2) или (-2)^2");
+    failure.detail = "3!";
+    EXPECT_EQ(FailureText(failure), "Минус перед 3! неоднозначен: напишите -(3!) или (-3)!");
+    failure.reason = FailureReason::UnknownName;
+    failure.detail = "x";
+    failure.valueNumber = 2;
+    EXPECT_EQ(FailureText(failure), "Значение 2: Неизвестное имя «x»");
+
+    EvaluationFailure count;
+    count.reason = FailureReason::WrongValueCount;
+    const struct {
+        int expected, given;
+        bool atMost;
+        const char* text;
+    } counts[] = {
+        {2, 4, false, "нужно 2 значения, введено 4"},
+        {1, 2, false, "нужно 1 значение, введено 2"},
+        {5, 1, false, "нужно 5 значений, введено 1"},
+        {8, 9, true, "можно не больше 8 значений, введено 9"},
+    };
+    for (const auto& c : counts) {
+        count.expected = c.expected;
+        count.given = c.given;
+        count.atMost = c.atMost;
+        EXPECT_EQ(FailureText(count), c.text);
+    }
+}
+
+TEST(InputLine, RoutesByBracketsAndCalculationCode)
+{
+    const EvaluationContext time = With(AngleUnit::Radians, kTimeAdditionCode);
+    const EvaluationContext velocity = With(AngleUnit::Radians, 1);
+    const struct {
+        const char* line;
+        const EvaluationContext& context;
+        LineRoute route;
+        const char* shown;
+    } cases[] = {
+        {"[01:30:00] [00:45:10]", time, LineRoute::TimeAddition, "[02:15:10]"},
+        {"3*3", time, LineRoute::Expression, "9"},
+        {"[100] [50]", velocity, LineRoute::ReadyCalculation, "14.147106052613"},
+        {"2*[50] [50]", velocity, LineRoute::ReadyCalculation, "14.147106052613"},
+        {"2+2 // note", velocity, LineRoute::Expression, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineResult result = EvaluateInputLine(c.line, c.context);
+        ASSERT_TRUE(result.ok()) << FailureText(*result.failure);
+        EXPECT_EQ(result.route, c.route);
+        EXPECT_EQ(result.shown, c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace qel
