@@ -216,6 +216,10 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
             return ParseOutcome::BadUsage;
         }
     }
+    if (!invocation.layoutFile.empty() && invocation.listFile.empty()) {
+        error = "--layout needs --list";
+        return ParseOutcome::BadUsage;
+    }
     return ParseOutcome::Run;
 }
 
@@ -236,7 +240,7 @@ void PrintUsage(std::ostream& out)
     }
     out << "\nExit status:\n"
            "  0   every expression (or list row) evaluated\n"
-           "  1   a line cannot be evaluated\n"
+           "  1   a line, or a row of --list, cannot be evaluated\n"
            "  2   a floating-point fault\n"
            "  64  bad usage\n"
            "\nExamples:\n"

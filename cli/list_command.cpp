@@ -30,12 +30,20 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
 
     int status = kExitOk;
     const EvaluationContext& context = invocation.context;
+    const RowEvaluator evaluate = EngineRowEvaluator([&context] { return context; });
     try {
-        ComputeAllRows(list, EngineRowEvaluator([&context] { return context; }));
+        // Rows run one by one, as compute-all runs them, so a row that cannot be evaluated
+        // is known: the list is computed to its end and the exit status tells of it.
+        for (int r = 1; r <= list.rowCount(); ++r)
+            if (ComputeRowInRun(list, r, evaluate) == RowOutcome::Failed) {
+                err << "error: cannot evaluate row " << r << ": "
+                    << TrimBlanks(list.row(r).expression) << '\n';
+                status = kExitCannotEvaluate;
+            }
     } catch (const FloatingPointFault& fault) {
         // As in the window, the fault ends the run; the rows are printed as far as they got.
         err << fault.what() << '\n';
-        status = kExitFloatingPointFault;
+        status = std::max(status, kExitFloatingPointFault);
     }
     for (int r = 1; r <= list.rowCount(); ++r)
         out << r << ". " << TrimBlanks(list.row(r).expression) << " = "

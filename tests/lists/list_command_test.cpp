@@ -51,8 +51,9 @@ TEST_F(ListCommandTest, ComputesEveryRowAsComputeAllDoes) {
                    {"", "kept", "", ""},
                    {"[1]+1", "off", "#", ""}},
                   layout),
-              cli::kExitOk);
+              cli::kExitCannotEvaluate);
     EXPECT_EQ(out.str(), "1. 2 = 2\n2. [1]*3 = 6\n3. [2]+1 = 7\n4. 2*[5] = \n5.  = kept\n6. [1]+1 = off\n");
+    EXPECT_EQ(err.str(), "error: cannot evaluate row 4: 2*[5]\n");
     EXPECT_TRUE(fs::exists(layout));
 }
 
