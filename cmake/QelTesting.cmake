@@ -5,6 +5,46 @@ include(GoogleTest)
 
 set(QEL_TEST_ENV "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QEL_PROGRAM_DIR=${QEL_PROGRAM_DIR}")
 
+# The tests of the Qt-free libraries form the target qel_core_tests and carry the label "core",
+# so a build can compile and run only them (the sanitizer step of CI does).
+add_custom_target(qel_core_tests)
+
+# qel_links_qt(OUT LIBS ...): OUT is true when one of the libraries, or any library they link,
+# is a Qt library. The libraries must be defined already.
+function(qel_links_qt out)
+  set(pending ${ARGN})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending library)
+    if(library MATCHES "^\\$<LINK_ONLY:(.*)>$")
+      set(library ${CMAKE_MATCH_1})
+    endif()
+    if(library IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${library})
+    if(library MATCHES "^Qt[0-9]*::")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${library})
+      get_target_property(imported ${library} IMPORTED)
+      get_target_property(type ${library} TYPE)
+      if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(linked ${library} LINK_LIBRARIES)
+        if(linked)
+          list(APPEND pending ${linked})
+        endif()
+      endif()
+      get_target_property(interface ${library} INTERFACE_LINK_LIBRARIES)
+      if(interface)
+        list(APPEND pending ${interface})
+      endif()
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # qel_add_gtest(NAME SOURCES ... LIBS ...): a GoogleTest executable, each test case registered.
 function(qel_add_gtest name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -14,8 +54,16 @@ function(qel_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  qel_links_qt(links_qt ${ARG_LIBS})
+  set(label gui)
+  if(NOT links_qt)
+    set(label core)
+    add_dependencies(qel_core_tests ${name})
+  endif()
+  # The discovered tests' properties pass through a script that splits every list, so the
+  # environment (a list) comes last: only its first entry reaches the tests.
   gtest_discover_tests(${name}
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${QEL_TEST_ENV}"
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${label} ENVIRONMENT "${QEL_TEST_ENV}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -14,7 +14,7 @@ inline lists::ExpressionList ListFromBytes(FuzzedDataProvider& input, int maxRow
         lists::ListRow row;
         row.expression = input.ConsumeRandomLengthString(40);
         row.result = input.ConsumeRandomLengthString(24);
-        row.mark = input.ConsumeBool() ? "#" : "";
+        if (input.ConsumeBool()) row.mark = '#';
         row.note = input.ConsumeRandomLengthString(24);
         list.setRow(r, std::move(row));
     }

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core xdotool openbox
   help2man lintian appstream desktop-file-utils
   poppler-utils
+  libclang-rt-dev
 )
 
 missing=()
