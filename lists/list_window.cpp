@@ -4,6 +4,7 @@
 #include "lists/column_widths.h"
 #include "lists/text_pieces.h"
 #include "lists/widget_pieces.h"
+#include "reports/report_commands.h"
 #include "ui/prompts.h"
 
 #include <QApplication>
@@ -60,6 +61,12 @@ void TFormVirStrings::buildControls() {
     SpButClose = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::SpButCloseClick);
     SpButOpt = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."), QStyle::SP_FileDialogDetailedView, nullptr);
     BBtnPrnList = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::BBtnPrnListClick);
+    SpButPrint = MakeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
+                                reports::ReportIconFor(reports::ReportIcon::Print));
+    connect(SpButPrint, &QToolButton::clicked, this, &TFormVirStrings::printList);
+    SpButPdf = MakeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
+                              reports::ReportIconFor(reports::ReportIcon::Pdf));
+    connect(SpButPdf, &QToolButton::clicked, this, &TFormVirStrings::saveListPdf);
     BBtnClear = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::BBtnClearClick);
     SpButSelect = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::SpButSelectClick);
     SpButVAll = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::SpButVAllClick);
@@ -113,7 +120,7 @@ void TFormVirStrings::buildControls() {
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
     const std::initializer_list<std::initializer_list<QWidget*>> groups{
-        {SpButOpen, SpButSave, SpButClose}, {SpButOpt, BBtnPrnList, BBtnClear},
+        {SpButOpen, SpButSave, SpButClose}, {SpButOpt, BBtnPrnList, SpButPrint, SpButPdf, BBtnClear},
         {SpButSelect, SpButVAll}, {SpButUp, SpButDown}, {BBtnInc, BBtnTiraj, BBtnDec},
         {SpButOn, SpButOff}, {SpButtonInsFunc, SpButtonSprav, SpeedButton1}};
     for (const auto& group : groups) {
@@ -169,6 +176,10 @@ void TFormVirStrings::buildMenu(QMenuBar* bar) {
     NDeleteSL = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::NDeleteSLClick);
     file->addSeparator();
     addMenuItem(file, "NPrintSL", QStringLiteral("Оформить в файл..."), {}, &T::BBtnPrnListClick);
+    addMenuItem(file, "NPrintList", QStringLiteral("Печать..."), QKeySequence::Print, &T::printList);
+    addMenuItem(file, "NPreviewList", QStringLiteral("Предварительный просмотр..."), {}, &T::previewList);
+    connect(addMenuItem(file, "NPdfList", QStringLiteral("Сохранить в PDF..."), {}, nullptr),
+            &QAction::triggered, this, &T::saveListPdf);
     NOptionsVir = addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
     file->addSeparator();
     addMenuItem(file, "NClearVir", QStringLiteral("Очистить список!"), {}, &T::BBtnClearClick);

@@ -8,6 +8,7 @@
 #include "lists/expression_list.h"
 #include "lists/list_computation.h"
 #include "lists/window_commands.h"
+#include "reports/report_document.h"
 
 #include <QDialog>
 
@@ -68,6 +69,11 @@ public:
     void SpButCloseClick();
     void NDeleteSLClick();
     void BBtnPrnListClick();
+    // Print, print preview and PDF of the list (an empty list is refused); the PDF command
+    // gives the path written, or an empty string.
+    void printList();
+    void previewList();
+    QString saveListPdf();
     void BBtnClearClick();
     void SpButSelectClick();
     void SpButVAllClick();
@@ -111,6 +117,8 @@ private:
     bool writeListFile();
     QString askListFileName(bool forSaving);
     void reportFault(const std::exception& fault);
+    bool refuseEmptyReport();
+    reports::ReportDocument report() const;
     RowEvaluator evaluator() const;
 
     ui::Prompts& prompts_;
@@ -130,6 +138,8 @@ private:
     QToolButton* SpButSave = nullptr;
     QToolButton* SpButOpt = nullptr;
     QToolButton* BBtnPrnList = nullptr;
+    QToolButton* SpButPrint = nullptr;
+    QToolButton* SpButPdf = nullptr;
     QToolButton* BBtnClear = nullptr;
     QToolButton* SpButSelect = nullptr;
     QToolButton* SpButVAll = nullptr;

@@ -2,6 +2,7 @@
 
 #include "lists/text_pieces.h"
 #include "lists/widget_pieces.h"
+#include "reports/report_commands.h"
 #include "ui/prompts.h"
 
 #include <QComboBox>
@@ -62,6 +63,13 @@ void TFormMem::buildControls() {
     SpButAboutMem = MakeToolButton(this, QStringLiteral("SpButAboutMem"),
                                    QStringLiteral("О Программе..."),
                                    style->standardIcon(QStyle::SP_MessageBoxInformation));
+    SpButPrintMem = MakeToolButton(this, QStringLiteral("SpButPrintMem"),
+                                   QStringLiteral("Печать памяти (Ctrl+P)"),
+                                   reports::ReportIconFor(reports::ReportIcon::Print));
+    SpButPrintMem->setShortcut(QKeySequence::Print);
+    SpButPdfMem = MakeToolButton(this, QStringLiteral("SpButPdfMem"),
+                                 QStringLiteral("Сохранить память в PDF"),
+                                 reports::ReportIconFor(reports::ReportIcon::Pdf));
     StrGridChisl = MakeStringGrid(this, QStringLiteral("StrGridChisl"),
                                   {QStringLiteral("№п.п."), QStringLiteral("Выражения"),
                                    QStringLiteral("Результаты"), QStringLiteral("Примечания")},
@@ -88,6 +96,8 @@ void TFormMem::buildControls() {
     tools->addStretch(1);
     tools->addWidget(ComBoxKakVst);
     tools->addWidget(BBtnAddCalc);
+    tools->addWidget(SpButPrintMem);
+    tools->addWidget(SpButPdfMem);
     tools->addWidget(SpButAboutMem);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PanWhat, 1);
@@ -106,6 +116,8 @@ void TFormMem::buildControls() {
     connect(SpButClear, &QToolButton::clicked, this, &TFormMem::SpButClearClick);
     connect(BBtnAddCalc, &QPushButton::clicked, this, &TFormMem::BBtnAddCalcClick);
     connect(BBtnExitMem, &QPushButton::clicked, this, &TFormMem::BBtnExitMemClick);
+    connect(SpButPrintMem, &QToolButton::clicked, this, &TFormMem::printMemory);
+    connect(SpButPdfMem, &QToolButton::clicked, this, &TFormMem::saveMemoryPdf);
     connect(ComBoxKakVst, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_.setInsertMode(static_cast<MemoryInsertMode>(index)); });
     connect(StrGridChisl, &QTableWidget::currentCellChanged, this,

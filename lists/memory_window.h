@@ -61,6 +61,10 @@ public:
     void SpButClearClick();
     void BBtnAddCalcClick();
     void BBtnExitMemClick();
+    // Print and PDF of the memory (an empty memory is refused); the PDF command gives the path
+    // written, or an empty string.
+    void printMemory();
+    QString saveMemoryPdf();
 
     int selectedRow() const;  // 1-based
     int selectedColumn() const;
@@ -78,6 +82,7 @@ private:
     void StrGridChislSetEditText(int tableRow, int column);
     void insertIntoInputLine(const std::string& value);
     void noteSettingsChanged();
+    bool refuseEmptyReport();
 
     MemoryModel& model_;
     ui::Prompts& prompts_;
@@ -96,6 +101,8 @@ private:
     QToolButton* SpButUp = nullptr;
     QToolButton* SpButDown = nullptr;
     QToolButton* SpButAboutMem = nullptr;
+    QToolButton* SpButPrintMem = nullptr;
+    QToolButton* SpButPdfMem = nullptr;
     QLabel* PanWhat = nullptr;
     QPushButton* BBtnHelp = nullptr;
     QPushButton* BBtnExitMem = nullptr;

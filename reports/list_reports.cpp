@@ -1,0 +1,62 @@
+#include "reports/list_reports.h"
+
+#include "lists/expression_list.h"
+#include "lists/memory_model.h"
+#include "lists/text_pieces.h"
+
+#include <filesystem>
+
+namespace qel::reports {
+
+namespace {
+
+std::string Trimmed(std::string_view text) { return std::string(lists::TrimBlanks(text)); }
+std::string Label(int row) { return std::to_string(row) + "."; }
+
+}  // namespace
+
+ReportDocument ListReport(const lists::ExpressionList& list, std::string_view listFile,
+                          std::string date) {
+    ReportDocument document;
+    document.title = "Список выражений";
+    document.source = listFile.empty() ? std::string("Без имени")
+                                       : std::filesystem::path(listFile).filename().string();
+    document.date = std::move(date);
+    document.blocks.emplace_back(Heading{"Список выражений: " + document.source});
+    Table table;
+    table.columns = {{"№", 6, Align::Right},
+                     {"Вычисляемое выражение", 40},
+                     {"Результат", 17, Align::Right},
+                     {"Вид.", 5},
+                     {"Примечания", 32}};
+    table.rows.reserve(list.rows().size());
+    int number = 0;
+    for (const lists::ListRow& row : list.rows())
+        table.rows.push_back({{Label(++number), Trimmed(row.expression), Trimmed(row.result),
+                               Trimmed(row.mark), Trimmed(row.note)},
+                              row.switchedOff()});
+    document.blocks.emplace_back(std::move(table));
+    return document;
+}
+
+ReportDocument MemoryReport(const lists::MemoryModel& memory, std::string date) {
+    ReportDocument document;
+    document.title = "Память калькулятора";
+    document.source = document.title;
+    document.date = std::move(date);
+    document.blocks.emplace_back(Heading{document.title});
+    Table table;
+    table.columns = {{"№", 6, Align::Right},
+                     {"Выражения", 45},
+                     {"Результаты", 17, Align::Right},
+                     {"Примечания", 32}};
+    table.rows.reserve(memory.rows().size());
+    int number = 0;
+    for (const lists::MemoryRow& row : memory.rows())
+        table.rows.push_back(
+            {{Label(++number), Trimmed(row.expression), Trimmed(row.result), Trimmed(row.note)}});
+    document.blocks.emplace_back(std::move(table));
+    return document;
+}
+
+}  // namespace qel::reports

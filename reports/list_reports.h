@@ -1,0 +1,24 @@
+#pragma once
+// Reports of the expression list and of the calculator memory: a numbered table of expression,
+// result and note, the list's with its on/off mark and its switched-off rows in grey.
+
+#include "reports/report_document.h"
+
+#include <string>
+#include <string_view>
+
+namespace qel::lists {
+class ExpressionList;
+class MemoryModel;
+}  // namespace qel::lists
+
+namespace qel::reports {
+
+// `listFile` is the list file's path (its file name goes into the header), empty for a list
+// that was never saved ("Без имени").
+ReportDocument ListReport(const lists::ExpressionList& list, std::string_view listFile,
+                          std::string date);
+
+ReportDocument MemoryReport(const lists::MemoryModel& memory, std::string date);
+
+}  // namespace qel::reports

@@ -1,0 +1,34 @@
+#pragma once
+// The print commands every window with a report offers: print through the print dialog, a
+// print preview, and "Сохранить в PDF...". Long reports show a progress dialog with a cancel
+// button while they are painted.
+
+#include "reports/report_document.h"
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace qel::ui {
+class Prompts;
+}
+
+namespace qel::reports {
+
+enum class ReportIcon { Print, Preview, Pdf };
+QIcon ReportIconFor(ReportIcon icon);
+
+// Asks for the printer and prints the document.
+void PrintReport(QWidget* parent, const ReportDocument& document);
+
+// Shows the document in the print preview window, from which it can be printed.
+void PreviewReport(QWidget* parent, const ReportDocument& document);
+
+// Asks for the PDF file name (the dialog opens in `folder` with `suggestedName`) and writes it;
+// a failure is reported through `prompts`. Gives the path written, or an empty string when the
+// user cancelled or the write failed.
+QString SaveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocument& document,
+                      const QString& folder, const QString& suggestedName);
+
+}  // namespace qel::reports

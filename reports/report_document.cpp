@@ -1,0 +1,30 @@
+#include "reports/report_document.h"
+
+#include "settings/program_settings.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace qel::reports {
+
+int ReportDocument::rowCount() const {
+    int rows = 0;
+    for (const Block& block : blocks)
+        if (const auto* table = std::get_if<Table>(&block)) rows += static_cast<int>(table->rows.size());
+    return rows;
+}
+
+std::string TodayText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900);
+    return text;
+}
+
+std::string ProducerName() { return std::string("КЕЛ ") + settings::kProgramVersion; }
+
+}  // namespace qel::reports

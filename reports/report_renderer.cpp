@@ -1,0 +1,248 @@
+#include "reports/report_renderer.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextLayout>
+
+#include <memory>
+#include <numeric>
+
+namespace qel::reports {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+const QColor kMutedText(110, 110, 110);
+const QColor kTitleFill(230, 230, 230);
+constexpr int kProgressStep = 50;  // rows between two progress reports
+
+// Lays the document out top to bottom and paints it as it goes, one page after another.
+class PagePainter {
+public:
+    PagePainter(const ReportDocument& document, QPagedPaintDevice& device, const ProgressHook& progress)
+        : document_(document), device_(device), progress_(progress),
+          total_(document.rowCount()) {}
+
+    RenderOutcome run() {
+        if (!painter_.begin(&device_)) return RenderOutcome::Failed;
+        area_ = QRectF(0, 0, device_.width(), device_.height());
+        body_ = Font(9, false);
+        bold_ = Font(9, true);
+        small_ = Font(8, false);
+        heading_ = Font(13, true);
+        startPage();
+        RenderOutcome outcome = RenderOutcome::Done;
+        for (const Block& block : document_.blocks) {
+            if (const auto* heading = std::get_if<Heading>(&block)) text(Q(heading->text), heading_, mm(3));
+            if (const auto* paragraph = std::get_if<Paragraph>(&block))
+                text(Q(paragraph->text), paragraph->emphasised ? bold_ : body_, mm(2));
+            if (const auto* picture = std::get_if<Picture>(&block)) image(Q(picture->path));
+            if (const auto* table = std::get_if<Table>(&block); table && !this->table(*table)) {
+                outcome = RenderOutcome::Cancelled;
+                break;
+            }
+        }
+        painter_.end();
+        return outcome;
+    }
+
+private:
+    QFont Font(qreal points, bool bold) const {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+    qreal mm(qreal millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
+    qreal lineHeight(const QFont& font) const { return QFontMetricsF(font, &device_).lineSpacing(); }
+
+    // The text broken into lines of `width`, between words where it can, inside a word only
+    // when the word is wider than the line.
+    std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, qreal width,
+                                        Align align = Align::Left) const {
+        auto layout = std::make_unique<QTextLayout>(text, font, &device_);
+        QTextOption option(align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        return layout;
+    }
+    static qreal height(const QTextLayout& layout) { return layout.boundingRect().height(); }
+
+    void startPage() {
+        painter_.setFont(small_);
+        painter_.setPen(Qt::black);
+        const qreal h = lineHeight(small_);
+        const QRectF line(area_.left(), area_.top(), area_.width(), h);
+        painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, Q(document_.source));
+        painter_.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, Q(document_.date));
+        painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                          QStringLiteral("Страница %1").arg(page_));
+        painter_.drawLine(QPointF(area_.left(), line.bottom() + mm(0.8)),
+                          QPointF(area_.right(), line.bottom() + mm(0.8)));
+        y_ = line.bottom() + mm(4);
+    }
+    void newPage() {
+        device_.newPage();
+        ++page_;
+        startPage();
+    }
+    qreal room() const { return area_.bottom() - y_; }
+
+    void text(const QString& text, const QFont& font, qreal spaceAfter) {
+        if (text.isEmpty()) return;
+        const auto layout = layOut(text, font, area_.width());
+        if (height(*layout) > room()) newPage();
+        painter_.setPen(Qt::black);
+        layout->draw(&painter_, QPointF(area_.left(), y_));
+        y_ += height(*layout) + spaceAfter;
+    }
+
+    void image(const QString& path) {
+        QImageReader reader(path);
+        const QImage picture = reader.read();
+        if (picture.isNull()) return;
+        // A picture keeps its size at 96 pixels per inch unless it is wider than the page or
+        // taller than the room left; a page with little room left gives it a fresh page.
+        QSizeF size(picture.width() * device_.logicalDpiX() / 96.0,
+                    picture.height() * device_.logicalDpiY() / 96.0);
+        if (room() < mm(40) && room() < size.height()) newPage();
+        size.scale(std::min(size.width(), area_.width()), std::min(size.height(), room()),
+                   Qt::KeepAspectRatio);
+        painter_.drawImage(QRectF(QPointF(area_.left(), y_), size), picture);
+        y_ += size.height() + mm(2);
+    }
+
+    // Paints the rows; false when the user cancelled.
+    bool table(const Table& table) {
+        const int shares = std::accumulate(table.columns.begin(), table.columns.end(), 0,
+                                           [](int sum, const TableColumn& c) { return sum + c.share; });
+        std::vector<qreal> widths;
+        for (const TableColumn& column : table.columns)
+            widths.push_back(area_.width() * column.share / shares);
+        const qreal pad = mm(1);
+        const qreal minimum = lineHeight(body_) + 2 * pad;
+
+        const auto paintRow = [&](const std::vector<std::unique_ptr<QTextLayout>>& cells, qreal h,
+                                  bool titles) {
+            qreal x = area_.left();
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                const QRectF cell(x, y_, widths[c], h);
+                if (titles) painter_.fillRect(cell, kTitleFill);
+                painter_.drawRect(cell);
+                if (cells[c]) cells[c]->draw(&painter_, cell.topLeft() + QPointF(pad, pad));
+                x += widths[c];
+            }
+            y_ += h;
+        };
+        const auto layOutRow = [&](const std::vector<std::string>& texts, const QFont& font,
+                                   std::vector<std::unique_ptr<QTextLayout>>& cells) {
+            qreal h = minimum;
+            cells.clear();
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                const std::string& text = c < texts.size() ? texts[c] : std::string();
+                cells.push_back(text.empty() ? nullptr
+                                             : layOut(Q(text), font, widths[c] - 2 * pad,
+                                                      table.columns[c].align));
+                if (cells.back()) h = std::max(h, height(*cells.back()) + 2 * pad);
+            }
+            return h;
+        };
+
+        std::vector<std::string> titleTexts;
+        for (const TableColumn& column : table.columns) titleTexts.push_back(column.title);
+        std::vector<std::unique_ptr<QTextLayout>> titles;
+        const qreal titleHeight = layOutRow(titleTexts, bold_, titles);
+        const auto paintTitles = [&] {
+            painter_.setPen(Qt::black);
+            paintRow(titles, titleHeight, true);
+        };
+
+        if (room() < titleHeight + minimum) newPage();
+        paintTitles();
+        bool pageHasRows = false;
+        std::vector<std::unique_ptr<QTextLayout>> cells;
+        for (const TableRow& row : table.rows) {
+            const qreal h = layOutRow(row.cells, body_, cells);
+            // A row that does not fit goes to the next page whole; one taller than a whole
+            // page is the only one that runs off a page's end.
+            if (h > room() && pageHasRows) {
+                newPage();
+                paintTitles();
+            }
+            painter_.setPen(row.muted ? kMutedText : Qt::black);
+            paintRow(cells, h, false);
+            pageHasRows = true;
+            if (++done_ % kProgressStep == 0 && progress_ && !progress_(done_, total_)) return false;
+        }
+        y_ += mm(3);
+        return !progress_ || progress_(done_, total_);
+    }
+
+    const ReportDocument& document_;
+    QPagedPaintDevice& device_;
+    const ProgressHook& progress_;
+    const int total_;
+    int done_ = 0;
+    QPainter painter_;
+    QRectF area_;
+    QFont body_, bold_, small_, heading_;
+    qreal y_ = 0;
+    int page_ = 1;
+};
+
+}  // namespace
+
+RenderOutcome PaintReport(const ReportDocument& document, QPagedPaintDevice& device,
+                          const ProgressHook& progress) {
+    return PagePainter(document, device, progress).run();
+}
+
+RenderOutcome WriteReportPdf(const ReportDocument& document, const QString& path,
+                             const ProgressHook& progress, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("Не удалось создать файл:\r") + path + QStringLiteral("\r") +
+                file.errorString();
+        return RenderOutcome::Failed;
+    }
+    RenderOutcome outcome = RenderOutcome::Failed;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setCreator(Q(ProducerName()));
+        writer.setTitle(Q(document.title));
+        outcome = PaintReport(document, writer, progress);
+    }
+    if (outcome != RenderOutcome::Done) {
+        file.cancelWriting();
+        if (outcome == RenderOutcome::Failed)
+            error = QStringLiteral("Не удалось записать файл:\r") + path;
+        return outcome;
+    }
+    if (!file.commit()) {
+        error = QStringLiteral("Не удалось записать файл:\r") + path + QStringLiteral("\r") +
+                file.errorString();
+        return RenderOutcome::Failed;
+    }
+    return RenderOutcome::Done;
+}
+
+}  // namespace qel::reports

@@ -1,0 +1,170 @@
+// Reports written as PDF and read back with pdftotext: every row whole on one page, page
+// headers with numbers, the program in the document's properties, the calculation sheet.
+
+#include "lists/expression_list.h"
+#include "reports/calculation_sheet.h"
+#include "reports/list_reports.h"
+#include "reports/report_renderer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+using namespace qel::reports;
+
+namespace {
+
+// Output of a poppler tool run on the file; the test is skipped when the tool is missing.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Simplified(QString text) { return text.simplified(); }
+
+// The text of each page, blanks collapsed.
+QStringList PageTexts(const QString& pdf) {
+    QStringList pages = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+                            .split(QChar('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    for (QString& page : pages) page = Simplified(page);
+    return pages;
+}
+
+std::string Note(int r) {
+    // Long enough to wrap over several lines of its cell; the row number opens and closes it.
+    return "Заметка " + std::to_string(r) + ": расход теплоносителя по стояку отопления с учётом "
+           "потерь в магистральных трубопроводах и запаса на неучтённые сопротивления, конец " +
+           std::to_string(r);
+}
+
+lists::ExpressionList LongList(int rows) {
+    lists::ExpressionList list;
+    list.resize(rows);
+    for (int r = 1; r <= rows; ++r)
+        list.setRow(r, {"sqrt(" + std::to_string(r) + ")*1.5", "v" + std::to_string(r * 7), r % 10 == 0 ? "#" : "",
+                        Note(r)});
+    return list;
+}
+
+}  // namespace
+
+class ReportPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed (scripts/setup.sh installs poppler-utils)");
+        QVERIFY(dir_.isValid());
+    }
+
+    void listRowsStayWholeOnTheirPages() {
+        const QString pdf = dir_.filePath(QStringLiteral("список.pdf"));
+        QString error;
+        QCOMPARE(WriteReportPdf(ListReport(LongList(200), "/home/инженер/отопление.sl", "13.12.2026"), pdf, {}, error),
+                 RenderOutcome::Done);
+        const QStringList pages = PageTexts(pdf);
+        QVERIFY2(pages.size() > 5, qPrintable(QString::number(pages.size())));
+        int next = 1;
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString& page = pages[p];
+            QVERIFY(page.startsWith(QStringLiteral("отопление.sl 13.12.2026 Страница %1 ").arg(p + 1)));
+            // The rows of a page follow on from the previous page's, each with all its cells.
+            const QRegularExpression label(QStringLiteral("(?:^| )(\\d+)\\. sqrt\\("));
+            int first = 0;
+            for (auto it = label.globalMatch(page); it.hasNext();) {
+                const int r = it.next().captured(1).toInt();
+                if (!first) first = r;
+                QCOMPARE(r, next);
+                const QString row = QString::fromStdString(
+                    std::to_string(r) + ". sqrt(" + std::to_string(r) + ")*1.5 v" + std::to_string(r * 7) +
+                    (r % 10 == 0 ? " # " : " ") + Note(r));
+                QVERIFY2(page.contains(Simplified(row)), qPrintable(QStringLiteral("row %1 on page %2").arg(r).arg(p + 1)));
+                ++next;
+            }
+            QVERIFY2(first > 0, qPrintable(QStringLiteral("page %1 has no rows").arg(p + 1)));
+        }
+        QCOMPARE(next, 201);
+
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+КЕЛ 1\\.7\\.0\\.24"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Список выражений"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))));
+        QVERIFY(Poppler(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("DejaVu")));
+    }
+
+    void anUnsavedListIsNamelessAndEmptyCellsPrintNothing() {
+        lists::ExpressionList list;
+        list.setRow(1, {"2*2", "", "", ""});
+        const QString pdf = dir_.filePath(QStringLiteral("a.pdf"));
+        QString error;
+        QCOMPARE(WriteReportPdf(ListReport(list, "", "01.02.2027"), pdf, {}, error), RenderOutcome::Done);
+        const QStringList pages = PageTexts(pdf);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].startsWith(QStringLiteral("Без имени 01.02.2027 Страница 1")));
+        QVERIFY(pages[0].endsWith(QStringLiteral("1. 2*2")));
+    }
+
+    void cancellingKeepsTheOldFile() {
+        const QString pdf = dir_.filePath(QStringLiteral("old.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QString error;
+        int calls = 0;
+        const auto cancelAtOnce = [&calls](int done, int total) {
+            ++calls;
+            return done < total / 2;
+        };
+        QCOMPARE(WriteReportPdf(ListReport(LongList(400), "", "x"), pdf, cancelAtOnce, error),
+                 RenderOutcome::Cancelled);
+        QVERIFY(calls > 1);
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(WriteReportPdf(ListReport(LongList(2), "", "x"), dir_.filePath(QStringLiteral("нет/x.pdf")), {}, error),
+                 RenderOutcome::Failed);
+        QVERIFY(error.contains(QStringLiteral("нет/x.pdf")));
+    }
+
+    void calculationSheetHoldsTitleFormulaInputsAndResult() {
+        ReadyCalculationRecord record;
+        record.code = 1001;
+        record.input = "[ 20 ]";
+        record.result = "1.2016";
+        record.picturePath = qEnvironmentVariable("QEL_PROGRAM_DIR").toStdString() + "/Pict/RoVozd.jpg";
+        QVERIFY(QFile::exists(QString::fromStdString(record.picturePath)));
+        const QString pdf = dir_.filePath(QStringLiteral("лист.pdf"));
+        QString error;
+        QCOMPARE(WriteReportPdf(CalculationSheet(record, "13.12.2026"), pdf, {}, error), RenderOutcome::Done);
+        const QStringList pages = PageTexts(pdf);
+        QCOMPARE(pages.size(), 1);
+        for (const char* expected : {"Готовый расчёт № 1001 13.12.2026 Страница 1", "Плотность воздуха, кг/м3",
+                                     "Формула: 353/(273.15+X1)", "X1 Температура воздуха, °C 20",
+                                     "Результат: 1.2016 кг/м3"})
+            QVERIFY2(pages[0].contains(QString::fromUtf8(expected)), expected);
+    }
+
+    void bracketedValuesAreTakenInOrder() {
+        const std::pair<std::string, std::vector<std::string>> cases[] = {
+            {"[20] [ 3,5 ]", {"20", "3,5"}},
+            {"2*[3]", {"3"}},
+            {"[1] [", {"1"}},
+            {"без скобок", {}},
+        };
+        for (const auto& [input, expected] : cases) QCOMPARE(BracketedValues(input), expected);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(ReportPdfTest)
+#include "report_pdf_test.moc"

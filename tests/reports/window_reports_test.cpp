@@ -1,0 +1,89 @@
+// The print commands of the list and memory windows: refusals of empty documents, the PDF
+// written through the save dialog, and the menu items with their shortcuts.
+
+#include "lists/list_file.h"
+#include "lists/list_window.h"
+#include "lists/memory_window.h"
+#include "ui/scripted_prompts.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace qel::lists;
+using qel::ui::ScriptedPrompts;
+
+namespace {
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+}  // namespace
+
+class WindowReportsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed (scripts/setup.sh installs poppler-utils)");
+    }
+
+    void listWindowSavesThePdfOfItsList() {
+        ScriptedPrompts prompts;
+        TFormVirStrings window(prompts);
+        QCOMPARE(window.saveListPdf(), QString());
+        QCOMPARE(prompts.lastAsked().text, QStringLiteral("Список пуст..."));
+        QVERIFY(prompts.fileDialogTitles.isEmpty());
+
+        ExpressionList list;
+        list.resize(2);
+        list.setRow(1, {"2*3", "6", "", "площадь, м2"});
+        list.setRow(2, {"[1]+1", "7", "#", "отключена"});
+        const QString file = dir_.filePath(QStringLiteral("отопление.sl"));
+        QVERIFY(WriteListFile(file.toStdString(), list, "40 380 101 39 108"));
+        prompts.fileAnswers = {file, dir_.filePath(QStringLiteral("отчёт"))};
+        window.SpButOpenClick();
+        const QString pdf = window.saveListPdf();
+        QCOMPARE(pdf, dir_.filePath(QStringLiteral("отчёт.pdf")));
+        QCOMPARE(prompts.fileDialogTitles.last(), QStringLiteral("Сохранение в PDF"));
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("отопление.sl")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("1. 2*3 6 площадь, м2 2. [1]+1 7 # отключена")));
+
+        const auto* print = window.findChild<QAction*>(QStringLiteral("NPrintList"));
+        QVERIFY(print);
+        QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(print->text(), QStringLiteral("Печать..."));
+        QCOMPARE(window.findChild<QAction*>(QStringLiteral("NPdfList"))->text(),
+                 QStringLiteral("Сохранить в PDF..."));
+        QVERIFY(window.findChild<QToolButton*>(QStringLiteral("SpButPrint")));
+        QVERIFY(window.findChild<QToolButton*>(QStringLiteral("SpButPdf")));
+    }
+
+    void memoryWindowSavesThePdfOfTheMemory() {
+        MemoryModel model;
+        ScriptedPrompts prompts;
+        TFormMem window(model, prompts);
+        QCOMPARE(window.saveMemoryPdf(), QString());
+        QCOMPARE(prompts.lastAsked().text, QStringLiteral("Память калькулятора пуста..."));
+        model.addEntry("2*2//!4//!проверка", 0);
+        model.addEntry("sqrt(2)//!1.414//!", 0);
+        prompts.fileAnswers = {dir_.filePath(QStringLiteral("память.pdf"))};
+        const QString pdf = window.saveMemoryPdf();
+        QCOMPARE(pdf, dir_.filePath(QStringLiteral("память.pdf")));
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("1. 2*2 4 проверка 2. sqrt(2) 1.414")), qPrintable(text));
+        QVERIFY(window.findChild<QToolButton*>(QStringLiteral("SpButPdfMem")));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(WindowReportsTest)
+#include "window_reports_test.moc"
