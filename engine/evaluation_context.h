@@ -16,14 +16,16 @@ struct UserConstant {
     std::string value;  // value text, inserted unchanged
 };
 
-// The thirteen single-precision working values of the physical constants, in their stored order.
+// The thirteen working values of the physical constants, in their stored order: the decimal
+// values of the texts typed in the options dialog, read at full precision so that a ready
+// calculation and its template, which takes the same texts, give the same digits.
 struct WorkingValues {
-    std::array<float, 8> noiseCorrections{-26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
-    float waterDensity = 970.0f;        // Ro-Voda, kg/m3
-    float pipeMaterialDensity = 7900.0f; // RoMatTrub, kg/m3
-    float waterHeatCapacity = 4.18f;    // Cm-Voda, kJ/(kg*K)
-    float airHeatCapacityMass = 1.005f; // Cm-Vozd, kJ/(kg*K)
-    float airHeatCapacityVolume = 1.25f; // Cv-Vozd, kJ/(m3*K)
+    std::array<long double, 8> noiseCorrections{-26.2L, -16.1L, -8.6L, -3.2L, 0.0L, 1.2L, 1.0L, -1.1L};
+    long double waterDensity = 970.0L;         // Ro-Voda, kg/m3
+    long double pipeMaterialDensity = 7900.0L; // RoMatTrub, kg/m3
+    long double waterHeatCapacity = 4.18L;     // Cm-Voda, kJ/(kg*K)
+    long double airHeatCapacityMass = 1.005L;  // Cm-Vozd, kJ/(kg*K)
+    long double airHeatCapacityVolume = 1.25L; // Cv-Vozd, kJ/(m3*K)
 };
 
 struct EvaluationContext {

@@ -2,7 +2,7 @@
 // The 115 ready calculations computed from bracketed input such as "[100] [50]": each bracketed
 // value is evaluated as an expression, in order, and the formula of the selected calculation
 // (context.calculationCode) is applied to them. The physical constants come from
-// context.workingValues (single precision), the angle unit from context.angleUnit.
+// context.workingValues, the angle unit from context.angleUnit.
 
 #include <optional>
 #include <string_view>

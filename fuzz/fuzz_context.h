@@ -23,7 +23,7 @@ inline EvaluationContext ContextFromBytes(FuzzedDataProvider& input) {
         context.userConstants.push_back({std::move(name), std::move(value)});
     }
     if (input.ConsumeBool()) {
-        for (float& correction : context.workingValues.noiseCorrections)
+        for (long double& correction : context.workingValues.noiseCorrections)
             correction = input.ConsumeFloatingPoint<float>();
         context.workingValues.waterDensity = input.ConsumeFloatingPoint<float>();
         context.workingValues.pipeMaterialDensity = input.ConsumeFloatingPoint<float>();

@@ -40,10 +40,10 @@ std::array<std::string, 8> noiseTokens(std::string_view text, bool& complete) {
     return tokens;
 }
 
-float floatOf(std::string_view text) {
+long double numberOf(std::string_view text) {
     long double value = 0;
     qel::ReadPlainNumber(text, value);
-    return static_cast<float>(value);
+    return value;
 }
 
 }  // namespace
@@ -135,13 +135,13 @@ WorkingValues workingValuesOf(const PhysicalConstantTexts& texts) {
         bool complete = false;
         const auto tokens = noiseTokens(texts[5], complete);
         for (size_t i = 0; i < tokens.size(); ++i)
-            values.noiseCorrections[i] = floatOf(tokens[i]);
+            values.noiseCorrections[i] = numberOf(tokens[i]);
     }
-    values.waterDensity = floatOf(texts[0]);
-    values.waterHeatCapacity = floatOf(texts[1]);
-    values.airHeatCapacityMass = floatOf(texts[2]);
-    values.airHeatCapacityVolume = floatOf(texts[3]);
-    values.pipeMaterialDensity = floatOf(texts[4]);
+    values.waterDensity = numberOf(texts[0]);
+    values.waterHeatCapacity = numberOf(texts[1]);
+    values.airHeatCapacityMass = numberOf(texts[2]);
+    values.airHeatCapacityVolume = numberOf(texts[3]);
+    values.pipeMaterialDensity = numberOf(texts[4]);
     return values;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The six physical constants of the options dialog: their texts as typed, their validation and
-// repair, and the single-precision working values the ready calculations read.
+// repair, and the working values the ready calculations read.
 
 #include <array>
 #include <string>

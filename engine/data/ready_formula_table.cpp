@@ -12,6 +12,8 @@ namespace {
 
 using In = const Inputs&;
 constexpr CheckedReal kAbsoluteZero = -273.15L;
+constexpr CheckedReal kPascalsPerMmWater = 9.80665L;
+constexpr CheckedReal kPascalsPerMmMercury = 133.322L;
 
 // Sum of the levels as energies, back in decibels; 5001 adds the noise meter correction of
 // each octave band and has none for a ninth value.
@@ -103,7 +105,8 @@ constexpr ReadyFormula kFormulas[] = {
     {4030, [](In X) -> Outcome { if (X[1] == 0 || X[2] == 0 || X[2] >= X[1]) return kFails; return (X[1] - X[2]) / Ln(X[1] / X[2]); }},
     // Ventilation
     {3056, [](In X) -> Outcome { return (X[1] + X[2]) * X[3] * X[4]; }},
-    {3057, [](In X) -> Outcome { if (X[2] == X[3]) return kFails; return 5.67L * X[1] * (Sq(Sq(X[2] / 100)) - Sq(Sq(X[3] / 100))) / (X[2] - X[3]); }},
+    // The radiation law needs kelvins; the temperatures are typed in °С like everywhere else.
+    {3057, [](In X) -> Outcome { if (X[2] == X[3]) return kFails; return 5.67L * X[1] * (Sq(Sq((X[2] + 273.15L) / 100)) - Sq(Sq((X[3] + 273.15L) / 100))) / (X[2] - X[3]); }},
     {3058, [](In X) -> Outcome { if (X[2] - X[3] <= 0) return kFails; return X[1] * Pow(X[2] - X[3], 0.25L); }},
     {3059, [](In X) -> Outcome { if (X[1] == 0 || X[2] == 0 || X[4] == 0) return kFails; const CheckedReal d = 1 / X[1] + (X[3] / X[4]) * (1 / X[2] - 1); if (d == 0) return kFails; return 1 / d; }},
     {3052, [](In X) -> Outcome { if (X[2] == 0) return kFails; return X[1] * X[3] * (9.3L + 0.047L * X[3] + 7 * Sqrt(X[2])); }},
@@ -142,7 +145,9 @@ constexpr ReadyFormula kFormulas[] = {
     {8011, [](In X) -> Outcome { if (X[1] == 0 || X[3] == 0) return kFails; return (1 - X[4] / 100) * X[2] * 100000000 / (X[3] * X[1]); }},
     {8012, [](In X) -> Outcome { if (X[1] == 0 || X[3] == 0) return kFails; return (1 - X[4] / 100) * (X[5] - X[6]) * X[2] * 100000 / (X[3] * X[1]); }},
     {8020, [](In X) -> Outcome { return (1 - X[4] / 100) * 1.1L * X[1] * X[2] * (X[3] + 273) / 273; }},
-    {8021, [](In X) -> Outcome { if (X[1] == 0 || X[3] == 0 || X[4] == 0 || X[3] == X[4]) return kFails; return 2.15L * X[2] / (X[1] * (1 / (X[3] + 273) - 1 / (X[4] + 273))); }},
+    // The coefficient 2.15 holds for the draught in мм вод.ст. and the pressure in мм рт.ст.;
+    // both are typed in pascals and converted here.
+    {8021, [](In X) -> Outcome { if (X[1] == 0 || X[3] == -273 || X[4] == -273 || X[3] == X[4]) return kFails; return 2.15L * (X[2] / kPascalsPerMmWater) / ((1 / (X[3] + 273) - 1 / (X[4] + 273)) * X[1] / kPascalsPerMmMercury); }},
     {8022, [](In X) -> Outcome { if (X[5] == 0) return kFails; return (1 - X[4] / 100) * X[1] * X[2] * (X[3] + 273) / (982800 * X[5]); }},
     // Mathematics
     {50011, [](In X) -> Outcome { if (X[1] == X[3] && X[2] == X[4]) return kFails; return Sqrt(Sq(X[3] - X[1]) + Sq(X[4] - X[2])); }},

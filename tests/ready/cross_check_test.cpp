@@ -1,5 +1,6 @@
-// Every template, filled with sample values and evaluated as an expression, must agree with the
-// bracketed computation of its code. A disagreement is a typo in one of the two.
+// Every template, filled with sample values and evaluated as an expression, must show the same
+// digits as the bracketed computation of its code. A disagreement is a typo in one of the two,
+// or a physical constant that the two routes read at different precisions.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/evaluator.h"
 #include "engine/formula_catalogue.h"
 #include "engine/ready_calculations.h"
+#include "engine/result_format.h"
 #include "engine/topic_tree.h"
 
 namespace qel {
@@ -18,11 +20,14 @@ namespace {
 
 // Sample inputs for which no calculation's own test holds. A few codes need others: the
 // templates write squares as powers, and a power of a negative base cannot be evaluated, so
-// differences that are squared are kept positive; the factorials take whole numbers.
+// differences that are squared are kept positive; the factorials take whole numbers. Two
+// temperatures close together would leave only the digits that survive their difference.
 const std::vector<std::string> kDefaultSample = {"3.7", "2.9", "1.3", "4.1", "5.3", "2.3"};
 const std::map<int, std::vector<std::string>> kSampleFor = {
     {2021, {"108", "4", "2.9"}},
     {2042, {"1.3", "2.9", "3.7"}},
+    {3025, {"3.7", "-20", "18"}},
+    {3057, {"0.9", "90", "20"}},
     {50011, {"1.3", "2.9", "3.7", "4.1"}},
     {50201, {"7", "3"}},
 };
@@ -60,8 +65,12 @@ TEST(CrossCheck, TemplatesAgreeWithTheBracketedComputation) {
         long double fromBrackets = 0.0L;
         ASSERT_TRUE(EvaluateExpression(expression, context, fromTemplate));
         ASSERT_TRUE(EvaluateReadyCalculation(bracketed, context, fromBrackets));
-        EXPECT_NEAR(static_cast<double>(fromBrackets / fromTemplate), 1.0, 1e-6)
-            << static_cast<double>(fromTemplate) << " " << static_cast<double>(fromBrackets);
+        // An expression carries 15 significant digits from step to step, so the two routes
+        // meet in 13 digits, the exponent display at accuracy 12.
+        EXPECT_NEAR(static_cast<double>(fromBrackets / fromTemplate), 1.0, 1e-13);
+        EvaluationContext display;
+        display.onlyFixedPoint = true;
+        EXPECT_EQ(FormatForDisplay(fromBrackets, display), FormatForDisplay(fromTemplate, display));
         ++compared;
     }
     EXPECT_EQ(compared, 109);  // 115 calculations, six of them without a template

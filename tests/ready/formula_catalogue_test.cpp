@@ -69,7 +69,7 @@ TEST(FormulaCatalogue, ConstantsAreJoinedInWithNothingAdded) {
 TEST(FormulaCatalogue, TitlesAndCaptionsAreKeptAsWritten) {
     const PhysicalConstantTexts constants;
     EXPECT_EQ(FormulaFor(2010, constants)->captions[0], "Диаметр трубопровода,  мм");
-    EXPECT_EQ(FormulaFor(7024, constants)->captions[1], "Влагосодержание, г/(кг сух.возд.)]");
+    EXPECT_EQ(FormulaFor(7024, constants)->captions[1], "Влагосодержание, г/(кг сух.возд.)");
     EXPECT_EQ(FormulaFor(50030, constants)->captions[1], "Сторона  \"b\"");
     EXPECT_EQ(DialogTitle(5002), "Вычисление суммарного уровеня шума,  дБ или дБА");
     const auto distance = FormulaFor(50012, constants);

@@ -29,6 +29,8 @@ TEST(QelcCodes, BracketedLinesAreComputedAsTheChosenCalculation) {
         {{"--code=1"}, "[3.6] [100]", "0.127323954474"},
         {{"--code", "50301"}, "[01:30:00] [00:45:10]", "[02:15:10]"},
         {{"--code", "50027", "--angle", "deg"}, "[2] [3] [30]", "1.5"},
+        {{"--code", "3057"}, "[0.9] [100] [20]", "7.656336984242"},  // temperatures in °С
+        {{"--code", "5001"}, "[60]", "33.8"},  // the 63 Hz correction as typed, -26.2
         {{"--code", "1"}, "2*50", "100"},  // a line without brackets is an ordinary expression
         {{"--code", "1"}, "[100] [0]", ""},
         {{}, "[100] [50]", ""},  // no calculation chosen

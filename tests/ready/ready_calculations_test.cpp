@@ -50,8 +50,8 @@ TEST(ReadyCalculations, ComputeTheFormulasFromBracketedValues) {
         {6011, "[0.515]", "0.682963646369"},
         {5002, "[60] [60]", "63.01029995664"},
         {5002, "[60] [60] and a remark", "63.01029995664"},  // text after the last "]" adds nothing
-        {5001, eightLevels, "67.679631724732"},  // corrections of the default noise meter
-        {52, "[100] [1] [20]", "39.624706861421"},  // working values in single precision
+        {5001, eightLevels, "67.679631730015"},  // corrections of the default noise meter
+        {52, "[100] [1] [20]", "39.62470604778"},  // working values as the decimals typed
         {2002, "[2*3] [4]", "4.8"},
         {2002, "2*[3] [4]", "4.8"},  // text before a "[" belongs to the value
         {2002, "[2*3]   [4]   ", "4.8"},
@@ -76,7 +76,7 @@ TEST(ReadyCalculations, OwnTestsAndBadInputFailWithoutAMessage) {
         {2002, "[3] [-3]", {}},
         {1, "[100] [0]", {}},
         {1, "[100]", {}},  // a missing value is 0
-        {8021, "[100000] [50] [0] [150]", {}},
+        {8021, "[100000] [50] [-273] [150]", {}},
         {50011, "[1] [2] [1] [2]", {}},
         {5001, "[60] [60] [60] [60] [60] [60] [60] [60] [60]", {}},  // no ninth correction
         {1, "", {}},
@@ -125,11 +125,11 @@ TEST(ReadyCalculations, ArithmeticFaultsEndTheCalculation) {
 
 TEST(ReadyCalculations, UseTheContextsWorkingValuesAndConstants) {
     EvaluationContext context;
-    context.workingValues.waterDensity = 1000.0f;
-    context.workingValues.waterHeatCapacity = 4.0f;
-    context.workingValues.airHeatCapacityVolume = 1.0f;
-    context.workingValues.pipeMaterialDensity = 0.0f;
-    context.workingValues.noiseCorrections.fill(0.0f);
+    context.workingValues.waterDensity = 1000.0L;
+    context.workingValues.waterHeatCapacity = 4.0L;
+    context.workingValues.airHeatCapacityVolume = 1.0L;
+    context.workingValues.pipeMaterialDensity = 0.0L;
+    context.workingValues.noiseCorrections.fill(0.0L);
     context.userConstants = {{"d", "50"}};
     EXPECT_EQ(Shown(151, "[1] [3600]", AngleUnit::Radians, context), "4000");
     EXPECT_EQ(Shown(3030, "[36] [10] [10]", AngleUnit::Radians, context), "0.771604938272");

@@ -23,8 +23,8 @@ TEST(QelcSettings, TakesTheCalculationSettingsOfAUserFile) {
     ASSERT_EQ(c.userConstants.size(), 3u);
     EXPECT_EQ(c.userConstants[0].name, "Плотн");
     EXPECT_EQ(c.userConstants[0].value, "1000");
-    EXPECT_FLOAT_EQ(c.workingValues.waterDensity, 983.2f);
-    EXPECT_FLOAT_EQ(c.workingValues.pipeMaterialDensity, 7850.0f);
+    EXPECT_EQ(c.workingValues.waterDensity, 983.2L);
+    EXPECT_EQ(c.workingValues.pipeMaterialDensity, 7850.0L);
 }
 
 TEST(QelcSettings, LaterOptionsOverrideAndBadFilesAreRefused) {

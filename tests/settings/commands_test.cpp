@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(options->rememberedExpressions(), 100);
         QCOMPARE(int(target->memoryModel.insertMode()), 2);
         QCOMPARE(target->memoryModel.columnWidthsText(), std::string("40 250 120 180"));
-        QCOMPARE(options->workingValues().waterDensity, 983.2f);
-        QCOMPARE(options->workingValues().pipeMaterialDensity, 7850.0f);
+        QCOMPARE(options->workingValues().waterDensity, 983.2L);
+        QCOMPARE(options->workingValues().pipeMaterialDensity, 7850.0L);
         QCOMPARE(options->userConstantRows().size(), size_t(3));
         QCOMPARE(QString::fromStdString(options->userConstantRows()[1].name), QString("Кзап"));
         QCOMPARE(options->currentConstantRow(), 5);

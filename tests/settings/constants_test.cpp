@@ -51,18 +51,18 @@ TEST(PhysicalConstants, ValidationNamesTheFirstBadFieldAndLoadingRepairsSilently
     EXPECT_EQ(texts[1], "4.18");
     EXPECT_EQ(texts[4], "7900");
     EXPECT_EQ(texts[5], "1 2 3 -3.2 0.0 1.2 1.0 -1.1");
-    EXPECT_FLOAT_EQ(values.noiseCorrections[0], 1.0f);
-    EXPECT_FLOAT_EQ(values.noiseCorrections[7], -1.1f);
-    EXPECT_FLOAT_EQ(values.waterHeatCapacity, 4.18f);
+    EXPECT_EQ(values.noiseCorrections[0], 1.0L);
+    EXPECT_EQ(values.noiseCorrections[7], -1.1L);
+    EXPECT_EQ(values.waterHeatCapacity, 4.18L);
 
     PhysicalConstantTexts custom{"983.2", "4.19", "1.01", "1.2", "7850", "1 2 3 4 5 6 7 8"};
     const WorkingValues w = workingValuesOf(custom);
-    EXPECT_FLOAT_EQ(w.waterDensity, 983.2f);
-    EXPECT_FLOAT_EQ(w.waterHeatCapacity, 4.19f);
-    EXPECT_FLOAT_EQ(w.airHeatCapacityMass, 1.01f);
-    EXPECT_FLOAT_EQ(w.airHeatCapacityVolume, 1.2f);
-    EXPECT_FLOAT_EQ(w.pipeMaterialDensity, 7850.0f);
-    EXPECT_FLOAT_EQ(w.noiseCorrections[4], 5.0f);
+    EXPECT_EQ(w.waterDensity, 983.2L);
+    EXPECT_EQ(w.waterHeatCapacity, 4.19L);
+    EXPECT_EQ(w.airHeatCapacityMass, 1.01L);
+    EXPECT_EQ(w.airHeatCapacityVolume, 1.2L);
+    EXPECT_EQ(w.pipeMaterialDensity, 7850.0L);
+    EXPECT_EQ(w.noiseCorrections[4], 5.0L);
 }
 
 TEST(UserConstants, NamesMustStartWithALetterAndAvoidTheSystemNames) {

@@ -154,7 +154,7 @@ private slots:
         QVERIFY(!options->isVisible());
         QCOMPARE(target->precisionCopy, 11);
         QVERIFY(target->stayOnTop);
-        QCOMPARE(options->workingValues().waterHeatCapacity, 4.18f);
+        QCOMPARE(options->workingValues().waterHeatCapacity, 4.18L);
     }
 
     void answeringNoLeavesTheFieldAsTyped() {
@@ -181,7 +181,7 @@ private slots:
         options->close();
         QVERIFY(!options->isVisible());
         QCOMPARE(target->precisionCopy, 12);                         // not applied
-        QCOMPARE(options->workingValues().pipeMaterialDensity, 7900.0f);  // not applied
+        QCOMPARE(options->workingValues().pipeMaterialDensity, 7900.0L);  // not applied
     }
 
     void refusedUserConstantNamesKeepTheDialogOpen_data() {

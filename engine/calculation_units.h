@@ -1,0 +1,19 @@
+#pragma once
+// The units of the ready calculations, for windows that label a result or an input: a status
+// line "Плотность воздуха = 1.2 кг/м3", the axes of a chart. The units are those the formula
+// needs; the captions and titles of the formula catalogue name the same ones.
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+// The result's unit ("м/с", "Вт/(м2 °С)"); empty for a pure number, for a result in the unit
+// of its inputs (the geometry of the mathematics group), and for a code that is no calculation.
+std::string ResultUnit(int code);
+
+// The units of the inputs X1..Xn, n the calculation's input count; an input without a unit has
+// an empty text. Empty for a code that is no calculation.
+std::vector<std::string> InputUnits(int code);
+
+}  // namespace qel
