@@ -2,6 +2,7 @@
 // list of ready calculations filled in from the engine's topic tree and formula catalogue.
 //   qel_helpgen TEMPLATE OUTPUT
 
+#include "engine/calculation_units.h"
 #include "engine/formula_catalogue.h"
 #include "engine/topic_tree.h"
 
@@ -45,15 +46,21 @@ std::string InputsOf(const qel::TopicNode& node) {
     return inputs;
 }
 
+// The result's unit, or a dash for a pure number or a result in the inputs' own unit.
+std::string ResultOf(int code) {
+    const std::string unit = qel::ResultUnit(code);
+    return unit.empty() ? "—" : Escaped(unit);
+}
+
 std::string CalculationsTable(int& count) {
     std::ostringstream html;
     html << "<table>\n<tr><th>Код</th><th>Расчет</th><th>Исходные данные (в скобках)</th>"
-            "<th>Формула</th></tr>\n";
+            "<th>Формула</th><th>Результат</th></tr>\n";
     const auto& tree = qel::TopicTree();
     for (int i = 0; i < int(tree.size()); ++i) {
         const qel::TopicNode& node = tree[size_t(i)];
         if (node.parent < 0) {
-            html << "<tr class=\"group\"><td colspan=\"4\">" << Escaped(node.caption) << "</td></tr>\n";
+            html << "<tr class=\"group\"><td colspan=\"5\">" << Escaped(node.caption) << "</td></tr>\n";
             continue;
         }
         if (!qel::IsLeaf(i))
@@ -64,7 +71,8 @@ std::string CalculationsTable(int& count) {
                                         ? "<code>" + Escaped(record->formula) + "</code>"
                                         : Escaped(qel::kNoTemplateText);
         html << "<tr><td>" << node.code << "</td><td>" << Escaped(PathBelowTop(i)) << "</td><td>"
-             << InputsOf(node) << "</td><td>" << formula << "</td></tr>\n";
+             << InputsOf(node) << "</td><td>" << formula << "</td><td>" << ResultOf(node.code)
+             << "</td></tr>\n";
     }
     html << "</table>\n<p>В формулах X1…X6 — исходные данные по порядку; значения физических "
             "констант подставлены по умолчанию (их можно изменить в настройках).</p>\n";
