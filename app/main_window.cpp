@@ -127,7 +127,7 @@ void TFormFace::setMenuHintForwarder(std::function<void(const QString&)> forward
 }
 
 QString TFormFace::versionCaption() {
-    return QStringLiteral("qel (ver. %1), [115 расчетов]").arg(QString::fromLatin1(qel::build::kVersion));
+    return QStringLiteral("qel (версия %1), [115 расчетов]").arg(QString::fromLatin1(qel::build::kVersion));
 }
 
 QString TFormFace::lineText() const {

@@ -150,7 +150,7 @@ QWidget* TFormEncikl::makeAboutTab() {
         {"Назначение:", QStringLiteral("Для инженерно-технических работников, студентов и т.д.")},
         {"Разработчик:", QString::fromUtf8(kMakerName)},
         {"Сопровождение:", QString::fromUtf8(kMaintainers)},
-        {"E-mail:", QString::fromUtf8(kMakerEmail)},
+        {"Эл. почта:", QString::fromUtf8(kMakerEmail)},
         {"Веб-страница:", QString::fromUtf8(kMakerWeb)},
     };
     int row = 0;

@@ -20,7 +20,7 @@ TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycP
         prompts.error(nullptr,
                       QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
                           QString::fromUtf8(kLibraryFile) +
-                          QStringLiteral(" (Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\rE-mail: ") +
+                          QStringLiteral(" (Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\rЭл. почта: ") +
                           QString::fromUtf8(kMakerEmailNote));
         return nullptr;
     }

@@ -101,7 +101,8 @@ void TFormVirStrings::buildControls() {
     ProgBarV->setFixedWidth(360);
     ProgBarV->setTextVisible(false);
     ProgBarV->hide();
-    SpeedButtonStop = MakeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Stop"), {},
+    SpeedButtonStop = MakeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Стоп"),
+                                 QStringLiteral("Прервать вычисление всех строк"),
                                  s->standardIcon(QStyle::SP_BrowserStop));
     SpeedButtonStop->hide();
     PanHint = new QLabel(this);
@@ -149,7 +150,8 @@ void TFormVirStrings::buildControls() {
     layout->addWidget(StrGridVir, 1);
     layout->addLayout(fileRow);
     layout->addLayout(bottom);
-    setFixedWidth(kWindowWidth);
+    // The designed size is the smallest; the grid takes any room beyond it.
+    setMinimumWidth(kWindowWidth);
     resize(kWindowWidth, 480);
 
     connect(StrGridVir, &QTableWidget::currentCellChanged, this, [this] { StrGridVirSelectCell(); });
@@ -273,14 +275,17 @@ bool TFormVirStrings::event(QEvent* event) {
 
 QString TFormVirStrings::columnWidthsText() const {
     std::array<int, 5> widths{};
-    for (int c = 0; c < 5; ++c) widths[c] = StrGridVir->columnWidth(c);
+    for (int c = 0; c < 4; ++c) widths[c] = StrGridVir->columnWidth(c);
+    // The last column stretches with the window; its own width is the one it was given.
+    widths[4] = lastColumnWidth_;
     return FromUtf8(ColumnWidthsText(widths));
 }
 
 void TFormVirStrings::applyColumnWidthsText(const QString& text) {
     const std::vector<int> widths =
         ReadColumnWidths(text.toStdString(), ExpressionList::kDefaultColumnWidths);
-    for (int c = 0; c < 5; ++c) StrGridVir->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < 5; ++c) SetColumnWidth(StrGridVir, c, widths[c]);
+    lastColumnWidth_ = widths[4];
 }
 
 // --- Grid ---
@@ -291,6 +296,8 @@ int TFormVirStrings::selectedRow() const {
 
 void TFormVirStrings::selectCell(int row, int column) {
     StrGridVir->setCurrentCell(std::clamp(row, 1, list_.rowCount()) - 1, std::clamp(column, 0, 4));
+    // The captions follow the selection also when the cell was selected already.
+    StrGridVirSelectCell();
 }
 
 void TFormVirStrings::refreshRow(int row) {

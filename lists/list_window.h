@@ -173,6 +173,7 @@ private:
     QAction* NAboutVir = nullptr;
     QAction* NVersionVir = nullptr;
     SharedCommands commands_;
+    int lastColumnWidth_ = 0;
 };
 
 }  // namespace qel::lists

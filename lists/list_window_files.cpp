@@ -156,6 +156,7 @@ void TFormVirStrings::resetAfterClose() {
     saved_ = true;
     forgetListFile();
     selectCell(1, 1);
+    // Until a cell is chosen again the captions carry no row number.
     BBtnDec->setText(deleteCaption_);
     StrGridVir->horizontalHeaderItem(1)->setText(QStringLiteral("Вычисляемое выражение:"));
 }

@@ -124,8 +124,9 @@ void TFormMem::buildControls() {
             [this] { StrGridChislSelectCell(); });
     connect(StrGridChisl, &QTableWidget::cellChanged, this, &TFormMem::StrGridChislSetEditText);
     connect(StrGridChisl->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        std::array<int, 4> widths{};
-        for (int c = 0; c < 4; ++c) widths[c] = StrGridChisl->columnWidth(c);
+        // The last column stretches with the window and keeps the width it was given.
+        std::array<int, 4> widths = model_.columnWidths();
+        for (int c = 0; c < 3; ++c) widths[c] = StrGridChisl->columnWidth(c);
         model_.setColumnWidths(widths);
     });
     setCommands({});
@@ -175,7 +176,7 @@ void TFormMem::refreshGrid(int rowToSelect) {
 void TFormMem::applyColumnWidths() {
     const auto& widths = model_.columnWidths();
     const QSignalBlocker blocker(StrGridChisl->horizontalHeader());
-    for (int c = 0; c < 4; ++c) StrGridChisl->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < 4; ++c) SetColumnWidth(StrGridChisl, c, widths[c]);
     ComBoxKakVst->setCurrentIndex(static_cast<int>(model_.insertMode()));
 }
 

@@ -2,8 +2,11 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace qel::lists {
 
@@ -25,6 +28,8 @@ QTableWidget* MakeStringGrid(QWidget* parent, const QString& name, const QString
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The last column takes whatever room the window gives beyond the other columns.
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -57,6 +62,15 @@ void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
     } else if (item->text() != text) {
         item->setText(text);
     }
+}
+
+void SetColumnWidth(QTableWidget* grid, int column, int width) {
+    const QHeaderView* header = grid->horizontalHeader();
+    const QTableWidgetItem* item = grid->horizontalHeaderItem(column);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int needed =
+        item ? header->fontMetrics().horizontalAdvance(item->text()) + 2 * margin : 0;
+    grid->setColumnWidth(column, std::max(width, needed));
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,

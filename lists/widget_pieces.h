@@ -14,7 +14,7 @@ class QWidget;
 namespace qel::lists {
 
 // A grid whose column 0 is the fixed label column ("1.", "2." ...) and whose other columns are
-// editable texts. Grid row r of the documentation (r >= 1) is table row r - 1; the header row is
+// editable texts; the last column stretches to the grid's width. Grid row r of the documentation (r >= 1) is table row r - 1; the header row is
 // the horizontal header.
 QTableWidget* MakeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
                              int rowHeight);
@@ -24,6 +24,9 @@ void SetGridRowCount(QTableWidget* grid, int rows);
 // The text of cell (row, column), row counted from 1; empty for a missing cell.
 QString CellText(const QTableWidget* grid, int row, int column);
 void SetCellText(QTableWidget* grid, int row, int column, const QString& text);
+
+// Sets the column's width, never narrower than its header text needs to show whole.
+void SetColumnWidth(QTableWidget* grid, int column, int width);
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& hint, const QIcon& icon = {});

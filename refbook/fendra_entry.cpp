@@ -40,7 +40,7 @@ private:
 QString ShortTokenMessage() {
     return QStringLiteral(
         "Некорректный вызов динамической библиотеки:\rlibfendra.so ,(Справочник для КЕЛ (qel)).\r"
-        "Обратитесь к разработчику...\rE-mail: не указан (см. описание проекта КЕЛ)");
+        "Обратитесь к разработчику...\rЭл. почта: не указан (см. описание проекта КЕЛ)");
 }
 
 TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
@@ -57,6 +57,11 @@ TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
     if (modal)
         new ModalParentWatcher(modal, window);
     qel::companion::DeleteWithOwner(window, owner);
+    // The window opens over the window it was called from.
+    if (const QWidget* caller = modal ? modal : QApplication::activeWindow()) {
+        const QRect frame = caller->frameGeometry();
+        window->move(frame.center() - window->rect().center());
+    }
     window->show();
     return window;
 }

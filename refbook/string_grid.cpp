@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -93,7 +94,8 @@ void StringGrid::setCell(int col, int row, const QString& text) {
         if (!header)
             setHorizontalHeaderItem(col, header = new QTableWidgetItem);
         header->setText(text);
-        header->setToolTip(text);  // narrow columns cut their headers
+        header->setToolTip(text);
+        setColWidth(col, colWidth(col));
     } else if (QTableWidgetItem* existing = item(row - 1, col)) {
         existing->setText(text);
     } else {
@@ -112,6 +114,12 @@ int StringGrid::colWidth(int col) const {
 }
 
 void StringGrid::setColWidth(int col, int width) {
+    // A column is never narrower than its header text.
+    if (const QTableWidgetItem* header = horizontalHeaderItem(col)) {
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+        width = std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(header->text()) +
+                                    2 * margin);
+    }
     setColumnWidth(col, width);
     fixedView_->setColumnWidth(col, width);
     updateFixedView();

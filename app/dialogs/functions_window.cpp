@@ -40,9 +40,9 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Перечень всех доступных функций");
 
     panelUp_ = MakePanel(this, "PanelUp",
-                         "Выделите любую функцию и скопируйте в память (Ctrl+Inc).");
+                         "Выделите любую функцию и скопируйте в память (Ctrl+Ins).");
     panelDown_ = MakePanel(this, "PanelDown",
-                           "Затем вставьте из памяти в любое место выражения (Shift+Inc).");
+                           "Затем вставьте из памяти в любое место выражения (Shift+Ins).");
     SetHighlighted(panelUp_, true);
     SetHighlighted(panelDown_, false);
 

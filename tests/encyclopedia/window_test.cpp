@@ -291,7 +291,7 @@ private slots:
             QCOMPARE(prompts_.errors,
                      QStringList{QStringLiteral("Некорректный вызов динамической библиотеки:\rlibsoleva.so "
                                                 "(Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\r"
-                                                "E-mail: не указан (см. описание проекта КЕЛ)")});
+                                                "Эл. почта: не указан (см. описание проекта КЕЛ)")});
         }
         const QPointer<TFormEncikl> guard(opened);
         delete owner;

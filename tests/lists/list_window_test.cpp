@@ -4,6 +4,7 @@
 #include "ui/scripted_prompts.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,7 +68,12 @@ private slots:
         QVERIFY(!f.enabled("NCloseSL"));
         QVERIFY(!f.window.findChild<QToolButton*>("BBtnDec")->isEnabled());
         QVERIFY(!f.window.findChild<QAction*>("NSpravVir")->isEnabled());  // no library yet
-        QCOMPARE(f.window.columnWidthsText(), QStringLiteral("40 380 101 39 108"));
+        // The mark column is widened to show its header whole.
+        const QString visibilityHeader = f.grid()->horizontalHeaderItem(3)->text();
+        const int markWidth = f.grid()->columnWidth(3);
+        QVERIFY(markWidth > f.grid()->horizontalHeader()->fontMetrics().horizontalAdvance(visibilityHeader));
+        QCOMPARE(f.window.columnWidthsText(),
+                 QStringLiteral("40 380 101 %1 108").arg(markWidth));
         f.window.setVersionCaption(QStringLiteral("qel (ver 1.7.0.24), [115 расчетов]"));
         QCOMPARE(f.window.findChild<QAction*>("NVersionVir")->text(), QStringLiteral("qel (ver 1.7.0.24)"));
     }
@@ -176,6 +182,69 @@ private slots:
         QCOMPARE(f.cell(3, 4), QStringLiteral("итог"));
         QCOMPARE(f.state(), QStringLiteral("Сохр."));
         QCOMPARE(f.window.findChild<QLineEdit*>("EditNameF")->text(), f.path("list.sl"));
+    }
+
+    // Closing or deleting the file resets the captions; opening again selects row 1, and the
+    // captions name it even though row 1 was selected already.
+    void captionsNameRowOneAfterReopening_data() {
+        QTest::addColumn<bool>("deleteFile");
+        QTest::newRow("close") << false;
+        QTest::newRow("delete") << true;
+    }
+    void captionsNameRowOneAfterReopening() {
+        QFETCH(bool, deleteFile);
+        Fixture f;
+        f.fill({"1", "2"});
+        f.prompts.fileAnswers = {f.path("list.sl")};
+        f.window.SpButSaveClick();
+        f.grid()->setCurrentCell(0, 1);
+        const auto header = [&f] { return f.grid()->horizontalHeaderItem(1)->text(); };
+        const auto deleteCaption = [&f] { return f.window.findChild<QToolButton*>("BBtnDec")->text(); };
+        if (deleteFile) {
+            f.prompts.messageAnswers = {QMessageBox::Yes};
+            f.window.NDeleteSLClick();
+            f.fill({"3"});
+            f.prompts.fileAnswers = {f.path("other.sl")};
+            f.window.SpButSaveClick();
+            f.window.SpButCloseClick();
+        } else {
+            f.window.SpButCloseClick();
+        }
+        QCOMPARE(header(), QStringLiteral("Вычисляемое выражение:"));
+        QCOMPARE(deleteCaption(), QStringLiteral("Удалить №"));
+        f.prompts.fileAnswers = {f.path(deleteFile ? "other.sl" : "list.sl")};
+        f.window.SpButOpenClick();
+        QCOMPARE(f.grid()->currentRow(), 0);
+        QCOMPARE(header(), QStringLiteral("Вычисляемое выражение: №1"));
+        QCOMPARE(deleteCaption(), QStringLiteral("Удалить №1"));
+    }
+
+    void typingOnASelectedCellEditsIt() {
+        Fixture f;
+        f.window.show();
+        f.grid()->setCurrentCell(0, 4);
+        QTest::keyClick(f.grid(), Qt::Key_7);
+        auto* editor = f.grid()->findChild<QLineEdit*>();
+        QVERIFY(editor && editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f.cell(1, 4), QStringLiteral("7"));
+        QCOMPARE(f.grid()->currentRow(), 0);
+    }
+
+    void windowGrowsWithTheLastColumnAndStoresItsOwnWidth() {
+        Fixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QCOMPARE(f.window.minimumWidth(), f.window.width());
+        const int noteWidth = f.grid()->columnWidth(4);
+        const int gridWidth = f.grid()->width();
+        f.window.resize(f.window.width() + 200, f.window.height() + 100);
+        QTRY_COMPARE(f.grid()->width(), gridWidth + 200);
+        QVERIFY(f.grid()->columnWidth(4) > noteWidth + 150);
+        int columns = 0;
+        for (int c = 0; c < 5; ++c) columns += f.grid()->columnWidth(c);
+        QCOMPARE(columns, f.grid()->viewport()->width());
+        QCOMPARE(f.window.columnWidthsText().section(' ', 4), QStringLiteral("108"));
     }
 
     void openingWhileAFileIsOpenAddsOrReplaces() {

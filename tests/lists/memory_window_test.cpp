@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -42,6 +43,28 @@ class MemoryWindowTest : public QObject {
     };
 
 private slots:
+    void typingOnASelectedCellEditsIt() {
+        Fixture f(2);
+        f.window.show();
+        f.grid()->setCurrentCell(1, 3);
+        QTest::keyClick(f.grid(), Qt::Key_7);
+        auto* editor = f.grid()->findChild<QLineEdit*>();
+        QVERIFY(editor && editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f.model.row(2).note, std::string("7"));
+        QCOMPARE(f.grid()->currentRow(), 1);
+    }
+
+    void lastColumnTakesTheExtraWidthAndKeepsItsStoredWidth() {
+        Fixture f(1);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const int noteWidth = f.grid()->columnWidth(3);
+        f.window.resize(f.window.width() + 150, f.window.height());
+        QTRY_COMPARE(f.grid()->columnWidth(3), noteWidth + 150);
+        QCOMPARE(f.model.columnWidths()[3], MemoryModel::kInitialColumnWidths[3]);
+    }
+
     void gridShowsTheModelWithLabelsAndHeaders() {
         Fixture f(3);
         QCOMPARE(f.grid()->rowCount(), 3);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,13 @@ private:
         QFile file(folder_->filePath("fendra.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\n" + options);
+    }
+
+    // The width a header text needs to show whole, margins included.
+    int headerTextWidth(int col) {
+        const QHeaderView* header = grid()->horizontalHeader();
+        return header->fontMetrics().horizontalAdvance(grid()->cell(col, 0)) +
+               2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     }
 
 private slots:
@@ -161,13 +169,13 @@ private slots:
         QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
                  QStringLiteral("Трубы ГОСТ 3262-75*, обыкновенные"));
         QCOMPARE(grid()->fixedCols(), 0);
-        QCOMPARE(grid()->colWidth(3), 134);
+        QCOMPARE(grid()->colWidth(3), std::max(134, headerTextWidth(3)));
         QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         choose(6);
         QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
                  QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)"));
         QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(grid()->colWidth(7), 75);
+        QCOMPARE(grid()->colWidth(7), std::max(75, headerTextWidth(7)));
         QCOMPARE(grid()->colWidth(30), 60);
     }
 
@@ -248,21 +256,58 @@ private slots:
         QCOMPARE(grid()->cell(2, 1), QStringLiteral("1"));
     }
 
+    void opensCentredOnTheCallingWindow() {
+        QWidget caller;
+        caller.setGeometry(300, 200, 900, 700);
+        caller.show();
+        caller.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        QObject owner;
+        QPointer<TFormEdIzm> window =
+            OpenReferenceWindow(&owner, Bytes(QByteArray("\x05QEL-1", 6)), prompts_);
+        QVERIFY(window);
+        const QPoint offset = window->geometry().center() - caller.geometry().center();
+        QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void notesWindowHasNoMinimiseOrMaximiseBox() {
+        open();
+        window_->BitBtnDopClick();
+        const Qt::WindowFlags flags = window_->findChild<TFormAboutBook*>()->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
+    void everyTableShowsItsHeadersWhole() {
+        open();
+        for (int table = 0; table < fendra::kTableCount; ++table) {
+            choose(table);
+            for (int col = 0; col < grid()->gridCols(); ++col)
+                QVERIFY2(grid()->colWidth(col) >= headerTextWidth(col),
+                         qPrintable(QStringLiteral("table %1: %2").arg(table).arg(grid()->cell(col, 0))));
+        }
+    }
+
     void headerOfTheSizeColumnTogglesItsFixing() {
         open();
         choose(6);
         auto* header = grid()->horizontalHeader();
+        const int number = grid()->colWidth(0);
+        const int size = grid()->colWidth(1);
+        QVERIFY(size >= std::max(64, headerTextWidth(1)));
         // Column 0 stands in the fixed part, so the header's own cells start with column 1.
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(64 / 2, 5));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(size / 2, 5));
         QCOMPARE(grid()->fixedCols(), 2);
         QVERIFY(grid()->isColumnHidden(1));  // shown, not editable, in the fixed part
-        QCOMPARE(grid()->colWidth(1), 64);
-        window_->StrGridConstMouseDown(Qt::LeftButton, 30 + 64 + 2, fendra::kDefaultRowHeight);
+        QCOMPARE(grid()->colWidth(1), size);
+        window_->StrGridConstMouseDown(Qt::LeftButton, number + size + 2, fendra::kDefaultRowHeight);
         QCOMPARE(grid()->fixedCols(), 1);
         QVERIFY(!grid()->isColumnHidden(1));
         // Outside the size column's header, another button, or another table: nothing.
-        window_->StrGridConstMouseDown(Qt::LeftButton, 30, 5);
-        window_->StrGridConstMouseDown(Qt::LeftButton, 30 + 64 + 3, 5);
+        window_->StrGridConstMouseDown(Qt::LeftButton, number, 5);
+        window_->StrGridConstMouseDown(Qt::LeftButton, number + size + 3, 5);
         window_->StrGridConstMouseDown(Qt::LeftButton, 60, fendra::kDefaultRowHeight + 1);
         window_->StrGridConstMouseDown(Qt::RightButton, 60, 5);
         QCOMPARE(grid()->fixedCols(), 1);
@@ -372,7 +417,7 @@ private slots:
             QCOMPARE(prompts_.shown[0].buttons, QMessageBox::Ok);
             QVERIFY(prompts_.shown[0].text.startsWith(
                 "Некорректный вызов динамической библиотеки:\rlibfendra.so ,(Справочник для КЕЛ "
-                "(qel)).\rОбратитесь к разработчику...\rE-mail: "));
+                "(qel)).\rОбратитесь к разработчику...\rЭл. почта: "));
         }
     }
 
