@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -69,7 +70,26 @@ void TFormEdIzm::LayOutGrid(int table) {
         StrGridConst->setCell(static_cast<int>(col), 0, FromView(headers[col]));
     EditTitle->setText(FromView(layout.title));
     EditTitle->setCursorPosition(0);
-    PageConEdIzm->setTabText(5, FromView(layout.tabCaption));
+    tableCaption_ = FromView(layout.tabCaption);
+    ShowTableCaption();
+}
+
+// The tables' tab takes what the other tabs leave of the tab bar; a caption longer than that is
+// cut there and read whole in the tab's tool tip, so the other tabs always show their names.
+void TFormEdIzm::ShowTableCaption() {
+    if (tableCaption_.isEmpty())
+        return;
+    // Uncut tabs are as wide as their text and the style's padding around it.
+    const QTabBar* bar = PageConEdIzm->tabBar();
+    int others = 0;
+    for (int tab = 0; tab < bar->count(); ++tab)
+        if (tab != 5)
+            others += bar->tabRect(tab).width();
+    const QFontMetrics metrics = bar->fontMetrics();
+    const int padding = bar->tabRect(0).width() - metrics.horizontalAdvance(bar->tabText(0));
+    const int room = PageConEdIzm->width() - others - padding - 4;
+    PageConEdIzm->setTabText(5, metrics.elidedText(tableCaption_, Qt::ElideRight, std::max(room, 0)));
+    PageConEdIzm->setTabToolTip(5, tableCaption_);
 }
 
 void TFormEdIzm::FillFixedTable(int table, const Rows& rows) {

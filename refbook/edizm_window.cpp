@@ -65,9 +65,10 @@ void TFormEdIzm::BuildControls() {
         PageConEdIzm->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
     }
     TabSheet6 = PageConEdIzm->widget(5);
-    // The sixth tab takes long table captions; all six tabs stay in view.
+    // The sixth tab takes long table captions, cut to the room the others leave; every tab
+    // stays in view with its name whole.
     PageConEdIzm->setUsesScrollButtons(false);
-    PageConEdIzm->setElideMode(Qt::ElideRight);
+    PageConEdIzm->setElideMode(Qt::ElideNone);
 
     EditTitle = new QLineEdit;
     EditTitle->setObjectName(QStringLiteral("EditTitle"));
@@ -265,6 +266,7 @@ void TFormEdIzm::closeEvent(QCloseEvent* event) {
 void TFormEdIzm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormCanResize();
+    ShowTableCaption();
 }
 
 void TFormEdIzm::FormCanResize() {

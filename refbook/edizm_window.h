@@ -61,6 +61,7 @@ private:
     void LayOutGrid(int table);
     void FillFixedTable(int table, const std::vector<std::vector<QString>>& rows);
     void ComputeDucts(fendra::DuctShape shape, int table);
+    void ShowTableCaption();
 
     FendraPrompts& prompts_;
     QTabWidget* PageConEdIzm;
@@ -75,6 +76,7 @@ private:
     QFrame* PanLine1;
 
     QStringList TableNames;
+    QString tableCaption_;
     bool FullLayout = true;
     int CurrentPage = 6;  // 1 to 7, 0 also means tab 6
     int CurrentRow = 1;

@@ -73,6 +73,9 @@ void TFormOptions::setupGrid() {
     StrGridConst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StrGridConst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StrGridConst->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Typing on a selected cell starts editing it, as in the other grids.
+    StrGridConst->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     for (int column = 0; column < 3; ++column)
         StrGridConst->setColumnWidth(column, kColumnWidths[column]);
     StrGridConst->horizontalHeader()->setStretchLastSection(true);
@@ -224,6 +227,7 @@ void TFormOptions::setUserConstantRows(const std::vector<settings::UserConstantR
     }
     fillingGrid_ = false;
     currentConstantRow_ = currentConstant + 3;
+    selectGridCell(currentConstantRow_, 1);
 }
 
 void TFormOptions::setGridTitle(const QString& fileName) {
@@ -266,6 +270,7 @@ bool TFormOptions::validate() {
         return false;
     std::vector<settings::UserConstantRow> rows = userConstantRows();
     const settings::UserConstantsCheck check = settings::checkUserConstants(rows, currentConstantRow_);
+    gridCheck_ = check;
     const int current = currentConstantRow_;
     setUserConstantRows(rows, current - 3);
     if (!check.valid)
@@ -294,10 +299,23 @@ void TFormOptions::repairInvalidInput() {
     field->setFocus();
 }
 
+QString TFormOptions::invalidInputDescription() const {
+    if (invalidInput_ == 0)
+        return QString::fromStdString(settings::DescribeUserConstantProblem(gridCheck_));
+    QString caption = QString::fromUtf8(settings::kPhysicalConstants[invalidInput_ - 1].caption);
+    caption.chop(caption.endsWith(':') ? 1 : 0);
+    const QString typed = constantFields_[invalidInput_ - 1]->text();
+    return invalidInput_ == 6
+               ? QStringLiteral("«%1»: нужны восемь чисел через пробел, введено «%2».").arg(caption, typed)
+               : QStringLiteral("«%1»: «%2» не является числом (нужна точка, например 4.18).")
+                     .arg(caption, typed);
+}
+
 void TFormOptions::explainGridError() {
     StrGridConst->setFocus();
     prompts_.message(
         this, MessageKind::Warning,
+        invalidInputDescription() + "\r\r" +
         "В некоторых строках ввода новых констант (пользователя) обнаружены ошибки. Это может "
         "быть:\r\r1. Имя константы совпадает с именами базовых констант (например, \"pi\" и "
         "т.д.);\r2. Имя константы начинается с цифры;\r3. Неверная запись значения константы. "

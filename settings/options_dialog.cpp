@@ -387,7 +387,8 @@ void TFormOptions::BBtnExitOptClick() {
         PageControl->setCurrentIndex(1);
         const auto answer = prompts_.message(
             this, MessageKind::Confirmation,
-            "В некоторых строках ввода обнаружены ошибки. Исправить их автоматически?...",
+            invalidInputDescription() + "\r\r" +
+                "В некоторых строках ввода обнаружены ошибки. Исправить их автоматически?...",
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes)
             repairInvalidInput();
@@ -423,8 +424,9 @@ void TFormOptions::closeEvent(QCloseEvent* event) {
         explainGridError();
     } else {
         prompts_.message(this, MessageKind::Warning,
-                         "Обнаружена ошибка записи значения константы. Строка с ошибкой "
-                         "сейчас текущая.");
+                         invalidInputDescription() + "\r\r" +
+                             "Обнаружена ошибка записи значения константы. Строка с ошибкой "
+                             "сейчас текущая.");
         focusInvalidInput();
     }
 }

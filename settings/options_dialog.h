@@ -130,6 +130,8 @@ private:
     void focusInvalidInput();
     void repairInvalidInput();
     void explainGridError();
+    // Names the first invalid input and what is wrong with it.
+    QString invalidInputDescription() const;
     void highlightConstant(int index, bool editing);
     void markChanged();
 
@@ -176,5 +178,6 @@ private:
     qel::WorkingValues workingValues_;
     int currentConstantRow_ = qel::settings::kFirstUserConstantRow;
     int invalidInput_ = 0;
+    qel::settings::UserConstantsCheck gridCheck_;
     bool fillingGrid_ = false;
 };

@@ -3,6 +3,9 @@
 #include "engine/number_text.h"
 #include "settings/physical_constants.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace qel::settings {
 
 bool isAcceptedUserConstantName(std::string_view name) {
@@ -40,12 +43,41 @@ UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& c
             --currentRow;
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].value.empty() && !isNumberText(rows[i].value))
-            return {false, static_cast<int>(i) + kFirstUserConstantRow, 2};
+        std::string& value = rows[i].value;
+        std::string withPoints = value;
+        std::replace(withPoints.begin(), withPoints.end(), ',', '.');
+        if (!value.empty() && !isNumberText(value) && isNumberText(withPoints))
+            value = withPoints;
+        if (!value.empty() && !isNumberText(value))
+            return {false, static_cast<int>(i) + kFirstUserConstantRow, 2,
+                    UserConstantProblem::ValueNotNumber, value};
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].name.empty() && !isAcceptedUserConstantName(rows[i].name))
-            return {false, static_cast<int>(i) + kFirstUserConstantRow, 1};
+        const std::string& name = rows[i].name;
+        if (!name.empty() && !isAcceptedUserConstantName(name)) {
+            const bool reserved = std::any_of(std::begin(kSystemConstants), std::end(kSystemConstants),
+                                              [&name](const SystemConstant& c) { return name == c.name; });
+            return {false, static_cast<int>(i) + kFirstUserConstantRow, 1,
+                    reserved ? UserConstantProblem::ReservedName : UserConstantProblem::NameNotLetter,
+                    name};
+        }
+    }
+    return {};
+}
+
+std::string DescribeUserConstantProblem(const UserConstantsCheck& check) {
+    const std::string constant =
+        "Константа пользователя №" + std::to_string(check.row - kFirstUserConstantRow + 1) + ": ";
+    switch (check.problem) {
+    case UserConstantProblem::None:
+        return {};
+    case UserConstantProblem::ValueNotNumber:
+        return constant + "значение «" + check.text + "» не является числом (например, 0.4 или 0,4).";
+    case UserConstantProblem::ReservedName:
+        return constant + "имя «" + check.text + "» совпадает с именем базовой константы.";
+    case UserConstantProblem::NameNotLetter:
+        return constant + "имя «" + check.text +
+               "» должно начинаться с латинской или русской буквы (кроме Ё).";
     }
     return {};
 }

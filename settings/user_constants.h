@@ -30,16 +30,24 @@ inline constexpr int kFirstUserConstantRow = 4;
 // letter or a Cyrillic letter А-Я, а-я (Ё and ё do not count).
 bool isAcceptedUserConstantName(std::string_view name);
 
+enum class UserConstantProblem { None, ValueNotNumber, ReservedName, NameNotLetter };
+
 struct UserConstantsCheck {
     bool valid = true;
     int row = 0;     // grid row of the first offending cell
     int column = 0;  // 1 the name, 2 the value
+    UserConstantProblem problem = UserConstantProblem::None;
+    std::string text;  // the offending name or value
 };
 
 // Trims every name and value, removes rows whose name and value are both empty (the current
 // constant row moves up by one when it was the removed row and lay below the first user row),
-// then checks the values (number texts) and then the names.
+// then checks the values (number texts) and then the names. A value written with a decimal
+// comma, as the input line takes it, is kept with a point.
 UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& currentRow);
+
+// One sentence naming the constant and what is wrong with it; empty for a valid check.
+std::string DescribeUserConstantProblem(const UserConstantsCheck& check);
 
 // "con-" value of a user settings file: name, "/", value.
 std::string joinUserConstant(const UserConstantRow& row);

@@ -166,13 +166,13 @@ private slots:
         choose(2);
         QCOMPARE(window_->findChild<QLineEdit*>("EditTitle")->text(),
                  QStringLiteral("Стальные водогазопроводные (газовые), ГОСТ 3262-75*, обыкновенные"));
-        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
+        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabToolTip(5),
                  QStringLiteral("Трубы ГОСТ 3262-75*, обыкновенные"));
         QCOMPARE(grid()->fixedCols(), 0);
         QCOMPARE(grid()->colWidth(3), std::max(134, headerTextWidth(3)));
         QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         choose(6);
-        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabText(5),
+        QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabToolTip(5),
                  QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)"));
         QCOMPARE(grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(grid()->colWidth(7), std::max(75, headerTextWidth(7)));
@@ -278,6 +278,29 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
+    void longTableCaptionLeavesTheOtherTabsWhole() {
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        choose(6);
+        auto* tabs = window_->findChild<QTabWidget*>("PageConEdIzm");
+        const QString caption = QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)");
+        QCOMPARE(tabs->tabToolTip(5), caption);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Сила"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Давление"));
+        int used = 0;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            used += tabs->tabBar()->tabRect(tab).width();
+            if (tab != 5)
+                QVERIFY(tabs->tabBar()->tabRect(tab).width() >
+                        tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+        }
+        QVERIFY(used <= tabs->width());
+        // A wider window shows more of the caption.
+        const int shown = tabs->tabText(5).size();
+        window_->resize(window_->width() + 400, window_->height());
+        QTRY_VERIFY(tabs->tabText(5).size() > shown || tabs->tabText(5) == caption);
     }
 
     void everyTableShowsItsHeadersWhole() {

@@ -129,21 +129,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("repaired");
-        QTest::newRow("comma") << "EditTeplMVoda" << "4,18" << "4.18";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("comma") << "EditTeplMVoda" << "4,18" << "4.18"
+                               << "«Теплоемкость воды (массовая)»: «4,18» не является числом";
         QTest::newRow("seven numbers") << "EditHaraktShum" << "-26 -16 -8 -3 0 1 1"
-                                       << "-26 -16 -8 -3 0 1 1 -1.1";
+                                       << "-26 -16 -8 -3 0 1 1 -1.1"
+                                       << "«Характеристика шумомера»: нужны восемь чисел";
         QTest::newRow("letter") << "EditHaraktShum" << "-20 a -8 -3 1 2 3 -4"
-                                << "-20 -16.1 -8 -3 1 2 3 -4";
+                                << "-20 -16.1 -8 -3 1 2 3 -4"
+                                << "«Характеристика шумомера»: нужны восемь чисел";
     }
     void closingWithTheButtonRepairsTheFirstInvalidFieldOnYes() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, repaired);
+        QFETCH(QString, named);
         options->show();
         control<QLineEdit>(field.toUtf8())->setText(typed);
         prompts->messageAnswers = {QMessageBox::Yes};
         control<QPushButton>("BBtnExitOpt")->click();
-        QCOMPARE(prompts->lastAsked().text, kFixQuestion);
+        QVERIFY2(prompts->lastAsked().text.startsWith(named), qPrintable(prompts->lastAsked().text));
+        QVERIFY(prompts->lastAsked().text.endsWith(kFixQuestion));
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>("PageControl")->currentIndex(), 1);
         QCOMPARE(control<QLineEdit>(field.toUtf8())->text(), repaired);
@@ -174,8 +180,9 @@ private slots:
         QVERIFY(options->isVisible());
         QCOMPARE(prompts->lastAsked().kind, MessageKind::Warning);
         QCOMPARE(prompts->lastAsked().text,
-                 QString("Обнаружена ошибка записи значения константы. Строка с ошибкой "
-                         "сейчас текущая."));
+                 QString("«Плотность материала труб»: «x» не является числом (нужна точка, "
+                         "например 4.18).\r\rОбнаружена ошибка записи значения константы. "
+                         "Строка с ошибкой сейчас текущая."));
         control<QLineEdit>("EditPlotnMatTr")->setText("8000");
         control<QToolButton>("SpButDown")->click();
         options->close();
@@ -188,18 +195,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("pi") << "pi" << "3" << false;
-        QTest::newRow("digit first") << "1x" << "3" << false;
-        QTest::newRow("Ё") << "Ёж" << "3" << false;
-        QTest::newRow("bad value") << "a" << "3,5" << false;
-        QTest::newRow("PI") << "PI" << "3" << true;
-        QTest::newRow("Пи") << "Пи" << "3" << true;
-        QTest::newRow("x1") << "x1" << "3" << true;
+        QTest::addColumn<QString>("problem");  // the warning's first sentence
+        const QString first = "Константа пользователя №1: ";
+        QTest::newRow("pi") << "pi" << "3" << false
+                            << first + "имя «pi» совпадает с именем базовой константы.";
+        QTest::newRow("digit first") << "1x" << "3" << false
+                                     << first + "имя «1x» должно начинаться с латинской или русской буквы (кроме Ё).";
+        QTest::newRow("Ё") << "Ёж" << "3" << false
+                           << first + "имя «Ёж» должно начинаться с латинской или русской буквы (кроме Ё).";
+        QTest::newRow("bad value") << "a" << "3,5,1" << false
+                                   << first + "значение «3,5,1» не является числом (например, 0.4 или 0,4).";
+        QTest::newRow("PI") << "PI" << "3" << true << QString();
+        QTest::newRow("Пи") << "Пи" << "3" << true << QString();
+        QTest::newRow("x1") << "x1" << "3" << true << QString();
+        QTest::newRow("decimal comma") << "k" << "0,4" << true << QString();
     }
     void refusedUserConstantNamesKeepTheDialogOpen() {
         QFETCH(QString, name);
         QFETCH(QString, value);
         QFETCH(bool, accepted);
+        QFETCH(QString, problem);
         options->show();
         typeIntoCell(4, 1, name);
         typeIntoCell(4, 2, value);
@@ -207,13 +222,32 @@ private slots:
         control<QPushButton>("BBtnExitOpt")->click();
         QCOMPARE(!options->isVisible(), accepted);
         if (!accepted) {
-            QCOMPARE(prompts->lastAsked().text, kGridWarning);
+            QCOMPARE(prompts->asked[0].text, problem + "\r\r" + kFixQuestion);
+            QCOMPARE(prompts->lastAsked().text, problem + "\r\r" + kGridWarning);
             QCOMPARE(grid()->currentRow() + 1, 4);
         } else {
             const auto constants = options->evaluationContext().userConstants;
             QCOMPARE(constants.size(), size_t(1));
             QCOMPARE(QString::fromStdString(constants[0].name), name);
+            QCOMPARE(QString::fromStdString(constants[0].value), QString(value).replace(',', '.'));
         }
+    }
+
+    void theCurrentConstantIsSelected() {
+        options->setUserConstantRows({{"a", "1"}, {"b", "2"}, {"c", "3"}}, 2);
+        QCOMPARE(grid()->currentRow() + 1, 5);
+        QCOMPARE(grid()->currentColumn(), 1);
+    }
+
+    void typingOnASelectedUserCellEditsIt() {
+        options->show();
+        control<QTabWidget>("PageControl")->setCurrentIndex(1);
+        grid()->setCurrentCell(3, 2);
+        QTest::keyClick(grid(), Qt::Key_5);
+        auto* editor = grid()->findChild<QLineEdit*>();
+        QVERIFY(editor && editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(grid()->item(3, 2)->text(), QString("5"));
     }
 
     void theGridKeepsOneEmptyRowAtItsEnd() {

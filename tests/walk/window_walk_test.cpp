@@ -49,7 +49,7 @@ const std::set<QString> kAllowedWords{
     "qel", "Qel", "qelc", "fendra", "soleva", "libfendra", "libsoleva", "so", "ini", "sl",
     "html", "lit", "txt", "jpg", "png",
     // symbols of quantities, and calculator keys
-    "Cm", "Cv", "Fs", "CE",
+    "Cm", "Cv", "Fs", "CE", "gn",
     // the system the program runs on
     "Linux", "Qt", "HTML",
     // keys
