@@ -51,7 +51,7 @@ const std::set<QString> kAllowedWords{
     // symbols of quantities, and calculator keys
     "Cm", "Cv", "Fs", "CE", "gn",
     // the system the program runs on
-    "Linux", "Qt", "HTML",
+    "Linux", "Qt", "HTML", "PDF", "pdf",
     // keys
     "Ctrl", "Alt", "Shift", "Esc", "Enter", "Insert", "Delete", "Del", "Ins", "Up", "Down",
 };
