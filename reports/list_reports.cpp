@@ -27,8 +27,8 @@ ReportDocument ListReport(const lists::ExpressionList& list, std::string_view li
     table.columns = {{"№", 6, Align::Right},
                      {"Вычисляемое выражение", 40},
                      {"Результат", 17, Align::Right},
-                     {"Вид.", 5},
-                     {"Примечания", 32}};
+                     {"Вид.", 6},
+                     {"Примечания", 31}};
     table.rows.reserve(list.rows().size());
     int number = 0;
     for (const lists::ListRow& row : list.rows())
