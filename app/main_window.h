@@ -111,6 +111,7 @@ public:
     void disableTopicCommands() override;
     void focusAfterLoading() override;
     QPoint windowPosition() const override { return pos(); }
+    QSize windowSize() const override;
     int showMode() const override { return showMode_; }
     qel::settings::MicroCalcLook microCalcLook() const override { return microCalcLook_; }
     void setPrecisionCopy(int precision) override { precisionCopy_ = precision; }
@@ -170,6 +171,10 @@ private:
     // every control in place for the client area's present size.
     void layoutForShowMode();
     void placeControls();
+    // Menu bar and status area: the window's height beyond its client area.
+    int chromeHeight() const;
+    // The client area at a stored size, held between the design and the screen.
+    void restoreClientSize(QSize size);
 
     // Key handling of the window (previewed from every child).
     bool handleKeyPress(QKeyEvent* event);

@@ -4,10 +4,12 @@
 // the input line the extra width in the others.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -165,8 +167,7 @@ void TFormFace::layoutForShowMode() {
 
     // The designed size is the minimum; the compact modes grow only sideways.
     const int height = kClientHeights[mode];
-    const int frameHeight = menuBar()->sizeHint().height() +
-                            (mode != 0 ? statusBar()->sizeHint().height() : 0);
+    const int frameHeight = chromeHeight();
     client_->setMinimumSize(kClientWidth, height);
     client_->setMaximumHeight(full ? QWIDGETSIZE_MAX : height);
     setMinimumSize(kClientWidth, height + frameHeight);
@@ -182,6 +183,30 @@ void TFormFace::layoutForShowMode() {
 
     if (activated_ && mode != 1 && mode != 2)
         CBoxMainStr->setFocus();
+}
+
+int TFormFace::chromeHeight() const {
+    return menuBar()->sizeHint().height() +
+           (showMode_ != 0 ? statusBar()->sizeHint().height() : 0);
+}
+
+QSize TFormFace::windowSize() const {
+    return client_->size();
+}
+
+void TFormFace::restoreClientSize(QSize size) {
+    const int mode = showMode_;
+    const bool full = mode == 1 || mode == 2;
+    // Never larger than the screen's free area, never smaller than the design.
+    QSize limit(kClientWidth, kClientHeights[mode]);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        limit = limit.expandedTo(screen->availableGeometry().size() - QSize(0, chromeHeight()));
+    const int width = std::clamp(size.width(), kClientWidth, limit.width());
+    const int height =
+        full ? std::clamp(size.height(), kClientHeights[mode], limit.height()) : kClientHeights[mode];
+    client_->resize(width, height);
+    resize(width, height + chromeHeight());
+    placeControls();
 }
 
 void TFormFace::resizeEvent(QResizeEvent* event) {

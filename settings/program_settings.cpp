@@ -36,6 +36,8 @@ ProgramSettings readProgramSettings(const IniFile& ini) {
     ProgramSettings s;
     s.windowLeft = ini.readInteger("General", "MainFormLeft", -1);
     s.windowTop = ini.readInteger("General", "MainFormTop", -1);
+    s.windowWidth = ini.readInteger("Window", "Width", 0);
+    s.windowHeight = ini.readInteger("Window", "Height", 0);
     s.autoLoad = ini.readString("AutoLoad", "True", "0") == "1";
     s.autoLoadFile = std::string(qel::TrimSpaces(ini.readString("AutoLoad", "FileName")));
     s.showMode = ini.readInteger("General", "ShowMode", 1);
@@ -77,6 +79,8 @@ void writeProgramSettings(IniFile& ini, const ProgramSettings& s) {
     writeProgramMark(ini);
     ini.writeInteger("General", "MainFormLeft", s.windowLeft);
     ini.writeInteger("General", "MainFormTop", s.windowTop);
+    ini.writeInteger("Window", "Width", s.windowWidth);
+    ini.writeInteger("Window", "Height", s.windowHeight);
     ini.writeString("AutoLoad", "True", s.autoLoad ? "1" : "0");
     ini.writeString("AutoLoad", "FileName", qel::TrimSpaces(s.autoLoadFile));
     ini.writeInteger("General", "ShowMode", s.showMode);

@@ -37,6 +37,10 @@ struct MicroCalcLook {
 struct ProgramSettings {
     int windowLeft = -1;
     int windowTop = -1;
+    // The main window's client area as the user left it; 0 for the designed size. A section of
+    // this program's own ([Window]), which the Windows program does not read.
+    int windowWidth = 0;
+    int windowHeight = 0;
     bool autoLoad = false;
     std::string autoLoadFile;
     int showMode = 1;                  // as stored: the digit of the show-mode button

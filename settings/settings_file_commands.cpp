@@ -173,6 +173,8 @@ bool SettingsFileCommands::writeProgramSettings() {
     const QPoint position = target_.windowPosition();
     settings.windowLeft = position.x();
     settings.windowTop = position.y();
+    settings.windowWidth = target_.windowSize().width();
+    settings.windowHeight = target_.windowSize().height();
     settings.showMode = target_.showMode();
     settings.microCalc = target_.microCalcLook();
     options_.fillProgramSettings(settings);

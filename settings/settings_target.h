@@ -4,6 +4,7 @@
 // files and "Qel.ini" store that does not live in the options dialog is reached through here.
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include "settings/program_settings.h"
@@ -50,6 +51,8 @@ public:
     // State the settings files record: window position, show mode (the digit on
     // SpButtonShowMode) and the micro-calculator look.
     virtual QPoint windowPosition() const = 0;
+    // The main window's client area as the user sized it (empty: the designed size).
+    virtual QSize windowSize() const { return {}; }
     virtual int showMode() const = 0;
     virtual MicroCalcLook microCalcLook() const = 0;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
@@ -143,6 +144,36 @@ private slots:
         ini.close();
         TFormFace placed(*prompts_, *memory_);
         QCOMPARE(placed.pos(), QPoint(3, 4));
+    }
+
+    void storedSizeOfItsOwnComesBackWithinDesignAndScreen_data() {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QSize>("client");
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QTest::newRow("grown") << QByteArray("[Window]\r\nWidth=700\r\nHeight=450\r\n")
+                               << QSize(700, 450);
+        QTest::newRow("below the design") << QByteArray("[Window]\r\nWidth=100\r\nHeight=50\r\n")
+                                          << QSize(592, 311);
+        QTest::newRow("no keys: the designed size") << QByteArray() << QSize(592, 311);
+        QTest::newRow("beyond the screen")
+            << QByteArray("[Window]\r\nWidth=2147483647\r\nHeight=100000\r\n")
+            << QSize(std::max(592, screen.width()), 0);
+    }
+    void storedSizeOfItsOwnComesBackWithinDesignAndScreen() {
+        QFETCH(QByteArray, window);
+        QFETCH(QSize, client);
+        QFile ini(startFolder_->filePath(QStringLiteral("Qel.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nShowMode=1\r\n" + window);
+        ini.close();
+        TFormFace face(*prompts_, *memory_);
+        QCOMPARE(face.showMode(), 1);
+        QCOMPARE(face.centralWidget()->width(), client.width());
+        if (client.height() > 0)
+            QCOMPARE(face.centralWidget()->height(), client.height());
+        else
+            QVERIFY(face.height() <= QGuiApplication::primaryScreen()->availableGeometry().height());
+        QCOMPARE(face.windowSize(), face.centralWidget()->size());
     }
 
     void lineOfSpacesDoesNothing() {

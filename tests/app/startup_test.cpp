@@ -65,7 +65,11 @@ private slots:
         // Closing wrote the program settings file, with the show mode the window had.
         QFile settings(startFolder.filePath(QStringLiteral("Qel.ini")));
         QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(settings.readAll().contains("ShowMode=1"));
+        const QByteArray written = settings.readAll();
+        QVERIFY(written.contains("ShowMode=1"));
+        // The window's size goes into a section of its own.
+        QVERIFY(written.contains("[Window]"));
+        QVERIFY(written.contains("Width=592\r\n"));
     }
 };
 

@@ -91,6 +91,8 @@ TEST(ProgramSettings, WritesTheKeysInOrderAndKeepsForeignOnes) {
     ProgramSettings s;
     s.windowLeft = 10;
     s.windowTop = 20;
+    s.windowWidth = 700;
+    s.windowHeight = 400;
     s.autoLoad = true;
     s.autoLoadFile = "/дом/a.ini";
     s.accuracy = "8";
@@ -105,8 +107,11 @@ TEST(ProgramSettings, WritesTheKeysInOrderAndKeepsForeignOnes) {
               "MicroCalcFontStyle=0000\r\nMicroCalcFontColor=0\r\nMicroCalcColor=65535\r\n"
               "MicroCalcOpt=00000\r\n\r\n"
               "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n\r\n"
+              "[Window]\r\nWidth=700\r\nHeight=400\r\n\r\n"
               "[AutoLoad]\r\nTrue=1\r\nFileName=/\xE4\xEE\xEC/a.ini\r\n");
     const ProgramSettingsFile back = readProgramSettingsFile(path);
+    EXPECT_EQ(back.values.windowWidth, 700);
+    EXPECT_EQ(back.values.windowHeight, 400);
     EXPECT_EQ(back.state, ProgramFileState::Read);
     EXPECT_EQ(back.values.autoLoadFile, "/дом/a.ini");
     EXPECT_EQ(back.values.angleUnit, AngleUnit::Grads);
