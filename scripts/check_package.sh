@@ -25,7 +25,9 @@ echo "== lintian"
 # No tag is suppressed: an error or a warning fails the check. Informational tags are shown.
 # One pedantic tag stays, image-file-in-usr-lib: the calculation pictures and the icon lie in
 # the program folder beside the program, which finds them there as a self-contained folder.
-lintian --fail-on error,warning --info "$deb" 2>&1 | grep -v '^running with root privileges'
+lintian_output=$(lintian --fail-on error,warning --info "$deb" 2>&1) ||
+  { echo "$lintian_output"; fail "lintian found errors or warnings"; }
+echo "$lintian_output" | grep -v '^running with root privileges' || true
 echo "lintian: no errors, no warnings"
 
 echo "== metadata"
