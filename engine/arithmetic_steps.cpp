@@ -1,5 +1,8 @@
 #include "engine/arithmetic_steps.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/floating_point.h"
 #include "engine/myserv.h"
 #include "engine/rewrite_text.h"
@@ -59,6 +62,8 @@ void FreeParentheses(std::string& text)
         const auto number = NumberInParentheses(text, open);
         if (!number)
             continue;
+        if (GluesToNext(text, number->close + 1))
+            continue;  // "(2)3": an operator is missing
         const char before = Before(text, open);
         const char after = At(text, number->close + 1);
         const bool enclosesWhole =
@@ -75,53 +80,89 @@ void FreeParentheses(std::string& text)
     }
 }
 
+namespace {
+
+// A negative number in parentheses, such as (-3) in (-3)! or (-2)^2, that is the operand of
+// the operator at `m` as a whole.
+std::optional<EnclosedNumber> NegativeOperandBefore(std::string_view text, size_t m, size_t& open)
+{
+    open = text.rfind('(', m - 1);
+    if (open == std::string::npos || !OpensFreeablePair(text, open) || StartsExponent(text, open))
+        return std::nullopt;
+    const auto number = NumberInParentheses(text, open);
+    if (!number || number->close != m - 1 || !number->negative)
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
 void ComputePowers(std::string& text)
 {
     for (size_t m = text.find('^', 1); m != std::string::npos && m + 1 < text.size();
          m = text.find('^', m + 1)) {
-        if (text[m - 1] == ')' || text[m + 1] == '(')
+        if (text[m + 1] == '(')
             continue;
-        const auto baseStart = LeftOperandStart(text, m);
-        if (!baseStart)
-            continue;
-        // Powers go left to right: a base that is itself an exponent waits.
-        if (StartsExponent(text, *baseStart))
-            continue;
+        size_t baseStart = 0;
         long double base = 0.0L;
-        if (!OperandValue(text, *baseStart, m, base))
-            continue;
-        if (base == 0.0L)
-            return;
+        const bool enclosed = text[m - 1] == ')';
+        if (enclosed) {
+            const auto number = NegativeOperandBefore(text, m, baseStart);
+            if (!number)
+                continue;
+            base = number->value;
+        } else {
+            const auto start = LeftOperandStart(text, m);
+            // Powers go left to right: a base that is itself an exponent waits.
+            if (!start || StartsExponent(text, *start) || !OperandValue(text, *start, m, base))
+                continue;
+            baseStart = *start;
+        }
         const size_t exponentEnd = RightOperandEnd(text, m);
         long double exponent = 0.0L;
         if (!OperandValue(text, m + 1, exponentEnd, exponent))
             continue;
-        if (base < 0.0L)
-            return;
-        m = ReplaceByNumberText(text, *baseStart, exponentEnd, PowerOf(base, exponent)) - 1;
+        long double value = 0.0L;
+        if (base > 0.0L) {
+            value = PowerOf(base, exponent);
+        } else if (base == 0.0L) {
+            if (exponent <= 0.0L)
+                return;  // 0^0 and 0^-1 have no value
+        } else {
+            // A sign that starts the text or follows "(" would be squared in -2^2, where a
+            // reader means -(2^2); only a base in parentheses is negative for sure. Such a base
+            // has a power only for an integer exponent.
+            if (!enclosed || exponent != std::floor(exponent))
+                return;
+            value = PowerOf(-base, exponent);
+            if (std::fmod(exponent, 2.0L) != 0.0L)
+                value = -value;
+        }
+        m = (value < 0.0L ? ReplaceByValue(text, baseStart, exponentEnd, value)
+                          : ReplaceByNumberText(text, baseStart, exponentEnd, value)) -
+            1;
     }
 }
 
 void ComputeFactorials(std::string& text)
 {
     for (size_t m = text.find('!', 1); m != std::string::npos; m = text.find('!', m + 1)) {
+        if (GluesToNext(text, m + 1))
+            continue;  // "3!2": an operator is missing
         size_t operandStart = 0;
         long double x = 0.0L;
         if (IsDigit(text[m - 1])) {
             const auto start = LeftOperandStart(text, m);
             if (!start || !OperandValue(text, *start, m, x))
                 continue;
+            // -3! at the start or after "(" reads as -(3!) to one and (-3)! to another.
+            if (text[*start] == '-')
+                continue;
             operandStart = *start;
         } else if (text[m - 1] == ')') {
-            // A negative number in parentheses, such as (-3)!, is the operand as a whole.
-            const size_t open = text.rfind('(', m - 1);
-            if (open == std::string::npos || !OpensFreeablePair(text, open) ||
-                StartsExponent(text, open))
+            const auto number = NegativeOperandBefore(text, m, operandStart);
+            if (!number)
                 continue;
-            const auto number = NumberInParentheses(text, open);
-            if (!number || number->close != m - 1 || !number->negative)
-                continue;
-            operandStart = open;
             x = number->value;
         } else {
             continue;

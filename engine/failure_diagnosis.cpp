@@ -185,6 +185,9 @@ private:
             }
             if (const std::string_view function = FunctionBeforeDigits(token.text); !function.empty())
                 return Failure(FailureReason::FunctionWithoutParenthesis, std::string(function));
+            if (IsSymbol(before, ')') || IsSymbol(before, '!'))
+                return Failure(FailureReason::MissingOperator,
+                               std::string(before->text) + std::string(token.text));
             return Failure(FailureReason::UnknownName, std::string(token.text));
         }
         return std::nullopt;

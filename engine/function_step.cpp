@@ -23,16 +23,6 @@ constexpr std::array<std::string_view, 18> kFunctionNames = {
     "arcsin", "arccos", "arctg", "arcctg", "sin", "cos", "tg",  "ctg",  "sh",
     "ch",     "tgh",    "ctgh",  "lg",     "ln",  "exp", "abs", "sec",  "cosec"};
 
-long double ToRadians(long double x, AngleUnit unit)
-{
-    switch (unit) {
-    case AngleUnit::Degrees: return x * kPi / 180;
-    case AngleUnit::Grads: return x * kPi / 200;
-    case AngleUnit::Radians: break;
-    }
-    return x;
-}
-
 long double FromRadians(long double x, AngleUnit unit)
 {
     switch (unit) {
@@ -43,20 +33,48 @@ long double FromRadians(long double x, AngleUnit unit)
     return x;
 }
 
-// Sine and cosine give 0 for angles of 2^63 and more, where no period is left to reduce.
+// In radians, sine and cosine give 0 for angles of 2^63 and more, where no period is left to
+// reduce.
 constexpr long double kLargestReducibleAngle = 9223372036854775808.0L;
 
-long double Sine(long double x, AngleUnit unit)
+// Sine and cosine of x in its unit. Degrees and grads are reduced in their own unit, where
+// a multiple of a right angle is exact, so sin(180) is 0 and cos(90) is 0, not a trace of
+// the rounding of pi.
+struct SineCosine {
+    long double sine = 0.0L;
+    long double cosine = 1.0L;
+};
+
+SineCosine SineAndCosine(long double x, AngleUnit unit)
 {
-    const long double angle = ToRadians(x, unit);
-    return std::fabs(angle) >= kLargestReducibleAngle ? 0.0L : std::sin(angle);
+    if (unit == AngleUnit::Radians) {
+        if (std::fabs(x) >= kLargestReducibleAngle)
+            return {0.0L, 0.0L};
+        return {std::sin(x), std::cos(x)};
+    }
+    const long double rightAngle = unit == AngleUnit::Degrees ? 90.0L : 100.0L;
+    long double turn = std::fmod(x, 4 * rightAngle);  // exact
+    if (turn < 0)
+        turn += 4 * rightAngle;
+    const long double quarter = std::floor(turn / rightAngle);
+    const long double rest = turn - quarter * rightAngle;  // exact, 0 <= rest < a right angle
+    // Within the quadrant the nearer end gives the smaller argument and the closer value.
+    const long double angle = rest * kPi / (2 * rightAngle);
+    const long double complement = (rightAngle - rest) * kPi / (2 * rightAngle);
+    const long double s = rest == 0 ? 0.0L : 2 * rest <= rightAngle ? std::sin(angle)
+                                                                      : std::cos(complement);
+    const long double c = rest == 0 ? 1.0L : 2 * rest <= rightAngle ? std::cos(angle)
+                                                                      : std::sin(complement);
+    switch (static_cast<int>(quarter)) {
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+    }
 }
 
-long double Cosine(long double x, AngleUnit unit)
-{
-    const long double angle = ToRadians(x, unit);
-    return std::fabs(angle) >= kLargestReducibleAngle ? 0.0L : std::cos(angle);
-}
+long double Sine(long double x, AngleUnit unit) { return SineAndCosine(x, unit).sine; }
+long double Cosine(long double x, AngleUnit unit) { return SineAndCosine(x, unit).cosine; }
 
 // (e^x - e^-x)/2 written out would cancel nearly all digits for small x; sinh is the same
 // function without that loss, and overflows where e^x/2 does.
@@ -96,30 +114,34 @@ std::optional<long double> ComputeFunction(int number, long double x,
     case 5: return Sine(x, unit);
     case 6: return Cosine(x, unit);
     case 7: {
-        const long double c = Cosine(x, unit);
-        if (nearZero(c))
+        const SineCosine sc = SineAndCosine(x, unit);
+        if (nearZero(sc.cosine))
             return std::nullopt;
-        return CheckedResult(Sine(x, unit) / c);
+        return CheckedResult(sc.sine / sc.cosine);
     }
     case 8: {
-        const long double s = Sine(x, unit);
-        long double c = Cosine(x, unit);
-        if (nearZero(c))
-            c = 0.0L;
-        if (nearZero(s))
+        const SineCosine sc = SineAndCosine(x, unit);
+        if (nearZero(sc.sine))
             return std::nullopt;
-        return CheckedResult(c / s);
+        return CheckedResult((nearZero(sc.cosine) ? 0.0L : sc.cosine) / sc.sine);
     }
     case 9: return CheckedResult(HyperbolicSine(x));
     case 10: return CheckedResult(HyperbolicCosine(x));
     case 11: return HyperbolicTangent(x);
-    case 12: return CheckedDivide(1.0L, HyperbolicTangent(ToRadians(x, unit)));
+    case 12: return CheckedDivide(1.0L, HyperbolicTangent(x));
     case 13: return CheckedLog10(x);
     case 14: return CheckedLn(x);
     case 15: return CheckedExp(x);
     case 16: return std::fabs(x);
-    case 17: return CheckedDivide(1.0L, std::cos(ToRadians(x, unit)));
-    case 18: return CheckedDivide(1.0L, std::sin(ToRadians(x, unit)));
+    // sec and cosec have their poles where tg and ctg have theirs.
+    case 17: {
+        const long double c = Cosine(x, unit);
+        return nearZero(c) ? std::nullopt : std::optional(CheckedResult(1.0L / c));
+    }
+    case 18: {
+        const long double s = Sine(x, unit);
+        return nearZero(s) ? std::nullopt : std::optional(CheckedResult(1.0L / s));
+    }
     default: return std::nullopt;
     }
 }
@@ -168,17 +190,15 @@ void ApplyFunctions(std::string& text, const EvaluationContext& context)
                 found = nameEnd;  // this occurrence waits; the next one may be ready
                 continue;
             }
+            if (GluesToNext(text, callEnd)) {
+                found = nameEnd;  // "sin(1)2": an operator is missing, and stays missing
+                continue;
+            }
             const auto result = ComputeFunction(static_cast<int>(index) + 1,
                                                 CheckedResult(static_cast<double>(x)), context);
             if (!result)
                 break;  // not defined here: the rest of this function waits
-            const long double value = CheckedResult(*result);
-            char buffer[kNumberTextWidth + 8];
-            const size_t length = WriteNumberText(buffer, value);
-            const std::string_view written =
-                buffer[0] == ' ' ? std::string_view(buffer + 1, length - 1)
-                                 : std::string_view(buffer, length);
-            found = ReplaceKeepingSign(text, found, callEnd, written, value < 0.0L);
+            found = ReplaceByValue(text, found, callEnd, CheckedResult(*result));
         }
     }
 }

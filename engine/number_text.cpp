@@ -135,12 +135,14 @@ bool ReadPlainNumber(std::string_view text, long double& value)
     long long decimalExponent = 0;  // of the last gathered digit
     bool exact = true;
     bool point = false;
+    bool digits = false;
     for (; p != end; ++p) {
         if (*p == '.') {
             if (point)
                 return false;
             point = true;
         } else if (IsDigit(*p)) {
+            digits = true;
             if (mantissa == 0 && *p == '0') {
                 if (point)
                     --decimalExponent;
@@ -159,7 +161,8 @@ bool ReadPlainNumber(std::string_view text, long double& value)
         }
     }
     if (p != end) {
-        if (*p != 'E' && *p != 'e')
+        // An exponent needs a mantissa: "E5" is a name, not 0.
+        if ((*p != 'E' && *p != 'e') || !digits)
             return false;
         ++p;
         bool negativeExponent = false;

@@ -11,8 +11,8 @@ namespace qel {
 // A plain number: optional leading spaces, an optional "+" or "-", decimal digits with at
 // most one "." (either side may be empty), then optionally "E" or "e", an optional sign and
 // at least one digit; nothing may follow. A lone sign or an empty text is not a number;
-// "." and "E5" read as 0. A value beyond the extended range is not a number; one below it
-// reads as 0.
+// "." reads as 0; an exponent without a mantissa digit, such as "E5", is no number. A value
+// beyond the extended range is not a number; one below it reads as 0.
 bool ReadPlainNumber(std::string_view text, long double& value);
 bool IsPlainNumber(std::string_view text);
 

@@ -41,6 +41,11 @@ bool HasLeadingDigit(std::string_view text)
     return false;
 }
 
+bool IsLetterByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
 // Walks left to right replacing each isolated occurrence of the name; what is inserted is
 // never searched again.
 void SubstituteName(std::string& text, std::string_view name, std::string_view value,
@@ -66,6 +71,15 @@ bool IsNegativeNumber(std::string_view value)
 long double AsDouble(long double value)
 {
     return CheckedResult(static_cast<double>(value));
+}
+
+// What a user constant puts in place of its name: a plain number as it stands, anything else
+// in parentheses, so that a = 1+2 makes a*2 six.
+std::string InsertedValue(std::string_view value)
+{
+    std::string inserted = IsPlainNumber(value) ? std::string(value) : "(" + std::string(value) + ")";
+    NormaliseExponents(inserted);
+    return inserted;
 }
 
 void ComputeCircleFunction(std::string& text, char letter)
@@ -95,13 +109,15 @@ void ComputeCircleFunction(std::string& text, char letter)
             ++found;
             continue;
         }
+        const size_t end = closed ? argumentEnd + 1 : argumentEnd;
+        if (GluesToNext(text, end)) {
+            ++found;  // "F(2)3": an operator is missing
+            continue;
+        }
         const long double x = AsDouble(value);
         const long double result =
             letter == 'F' ? CheckedResult(kPi * x * x / 4) : CheckedSqrt(4 * x / kPi);
-        const std::string written = FixedForm(result, 12);
-        const size_t end = closed ? argumentEnd + 1 : argumentEnd;
-        text.replace(found, end - found, written);
-        found += written.size();
+        found = ReplaceByValue(text, found, end, result);
     }
 }
 
@@ -116,9 +132,29 @@ Preparation PrepareExpression(std::string_view text, std::string& prepared, long
     if (text.empty() || !ParenthesesPairUp(text))
         return Preparation::Rejected;
     std::replace(prepared.begin(), prepared.end(), ',', '.');
+    NormaliseExponents(prepared);
     if (HasLeadingDigit(prepared) && ReadPlainNumber(prepared, value))
         return Preparation::Number;
     return Preparation::Expression;
+}
+
+void NormaliseExponents(std::string& text)
+{
+    for (size_t e = text.find('e'); e != std::string::npos; e = text.find('e', e + 1)) {
+        size_t mantissa = e;
+        bool digits = false;
+        while (mantissa > 0 && (IsDigit(text[mantissa - 1]) || text[mantissa - 1] == '.')) {
+            digits = digits || IsDigit(text[mantissa - 1]);
+            --mantissa;
+        }
+        if (!digits || (mantissa > 0 && IsLetterByte(text[mantissa - 1])))
+            continue;  // no mantissa, or the digits end a name such as x1
+        size_t exponent = e + 1;
+        if (IsSign(At(text, exponent)))
+            ++exponent;
+        if (IsDigit(At(text, exponent)))
+            text[e] = 'E';
+    }
 }
 
 void DeleteSpaces(std::string& text)
@@ -159,8 +195,9 @@ void SubstituteConstants(std::string& text, const EvaluationContext& context)
     SubstituteName(text, "e", kEText, false);
     SubstituteName(text, "g", "9.80665", false);
     for (const UserConstant& constant : context.userConstants)
-        if (!constant.name.empty())
-            SubstituteName(text, constant.name, constant.value, IsNegativeNumber(constant.value));
+        if (!constant.name.empty() && text.find(constant.name) != std::string::npos)
+            SubstituteName(text, constant.name, InsertedValue(constant.value),
+                           IsNegativeNumber(constant.value));
 }
 
 void ComputeAreaAndDiameter(std::string& text)

@@ -18,6 +18,10 @@ enum class Preparation { Rejected, Number, Expression };
 // `value` holds it. Expression: `prepared` holds the text for the passes.
 Preparation PrepareExpression(std::string_view text, std::string& prepared, long double& value);
 
+// A lowercase "e" between a mantissa and exponent digits becomes "E": 1e-3 is a number
+// wherever it stands. The "e" of a name (x1e5) and the constant e (2e, e+1) stay.
+void NormaliseExponents(std::string& text);
+
 // Every space goes.
 void DeleteSpaces(std::string& text);
 
@@ -25,11 +29,13 @@ void DeleteSpaces(std::string& text);
 void SimplifySigns(std::string& text);
 
 // Isolated "pi" (any letter case), "e", "g" and the user's constants, in that order, become
-// their values. The user constants' values are inserted as they stand.
+// their values. A user constant's value goes in as it stands when it is a plain number, else
+// in parentheses, as one operand.
 void SubstituteConstants(std::string& text, const EvaluationContext& context);
 
-// F(d) becomes pi*d^2/4 and D(a) becomes sqrt(4a/pi), each written with 12 decimals, once
-// their argument is a plain number. Throws FloatingPointFault for D of a negative number.
+// F(d) becomes pi*d^2/4 and D(a) becomes sqrt(4a/pi), written back as every intermediate
+// value is (15 significant digits), once their argument is a plain number. Throws
+// FloatingPointFault for D of a negative number.
 void ComputeAreaAndDiameter(std::string& text);
 
 }  // namespace qel

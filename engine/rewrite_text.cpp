@@ -106,13 +106,21 @@ bool IsIsolated(std::string_view text, size_t position, size_t length)
     const size_t end = position + length;
     if (LetterEndsAt(text, position) || LetterStartsAt(text, end))
         return false;
+    const char before = Before(text, position);
+    const char after = At(text, end);
+    if (IsDigit(before) || before == '.' || IsDigit(after) || after == '.')
+        return false;
     if (position == 0 && end == text.size())
         return true;
-    const char before = Before(text, position);
     if (before == '(' || before == '^' || IsOperator(before))
         return true;
-    const char after = At(text, end);
     return after == ')' || after == '^' || after == '!' || IsOperator(after);
+}
+
+bool GluesToNext(std::string_view text, size_t end)
+{
+    const char next = At(text, end);
+    return IsDigit(next) || next == '.' || next == '(' || LetterStartsAt(text, end);
 }
 
 size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
@@ -135,6 +143,15 @@ size_t ReplaceByNumberText(std::string& text, size_t begin, size_t end, long dou
     const size_t length = WriteNumberText(buffer, value);
     text.replace(begin, end - begin, buffer, length);
     return begin + length;
+}
+
+size_t ReplaceByValue(std::string& text, size_t begin, size_t end, long double value)
+{
+    char buffer[kNumberTextWidth + 8];
+    const size_t length = WriteNumberText(buffer, value);
+    const std::string_view written = buffer[0] == ' ' ? std::string_view(buffer + 1, length - 1)
+                                                      : std::string_view(buffer, length);
+    return ReplaceKeepingSign(text, begin, end, written, value < 0.0L);
 }
 
 }  // namespace qel::rewrite

@@ -62,8 +62,13 @@ std::optional<EnclosedNumber> NumberInParentheses(std::string_view text, size_t 
 
 // Whether the occurrence of a name of `length` at `position` stands alone: the whole text, or
 // after "(", an operator character or "^", or before ")", an operator character, "^" or "!";
-// never when a Latin or Cyrillic letter touches it (then it is part of a longer name).
+// never when a letter, a digit or "." touches it (a name is a whole run of letters and digits,
+// and "2e" is no product).
 bool IsIsolated(std::string_view text, size_t position, size_t length);
+
+// Whether a value written in place of a call or a factorial ending at `end` would run into what
+// follows: a digit, ".", a letter or "(" there means an operator is missing.
+bool GluesToNext(std::string_view text, size_t end);
 
 // Replaces text[begin, end) by `replacement`; a negative value that would land directly before
 // "^" or "!" (and not at the start of an exponent) is put in parentheses so that it stays one operand.
@@ -74,5 +79,8 @@ size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
 // Replaces text[begin, end) by the number text of the value (width 23, leading space for
 // values of 0 or more); gives the position just after it.
 size_t ReplaceByNumberText(std::string& text, size_t begin, size_t end, long double value);
+
+// The same without the leading space, and in parentheses where ReplaceKeepingSign puts them.
+size_t ReplaceByValue(std::string& text, size_t begin, size_t end, long double value);
 
 }  // namespace qel::rewrite

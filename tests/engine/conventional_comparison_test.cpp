@@ -1,18 +1,26 @@
 // Random expressions against a conventional recursive-descent evaluator that follows this
-// calculator's own conventions: powers go left to right and only positive bases are raised,
-// a sign after an operator applies after the power (2*-3^2 is -18), x! rounds halves to even
+// calculator's own conventions: powers go left to right, a negative base (which here comes only
+// from parentheses or a function) takes only an integer exponent and 0 only a positive one, a
+// sign after an operator applies after the power (2*-3^2 is -18), x! rounds halves to even
 // and is 1 up to x = 1, a division by zero fails, functions take their argument at double
-// precision. Without the engine's mends to the literal
-// operand rules about one expression in a hundred came out wrong; now none may.
+// precision. Without the engine's mends to the literal operand rules about one expression in
+// a hundred came out wrong; now none may.
+//
+// The second writer adds what a hurried engineer types: lowercase exponents, names and digits
+// side by side, digits right after ")" and "!", user constants that hold expressions, and
+// angles in degrees at multiples of 30 and 45. QEL_COMPARISON_COUNT sets how many inputs each
+// test draws (a longer run than the default).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/evaluator.h"
 
@@ -23,7 +31,10 @@ namespace {
 // (there it belongs to the operand: -3! is 1) and no parentheses right inside parentheses.
 class ExpressionWriter {
 public:
-    explicit ExpressionWriter(unsigned seed) : random_(seed) {}
+    explicit ExpressionWriter(unsigned seed, bool hurried = false)
+        : random_(seed), hurried_(hurried)
+    {
+    }
 
     std::string Expression(int depth)
     {
@@ -59,6 +70,8 @@ private:
         std::string text = group ? "(" + Compound(depth - 1) + ")" : Primary(depth);
         if (Pick(8) == 0)
             text += "!";
+        if (hurried_ && Pick(25) == 0)
+            text += Pick(2) == 0 ? "2" : "E1";  // digits glued to ")" or "!"
         return text;
     }
 
@@ -77,6 +90,20 @@ private:
     std::string Primary(int depth)
     {
         static const char* const functions[] = {"sin", "cos", "abs", "arctg", "exp", "sh"};
+        if (hurried_) {
+            static const char* const glued[] = {"2e", "3g", "2pi", "e5", "g5", "pi2", "E5", "x1"};
+            static const char* const constants[] = {"a", "h", "k1"};
+            static const char* const angled[] = {"sin", "cos", "tg"};
+            switch (Pick(12)) {
+            case 0:
+                return std::to_string(1 + Pick(9)) + (Pick(2) == 0 ? "." + std::to_string(Pick(10)) : "") +
+                       "e" + std::string(Pick(2) == 0 ? "-" : "") + std::to_string(Pick(4));
+            case 1: return Pick(8) == 0 ? glued[Pick(8)] : constants[Pick(3)];
+            case 2:
+                return std::string(angled[Pick(3)]) + "(" + std::to_string((Pick(2) == 0 ? 30 : 45) * (Pick(17) - 8)) + ")";
+            default: break;
+            }
+        }
         switch (depth > 0 ? Pick(6) : Pick(4)) {
         case 0: return std::to_string(1 + Pick(30));
         case 1: return std::to_string(Pick(10)) + "." + std::to_string(1 + Pick(9));
@@ -87,7 +114,11 @@ private:
     }
 
     std::mt19937 random_;
+    bool hurried_;
 };
+
+// The user constants of the hurried writer and how a reader takes them.
+const std::vector<UserConstant> kConstants = {{"a", "1+2"}, {"h", "pi/2"}, {"k1", "2*3"}};
 
 // The conventional reading. Gives nothing where the calculator must fail (a division by zero,
 // a power of a base of 0 or less, a factorial above 1754, an overflow); sets `unsteady` where
@@ -96,7 +127,10 @@ private:
 // power or exponential).
 class ConventionalReader {
 public:
-    explicit ConventionalReader(const std::string& text) : text_(text) {}
+    explicit ConventionalReader(const std::string& text, bool degrees = false)
+        : text_(text), degrees_(degrees)
+    {
+    }
 
     std::optional<long double> Read()
     {
@@ -176,20 +210,40 @@ private:
             if (negative)
                 ++position_;
             auto exponent = Postfix();
-            if (std::fabs(*value) < 1e-9L)
-                unsteady = true;
-            if (!exponent || *value <= 0)
+            if (!exponent)
                 return std::nullopt;
-            if (std::fabs(*exponent * std::log(*value)) > 2000)
+            if (negative)
+                *exponent = -*exponent;
+            if (*value != 0 && std::fabs(*value) < 1e-9L)
                 unsteady = true;
-            value = Finite(std::pow(*value, negative ? -*exponent : *exponent));
+            if (*value == 0 && *exponent > 0) {
+                value = 0.0L;
+                continue;
+            }
+            // Whether a computed exponent is an integer may hang on its last digits.
+            if (*value < 0 && std::fabs(*exponent - std::nearbyint(*exponent)) < 1e-6L)
+                unsteady = unsteady || *exponent != std::nearbyint(*exponent) ||
+                           std::fabs(*exponent) > 1e6L;
+            if (*value == 0 || (*value < 0 && *exponent != std::floor(*exponent)))
+                return std::nullopt;
+            if (std::fabs(*exponent * std::log(std::fabs(*value))) > 2000)
+                unsteady = true;
+            value = Finite(std::pow(*value, *exponent));
         }
         return value;
+    }
+
+    // A digit, a letter or "(" right after an operand: an operator is missing.
+    bool Glued() const
+    {
+        return std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '.' || Peek() == '(';
     }
 
     std::optional<long double> Postfix()
     {
         auto value = Primary();
+        if (Glued())
+            return std::nullopt;
         while (value && Peek() == '!') {
             ++position_;
             if (*value > 1754)
@@ -200,6 +254,8 @@ private:
             for (long double factor = 2; factor <= std::nearbyint(*value); ++factor)
                 product *= factor;
             value = Finite(product);
+            if (Glued())
+                return std::nullopt;
         }
         return value;
     }
@@ -215,11 +271,25 @@ private:
         const size_t start = position_;
         while (std::isalpha(static_cast<unsigned char>(Peek())))
             ++position_;
+        if (position_ > start)
+            while (std::isdigit(static_cast<unsigned char>(Peek())))
+                ++position_;  // a name runs on over digits: k1, e5
         const std::string name = text_.substr(start, position_ - start);
         if (name == "pi")
             return std::numbers::pi_v<long double>;
         if (name == "e")
             return std::numbers::e_v<long double>;
+        if (name == "g")
+            return 9.80665L;
+        for (const UserConstant& constant : kConstants)
+            if (name == constant.name) {
+                ConventionalReader inner(constant.value, degrees_);
+                auto value = inner.Read();
+                unsteady = unsteady || inner.unsteady;
+                return value;
+            }
+        if (!name.empty() && Peek() != '(')
+            return std::nullopt;  // an unknown name or a function without "("
         if (!name.empty()) {
             ++position_;  // "("
             auto argument = Expression();
@@ -234,6 +304,13 @@ private:
                 unsteady = true;  // 15 digits leave too little of the angle
             if ((name == "exp" || name == "sh") && std::fabs(x) > 50)
                 unsteady = true;  // the rounding of x grows with it
+            if (degrees_ && (name == "sin" || name == "cos" || name == "tg"))
+                return DegreeFunction(name, x);
+            if (name == "tg") {
+                if (std::fabs(std::cos(x)) < 1e-9L)
+                    unsteady = true;
+                return std::tan(x);
+            }
             if (name == "sin")
                 return std::sin(x);
             if (name == "cos")
@@ -248,21 +325,64 @@ private:
         }
         while (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.')
             ++position_;
+        const size_t mantissaEnd = position_;
+        if (Peek() == 'e' || Peek() == 'E') {
+            size_t exponent = position_ + 1;
+            if (exponent < text_.size() && (text_[exponent] == '-' || text_[exponent] == '+'))
+                ++exponent;
+            if (exponent < text_.size() && std::isdigit(static_cast<unsigned char>(text_[exponent]))) {
+                position_ = exponent;
+                while (std::isdigit(static_cast<unsigned char>(Peek())))
+                    ++position_;
+            }
+        }
+        if (mantissaEnd == start)
+            return std::nullopt;
         return std::stold(text_.substr(start, position_ - start));
     }
 
+    // Sine, cosine and tangent of an angle in degrees: exact at multiples of a right angle,
+    // where the tangent has its poles.
+    std::optional<long double> DegreeFunction(const std::string& name, long double x)
+    {
+        long double turn = std::fmod(x, 360.0L);
+        if (turn < 0)
+            turn += 360;
+        const long double radians = turn * std::numbers::pi_v<long double> / 180;
+        long double s = std::sin(radians);
+        long double c = std::cos(radians);
+        if (std::fmod(turn, 90.0L) == 0) {
+            const int quarter = static_cast<int>(turn / 90);
+            s = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+            c = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
+        }
+        if (name == "sin")
+            return s;
+        if (name == "cos")
+            return c;
+        if (c == 0)
+            return std::nullopt;
+        return s / c;
+    }
+
     const std::string& text_;
+    bool degrees_;
     size_t position_ = 0;
 };
 
-TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue)
+int Count(int byDefault)
 {
-    ExpressionWriter writer(20261212);
-    const EvaluationContext context;
+    const char* set = std::getenv("QEL_COMPARISON_COUNT");
+    return set != nullptr ? std::atoi(set) : byDefault;
+}
+
+// Compares `count` expressions of the writer; gives how many were steady enough to compare.
+int Compare(ExpressionWriter& writer, int count, const EvaluationContext& context, bool degrees)
+{
     int compared = 0;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string text = writer.Expression(1 + i % 3);
-        ConventionalReader reader(text);
+        ConventionalReader reader(text, degrees);
         const auto expected = reader.Read();
         if (reader.unsteady)
             continue;
@@ -275,17 +395,39 @@ TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue)
         }
         ++compared;
         SCOPED_TRACE(text);
-        ASSERT_EQ(actual.has_value(), expected.has_value())
+        EXPECT_EQ(actual.has_value(), expected.has_value())
             << "calculator " << (actual ? static_cast<double>(*actual) : 0.0) << ", conventional "
             << (expected ? static_cast<double>(*expected) : 0.0);
-        if (expected) {
+        if (expected && actual) {
             const long double tolerance = 1e-9L * std::max(1.0L, std::fabs(*expected));
-            ASSERT_LE(std::fabs(*actual - *expected), tolerance)
+            EXPECT_LE(std::fabs(*actual - *expected), tolerance)
                 << "calculator " << static_cast<double>(*actual) << ", conventional "
                 << static_cast<double>(*expected);
         }
+        if (::testing::Test::HasFailure())
+            break;  // one wrong expression tells enough
     }
-    EXPECT_GT(compared, 10000);  // most cases are steady enough to compare
+    return compared;
+}
+
+TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue)
+{
+    ExpressionWriter writer(20261212);
+    const int count = Count(20000);
+    EXPECT_GT(Compare(writer, count, EvaluationContext{}, false), count / 2);
+}
+
+TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails)
+{
+    EvaluationContext context;
+    context.userConstants = kConstants;
+    const int count = Count(4000);
+    for (const bool degrees : {false, true}) {
+        SCOPED_TRACE(degrees ? "degrees" : "radians");
+        context.angleUnit = degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+        ExpressionWriter writer(degrees ? 1707 : 1706, true);
+        EXPECT_GT(Compare(writer, count, context, degrees), count / 2);
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Evaluator, Factorials)
 {
     ExpectAll({
         {"3!", "6"}, {"(3)!", "6"}, {"2.5!", "2"}, {"3.5!", "24"}, {"0.4!", "1"},
-        {"1755!", "fails"}, {"1754!", "1.979261890105E+4930"}, {"-3!", "1"}, {"2*3!", "12"},
+        {"1755!", "fails"}, {"1754!", "1.979261890105E+4930"}, {"-3!", "fails"}, {"2*3!", "12"},
         {"3!+1", "7"},
     });
 }
@@ -44,7 +44,7 @@ TEST(Evaluator, Factorials)
 TEST(Evaluator, FailuresWithoutMessage)
 {
     ExpectAll({
-        {"1/0", "fails"}, {"SIN(30)", "fails"}, {"sin 30", "fails"}, {"0^2", "fails"},
+        {"1/0", "fails"}, {"SIN(30)", "fails"}, {"sin 30", "fails"}, {"0^-2", "fails"},
         {"", "fails"}, {"   ", "fails"}, {"((1+2)", "fails"}, {"(1+2))", "fails"},
         {")1+2(", "fails"}, {"2pi", "fails"}, {"pix", "fails"}, {"f(2)", "fails"},
         {"sin", "fails"}, {"arcsin(2)", "fails"}, {"unknown+1", "fails"},
@@ -56,7 +56,7 @@ TEST(Evaluator, CommentsCommasAndBuiltInConstants)
     ExpectAll({
         {"2+2 // note", "4"}, {"2+2//!4//!", "4"}, {"1,5*2", "3"}, {"2*pi", "6.28318530718"},
         {"PI/2", "1.570796326795"}, {"Pi+pI", "6.28318530718"}, {"sin(pi)", "3.231089148865E-0015"},
-        {"2*e", "5.436563656918"}, {"1e5+1", "100001"}, {"1e-5*2", "2.718281828459"},
+        {"2*e", "5.436563656918"}, {"1e5+1", "100001"}, {"1e-5*2", "0.00002"},
         {"g*2", "19.6133"}, {"  7  ", "7"}, {"1e5", "100000"}, {"-.5", "-0.5"},
     });
 }
@@ -73,7 +73,7 @@ TEST(Evaluator, AreaAndDiameterFunctions)
 TEST(Evaluator, UserConstants)
 {
     const auto a = WithConstants({{"a", "-5"}});
-    ExpectAll({{"a*2", "-10"}, {"a^2", "fails"}, {"2*abs(-3)", "6"}, {"arcsin(1)*a", "-7.853981633974"},
+    ExpectAll({{"a*2", "-10"}, {"a^2", "25"}, {"2*abs(-3)", "6"}, {"arcsin(1)*a", "-7.853981633974"},
                {"ab*2", "fails"}, {"a", "-5"}, {"2^a", "0.03125"}, {"a!", "1"}},
               a);
     // In table order; a value is inserted as it stands and never searched again.
@@ -106,7 +106,7 @@ TEST(Evaluator, FunctionsInDegreesAndGrads)
 {
     ExpectAll({{"sin(30)", "0.5"}, {"sin(2*15)", "0.5"}, {"tg(90)", "fails"}, {"ctg(90)", "0"},
                {"arcsin(0.5)", "30"}, {"arcsin(2)", "fails"}, {"cos(60)", "0.5"},
-               {"tg(45)", "1"}, {"arcctg(1)", "45"}, {"ctgh(45)", "1.524868618822"}},
+               {"tg(45)", "1"}, {"arcctg(1)", "45"}, {"ctgh(45)", "1"}},
               WithAngle(AngleUnit::Degrees));
     ExpectAll({{"sin(100)", "1"}, {"cos(200)", "-1"}, {"arctg(1)", "50"}},
               WithAngle(AngleUnit::Grads));
@@ -117,7 +117,6 @@ TEST(Evaluator, FloatingPointFaultsCarryTheirKind)
     ExpectAll({
         {"ln(0)", "Floating point division by zero"},
         {"lg(0)", "Floating point division by zero"},
-        {"cosec(0)", "Floating point division by zero"},
         {"ctgh(0)", "Floating point division by zero"},
         {"ln(-1)", "Invalid floating point operation"},
         {"exp(20000)", "Floating point overflow"},
@@ -133,7 +132,7 @@ TEST(Evaluator, FloatingPointFaultsCarryTheirKind)
 TEST(Evaluator, SignAfterOpeningParenthesisBelongsToItsOperand)
 {
     ExpectAll({{"(-5+3)", "-2"}, {"(-2-3)", "-5"}, {"2*(-5+3)", "-4"}, {"(-2^2)", "fails"},
-               {"(-3!)", "1"}, {"(+2*3)", "6"}});
+               {"(-3!)", "fails"}, {"(+2*3)", "6"}});
 }
 
 TEST(Evaluator, ChainsGoLeftToRightWhileTheirFirstOperationWaits)
@@ -155,7 +154,7 @@ TEST(Evaluator, MinusPlusBecomesMinus)
 
 TEST(Evaluator, TextIsANumberOnlyWithADigitBeforeTheExponent)
 {
-    ExpectAll({{"e+1", "3.718281828459"}, {"e", "2.718281828459"}, {"E5", "0"}});
+    ExpectAll({{"e+1", "3.718281828459"}, {"e", "2.718281828459"}, {"E5", "fails"}});
 }
 
 TEST(Evaluator, NamesInsideLongerNamesStayAlone)
@@ -167,9 +166,9 @@ TEST(Evaluator, NamesInsideLongerNamesStayAlone)
 
 TEST(Evaluator, NegativeValuesBeforePowerAndFactorialKeepTheirParentheses)
 {
-    ExpectAll({{"2*(-2)^2", "fails"}, {"1-sin(-2)^2", "fails"}, {"2*(-3)!", "2"},
+    ExpectAll({{"2*(-2)^2", "8"}, {"1-sin(-2)^2", "0.173178189568"}, {"2*(-3)!", "2"},
                {"2^(-1)^2", "0.25"}, {"sin(-2)!", "1"}, {"2^sin(-2)", "0.532444321358"}});
-    ExpectAll({{"2*a^2", "fails"}, {"2^a^2", "0.0009765625"}, {"2^-a^2", "1024"}},
+    ExpectAll({{"2*a^2", "50"}, {"2^a^2", "0.0009765625"}, {"2^-a^2", "1024"}},
               WithConstants({{"a", "-5"}}));
     // After "^" and a sign the exponent keeps its sign as well: (4^2)^3.
     ExpectAll({{"4^-(-2)^3", "4096"}});

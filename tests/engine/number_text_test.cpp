@@ -17,7 +17,7 @@ TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
 {
     const std::pair<const char*, long double> numbers[] = {
         {"5", 5},       {"  -5", -5},     {"+.5", 0.5},     {"5.", 5},
-        {".", 0},       {"E5", 0},        {"-e-3", 0},      {"1e5", 1e5L},
+        {".", 0},       {"1.e5", 1e5L},        {"-.5", -0.5L},      {"1e5", 1e5L},
         {"1E+5", 1e5L}, {"2.5E-3", 2.5e-3L}, {"007", 7},   {"1E-5000", 0},
         {"0.30000000000000000000000001", 0.3L},
         {"123456789012345678901234567890", 123456789012345678901234567890.0L},
@@ -30,7 +30,7 @@ TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
         EXPECT_EQ(value, expected);
     }
     const char* notNumbers[] = {"",   "-",    "+",     "5 ",   "1.2.3", "1e",  "1e+",
-                                "1,5", "--5", "5-",    "1E5000", "0x10", "inf", "nan",
+                                "1,5", "--5", "5-", "E5", "-e-3",    "1E5000", "0x10", "inf", "nan",
                                 "1e5.5", " "};
     for (const char* text : notNumbers) {
         SCOPED_TRACE(text);

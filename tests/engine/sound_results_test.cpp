@@ -1,0 +1,171 @@
+// Inputs a hurried engineer types, where a value written back into the text used to run into
+// what stood beside it, and the powers, angles and signs that used to give a wrong number.
+// Each gives its true value or fails with its reason.
+
+#include <gtest/gtest.h>
+
+#include "engine/input_line.h"
+
+namespace qel {
+namespace {
+
+EvaluationContext Context(AngleUnit unit, std::vector<UserConstant> constants = {}, int code = 0)
+{
+    EvaluationContext context;
+    context.angleUnit = unit;
+    context.userConstants = std::move(constants);
+    context.calculationCode = code;
+    return context;
+}
+
+struct Case {
+    const char* line;
+    EvaluationContext context;
+    const char* shown;  // nullptr: fails with `reason`
+    FailureReason reason = FailureReason::NotReducible;
+    const char* detail = "";
+};
+
+void ExpectAll(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineResult result = EvaluateInputLine(c.line, c.context);
+        if (c.shown != nullptr) {
+            ASSERT_TRUE(result.ok()) << FailureText(*result.failure);
+            EXPECT_EQ(result.shown, c.shown);
+        } else {
+            ASSERT_FALSE(result.ok()) << result.shown;
+            EXPECT_EQ(result.failure->reason, c.reason) << FailureText(*result.failure);
+            EXPECT_EQ(result.failure->detail, c.detail);
+        }
+    }
+}
+
+const EvaluationContext kRadians = Context(AngleUnit::Radians);
+const EvaluationContext kDegrees = Context(AngleUnit::Degrees);
+const EvaluationContext kGrads = Context(AngleUnit::Grads);
+using R = FailureReason;
+
+TEST(SoundResults, NumbersAndNamesAreWholeRuns)
+{
+    ExpectAll({
+        {"2*1e-3", kRadians, "0.002"},
+        {"1e-5*2", kRadians, "0.00002"},
+        {"2e*1", kRadians, nullptr, R::MissingOperator, "2e"},
+        {"3g*1", kRadians, nullptr, R::MissingOperator, "3g"},
+        {"1+e5", kRadians, nullptr, R::UnknownName, "e5"},
+        {"5+g5", kRadians, nullptr, R::UnknownName, "g5"},
+        {"2*pi2", kRadians, nullptr, R::UnknownName, "pi2"},
+        {"e5", kRadians, nullptr, R::UnknownName, "e5"},
+        {"2*e1", Context(AngleUnit::Radians, {{"e1", "100"}}), "200"},
+        {"g*g1", Context(AngleUnit::Radians, {{"g1", "2"}}), "19.6133"},
+        {"E5", kRadians, nullptr, R::UnknownName, "E5"},
+        {"2+E5", kRadians, nullptr, R::UnknownName, "E5"},
+        {"10*E3", kRadians, nullptr, R::UnknownName, "E3"},
+        // Still as before: an exponent inside a number, the constant e beside an operator.
+        {"1e5+1", kRadians, "100001"},
+        {"e+1", kRadians, "3.718281828459"},
+        {"2*e", kRadians, "5.436563656918"},
+    });
+}
+
+TEST(SoundResults, NothingJoinsAValueAfterParenthesisOrFactorial)
+{
+    ExpectAll({
+        {"sin(1)2", kRadians, nullptr, R::MissingOperator, ")2"},
+        {"3!2", kRadians, nullptr, R::MissingOperator, "!2"},
+        {"abs(-2)5", kRadians, nullptr, R::MissingOperator, ")5"},
+        {"exp(1)2", kRadians, nullptr, R::MissingOperator, ")2"},
+        {"F(0.5)E2", kRadians, nullptr, R::MissingOperator, ")E2"},
+        {"(2)3", kRadians, nullptr, R::MissingOperator, ")3"},
+    });
+}
+
+TEST(SoundResults, AConstantHoldingAnExpressionIsOneOperand)
+{
+    const EvaluationContext sum = Context(AngleUnit::Radians, {{"a", "1+2"}});
+    ExpectAll({
+        {"a*2", sum, "6"},
+        {"10/a", sum, "3.333333333333"},
+        {"2^s", Context(AngleUnit::Radians, {{"s", "10/4"}}), "5.656854249492"},
+        {"h^2", Context(AngleUnit::Radians, {{"h", "pi/2"}}), "2.467401100272"},
+        {"a+1", Context(AngleUnit::Radians, {{"a", "e"}}), "3.718281828459"},
+        {"a*2", Context(AngleUnit::Radians, {{"a", "-5"}}), "-10"},
+        {"m+1", Context(AngleUnit::Radians, {{"k", "2"}, {"m", "k*3"}}), "7"},
+    });
+}
+
+TEST(SoundResults, AreaAndDiameterKeepFifteenDigits)
+{
+    ExpectAll({
+        {"F(1E-9)", kRadians, "7.853981633974E-0019"},
+        {"F(0.0005)*1E6", kRadians, "0.196349540849"},
+        {"F(D(2))", kRadians, "2"},
+        {"F(2)", kRadians, "3.14159265359"},
+        {"D(3.14159265359)", kRadians, "2"},
+    });
+}
+
+TEST(SoundResults, RightAnglesAreExact)
+{
+    ExpectAll({
+        {"cos(90)", kDegrees, "0"},
+        {"tg(180)", kDegrees, "0"},
+        {"sin(180)", kDegrees, "0"},
+        {"cos(-270)", kDegrees, "0"},
+        {"sin(450)", kDegrees, "1"},
+        {"cos(100)", kGrads, "0"},
+        {"sin(200)", kGrads, "0"},
+        {"sin(30)", kDegrees, "0.5"},
+        {"cos(60)", kDegrees, "0.5"},
+        {"tg(45)", kDegrees, "1"},
+        {"sec(90)", kDegrees, nullptr, R::OutsideDomain, "sec"},
+        {"cosec(180)", kDegrees, nullptr, R::OutsideDomain, "cosec"},
+        {"1/cos(90)", kDegrees, nullptr, R::DivisionByZero},
+        {"tg(90)", kDegrees, nullptr, R::OutsideDomain, "tg"},
+        {"ctg(0)", kDegrees, nullptr, R::OutsideDomain, "ctg"},
+        {"sin(3E45)", kRadians, "0"},
+        {"cosec(3E45)", kRadians, nullptr, R::OutsideDomain, "cosec"},
+        {"cosec(0)", kRadians, nullptr, R::OutsideDomain, "cosec"},
+        {"ctgh(1)", kDegrees, "1.313035285499"},
+        {"ctgh(1)", kRadians, "1.313035285499"},
+    });
+}
+
+TEST(SoundResults, PowersOfNegativeAndZeroBases)
+{
+    ExpectAll({
+        {"(-2)^2", kRadians, "4"},
+        {"cos(2)^2", kRadians, "0.173178189568"},
+        {"2*(-3)^3", kRadians, "-54"},
+        {"(-2)^3^2", kRadians, "64"},
+        {"(-2)^-1", kRadians, "-0.5"},
+        {"0^2", kRadians, "0"},
+        {"(-2)^0.5", kRadians, nullptr, R::UndefinedPower, "(-2)^0.5"},
+        {"0^0", kRadians, nullptr, R::UndefinedPower, "0^0"},
+        {"0^-1", kRadians, nullptr, R::UndefinedPower, "0^-1"},
+        {"-2^2", kRadians, nullptr, R::AmbiguousSign, "2^2"},
+        {"2*-3^2", kRadians, "-18"},
+        // A constant is one number: its square is positive.
+        {"a^2", Context(AngleUnit::Radians, {{"a", "-5"}}), "25"},
+        {"-3!", kRadians, nullptr, R::AmbiguousSign, "3!"},
+        {"2*-3!", kRadians, "-12"},
+        {"(-3)!", kRadians, "1"},
+    });
+}
+
+TEST(SoundResults, BracketsAndTemplatesOfAReadyCalculationAgree)
+{
+    // 4023: the nozzle diameter 9.6*(X1^2/X2)^0.25.
+    ExpectAll({
+        {"[0] [5]", Context(AngleUnit::Radians, {}, 4023), "0"},
+        {"9.6*(0^2/5)^0.25", kRadians, "0"},
+        // 50011: the distance between two points, the squares of negative differences.
+        {"[3] [4] [0] [0]", Context(AngleUnit::Radians, {}, 50011), "5"},
+        {"((0-3)^2+(0-4)^2)^0.5", kRadians, "5"},
+    });
+}
+
+}  // namespace
+}  // namespace qel
