@@ -53,9 +53,13 @@ SineCosine SineAndCosine(long double x, AngleUnit unit)
         return {std::sin(x), std::cos(x)};
     }
     const long double rightAngle = unit == AngleUnit::Degrees ? 90.0L : 100.0L;
-    long double turn = std::fmod(x, 4 * rightAngle);  // exact
-    if (turn < 0)
-        turn += 4 * rightAngle;
+    // A negative angle goes by symmetry: adding a whole turn to it would round a tiny angle
+    // to the full turn and lose it.
+    if (x < 0) {
+        const SineCosine mirrored = SineAndCosine(-x, unit);
+        return {-mirrored.sine, mirrored.cosine};
+    }
+    const long double turn = std::fmod(x, 4 * rightAngle);  // exact
     const long double quarter = std::floor(turn / rightAngle);
     const long double rest = turn - quarter * rightAngle;  // exact, 0 <= rest < a right angle
     // Within the quadrant the nearer end gives the smaller argument and the closer value.

@@ -8,12 +8,16 @@
 //
 // The second writer adds what a hurried engineer types: lowercase exponents, names and digits
 // side by side, digits right after ")" and "!", user constants that hold expressions, and
-// angles in degrees at multiples of 30 and 45. QEL_COMPARISON_COUNT sets how many inputs each
-// test draws (a longer run than the default).
+// angles in degrees at multiples of 30 and 45 and in grads at multiples of 50 and 100. An
+// input whose conventional value moves when every intermediate value is rounded to 15
+// significant digits, as the calculator keeps them, is too unsteady to compare.
+// QEL_COMPARISON_COUNT sets how many inputs each test draws (a longer run than the default).
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <numbers>
@@ -31,8 +35,9 @@ namespace {
 // (there it belongs to the operand: -3! is 1) and no parentheses right inside parentheses.
 class ExpressionWriter {
 public:
-    explicit ExpressionWriter(unsigned seed, bool hurried = false)
-        : random_(seed), hurried_(hurried)
+    // `angleSteps` are the two steps of the angles a hurried writer gives sin, cos and tg.
+    explicit ExpressionWriter(unsigned seed, bool hurried = false, std::array<int, 2> angleSteps = {30, 45})
+        : random_(seed), hurried_(hurried), angleSteps_(angleSteps)
     {
     }
 
@@ -100,7 +105,7 @@ private:
                        "e" + std::string(Pick(2) == 0 ? "-" : "") + std::to_string(Pick(4));
             case 1: return Pick(8) == 0 ? glued[Pick(8)] : constants[Pick(3)];
             case 2:
-                return std::string(angled[Pick(3)]) + "(" + std::to_string((Pick(2) == 0 ? 30 : 45) * (Pick(17) - 8)) + ")";
+                return std::string(angled[Pick(3)]) + "(" + std::to_string(angleSteps_[Pick(2)] * (Pick(17) - 8)) + ")";
             default: break;
             }
         }
@@ -115,6 +120,7 @@ private:
 
     std::mt19937 random_;
     bool hurried_;
+    std::array<int, 2> angleSteps_;
 };
 
 // The user constants of the hurried writer and how a reader takes them.
@@ -127,8 +133,11 @@ const std::vector<UserConstant> kConstants = {{"a", "1+2"}, {"h", "pi/2"}, {"k1"
 // power or exponential).
 class ConventionalReader {
 public:
-    explicit ConventionalReader(const std::string& text, bool degrees = false)
-        : text_(text), degrees_(degrees)
+    // With `fifteenDigits` every intermediate value is rounded to 15 significant digits, as
+    // the calculator writes them back: a reading that moves under that rounding is unsteady.
+    // `fullTurn` is the turn in the angle unit: 360 in degrees, 400 in grads, 0 in radians.
+    explicit ConventionalReader(const std::string& text, int fullTurn = 0, bool fifteenDigits = false)
+        : text_(text), fullTurn_(fullTurn), fifteenDigits_(fifteenDigits)
     {
     }
 
@@ -152,9 +161,15 @@ private:
     }
 
     // Anything beyond the extended range is an overflow for the calculator.
-    static std::optional<long double> Finite(long double value)
+    std::optional<long double> Finite(long double value) const
     {
-        return std::isfinite(value) ? std::optional<long double>(value) : std::nullopt;
+        if (!std::isfinite(value))
+            return std::nullopt;
+        if (!fifteenDigits_ || value == 0)
+            return value;
+        char digits[40];
+        std::snprintf(digits, sizeof digits, "%.14Le", value);
+        return std::strtold(digits, nullptr);
     }
 
     std::optional<long double> Expression()
@@ -220,8 +235,11 @@ private:
                 value = 0.0L;
                 continue;
             }
-            // Whether a computed exponent is an integer may hang on its last digits.
-            if (*value < 0 && std::fabs(*exponent - std::nearbyint(*exponent)) < 1e-6L)
+            // Whether a computed exponent is an integer may hang on its last digits, and an
+            // exponent of 1E14 or more has no fraction left in 15 significant digits: there
+            // the calculator may rightly see an integer where this reading sees none.
+            const long double fraction = std::fabs(*exponent - std::nearbyint(*exponent));
+            if (*value < 0 && fraction < std::max(1e-6L, 1e-9L * std::fabs(*exponent)))
                 unsteady = unsteady || *exponent != std::nearbyint(*exponent) ||
                            std::fabs(*exponent) > 1e6L;
             if (*value == 0 || (*value < 0 && *exponent != std::floor(*exponent)))
@@ -276,14 +294,14 @@ private:
                 ++position_;  // a name runs on over digits: k1, e5
         const std::string name = text_.substr(start, position_ - start);
         if (name == "pi")
-            return std::numbers::pi_v<long double>;
+            return Finite(std::numbers::pi_v<long double>);
         if (name == "e")
-            return std::numbers::e_v<long double>;
+            return Finite(std::numbers::e_v<long double>);
         if (name == "g")
             return 9.80665L;
         for (const UserConstant& constant : kConstants)
             if (name == constant.name) {
-                ConventionalReader inner(constant.value, degrees_);
+                ConventionalReader inner(constant.value, fullTurn_, fifteenDigits_);
                 auto value = inner.Read();
                 unsteady = unsteady || inner.unsteady;
                 return value;
@@ -304,24 +322,8 @@ private:
                 unsteady = true;  // 15 digits leave too little of the angle
             if ((name == "exp" || name == "sh") && std::fabs(x) > 50)
                 unsteady = true;  // the rounding of x grows with it
-            if (degrees_ && (name == "sin" || name == "cos" || name == "tg"))
-                return DegreeFunction(name, x);
-            if (name == "tg") {
-                if (std::fabs(std::cos(x)) < 1e-9L)
-                    unsteady = true;
-                return std::tan(x);
-            }
-            if (name == "sin")
-                return std::sin(x);
-            if (name == "cos")
-                return std::cos(x);
-            if (name == "abs")
-                return std::fabs(x);
-            if (name == "arctg")
-                return std::atan(x);
-            if (name == "sh")
-                return Finite(std::sinh(x));
-            return Finite(std::exp(x));
+            const auto result = Function(name, x);
+            return result ? Finite(*result) : std::nullopt;
         }
         while (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.')
             ++position_;
@@ -338,24 +340,48 @@ private:
         }
         if (mantissaEnd == start)
             return std::nullopt;
-        return std::stold(text_.substr(start, position_ - start));
+        return Finite(std::stold(text_.substr(start, position_ - start)));
     }
 
-    // Sine, cosine and tangent of an angle in degrees: exact at multiples of a right angle,
-    // where the tangent has its poles.
-    std::optional<long double> DegreeFunction(const std::string& name, long double x)
+    std::optional<long double> Function(const std::string& name, long double x)
     {
-        long double turn = std::fmod(x, 360.0L);
-        if (turn < 0)
-            turn += 360;
-        const long double radians = turn * std::numbers::pi_v<long double> / 180;
+        if (fullTurn_ != 0 && (name == "sin" || name == "cos" || name == "tg"))
+            return TurnFunction(name, x);
+        if (name == "tg") {
+            if (std::fabs(std::cos(x)) < 1e-9L)
+                unsteady = true;
+            return std::tan(x);
+        }
+        if (name == "sin")
+            return std::sin(x);
+        if (name == "cos")
+            return std::cos(x);
+        if (name == "abs")
+            return std::fabs(x);
+        if (name == "arctg")  // an angle in the unit in force
+            return fullTurn_ != 0 ? std::atan(x) * fullTurn_ / (2 * std::numbers::pi_v<long double>)
+                                  : std::atan(x);
+        if (name == "sh")
+            return std::sinh(x);
+        return std::exp(x);
+    }
+
+    // Sine, cosine and tangent of an angle in degrees or grads: exact at multiples of a right
+    // angle, where the tangent has its poles.
+    std::optional<long double> TurnFunction(const std::string& name, long double x)
+    {
+        const long double turn = std::fmod(std::fabs(x), static_cast<long double>(fullTurn_));
+        const long double radians = turn * 2 * std::numbers::pi_v<long double> / fullTurn_;
         long double s = std::sin(radians);
         long double c = std::cos(radians);
-        if (std::fmod(turn, 90.0L) == 0) {
-            const int quarter = static_cast<int>(turn / 90);
+        const long double rightAngle = fullTurn_ / 4;
+        if (std::fmod(turn, rightAngle) == 0) {
+            const int quarter = static_cast<int>(turn / rightAngle);
             s = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
             c = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
         }
+        if (x < 0)
+            s = -s;
         if (name == "sin")
             return s;
         if (name == "cos")
@@ -366,7 +392,8 @@ private:
     }
 
     const std::string& text_;
-    bool degrees_;
+    int fullTurn_;
+    bool fifteenDigits_;
     size_t position_ = 0;
 };
 
@@ -376,15 +403,21 @@ int Count(int byDefault)
     return set != nullptr ? std::atoi(set) : byDefault;
 }
 
-// Compares `count` expressions of the writer; gives how many were steady enough to compare.
-int Compare(ExpressionWriter& writer, int count, const EvaluationContext& context, bool degrees)
+// Compares `count` expressions of the writer; gives how many were steady enough to compare
+// and prints how many of those both sides computed, for a long run's record.
+int Compare(ExpressionWriter& writer, int count, const EvaluationContext& context, int fullTurn)
 {
     int compared = 0;
+    int computed = 0;
     for (int i = 0; i < count; ++i) {
         const std::string text = writer.Expression(1 + i % 3);
-        ConventionalReader reader(text, degrees);
+        ConventionalReader reader(text, fullTurn);
         const auto expected = reader.Read();
-        if (reader.unsteady)
+        ConventionalReader rounded(text, fullTurn, true);
+        const auto roundedExpected = rounded.Read();
+        if (reader.unsteady || rounded.unsteady || roundedExpected.has_value() != expected.has_value() ||
+            (expected && std::fabs(*roundedExpected - *expected) >
+                             1e-10L * std::max(1.0L, std::fabs(*expected))))
             continue;
         std::optional<long double> actual;
         try {
@@ -394,6 +427,7 @@ int Compare(ExpressionWriter& writer, int count, const EvaluationContext& contex
         } catch (const FloatingPointFault&) {
         }
         ++compared;
+        computed += actual.has_value() && expected.has_value();
         SCOPED_TRACE(text);
         EXPECT_EQ(actual.has_value(), expected.has_value())
             << "calculator " << (actual ? static_cast<double>(*actual) : 0.0) << ", conventional "
@@ -407,6 +441,8 @@ int Compare(ExpressionWriter& writer, int count, const EvaluationContext& contex
         if (::testing::Test::HasFailure())
             break;  // one wrong expression tells enough
     }
+    std::printf("%d drawn, %d compared: %d computed alike, %d refused alike\n", count, compared,
+                computed, compared - computed);
     return compared;
 }
 
@@ -414,7 +450,7 @@ TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue)
 {
     ExpressionWriter writer(20261212);
     const int count = Count(20000);
-    EXPECT_GT(Compare(writer, count, EvaluationContext{}, false), count / 2);
+    EXPECT_GT(Compare(writer, count, EvaluationContext{}, 0), count / 2);
 }
 
 TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails)
@@ -422,11 +458,19 @@ TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails)
     EvaluationContext context;
     context.userConstants = kConstants;
     const int count = Count(4000);
-    for (const bool degrees : {false, true}) {
-        SCOPED_TRACE(degrees ? "degrees" : "radians");
-        context.angleUnit = degrees ? AngleUnit::Degrees : AngleUnit::Radians;
-        ExpressionWriter writer(degrees ? 1707 : 1706, true);
-        EXPECT_GT(Compare(writer, count, context, degrees), count / 2);
+    struct Unit {
+        AngleUnit unit;
+        int fullTurn;
+        std::array<int, 2> angleSteps;
+        unsigned seed;
+    };
+    for (const Unit& unit : {Unit{AngleUnit::Radians, 0, {30, 45}, 1706},
+                             Unit{AngleUnit::Degrees, 360, {30, 45}, 1707},
+                             Unit{AngleUnit::Grads, 400, {50, 100}, 1708}}) {
+        SCOPED_TRACE(unit.fullTurn);
+        context.angleUnit = unit.unit;
+        ExpressionWriter writer(unit.seed, true, unit.angleSteps);
+        EXPECT_GT(Compare(writer, count, context, unit.fullTurn), count / 2);
     }
 }
 

@@ -114,6 +114,10 @@ TEST(SoundResults, RightAnglesAreExact)
         {"tg(180)", kDegrees, "0"},
         {"sin(180)", kDegrees, "0"},
         {"cos(-270)", kDegrees, "0"},
+        {"sin(-1E-20)", kDegrees, "-1.745329251994E-0022"},  // not a whole turn short of 0
+        {"cos(-1E-20)", kGrads, "1"},
+        {"sin(-30)", kDegrees, "-0.5"},
+        {"sin(-300)", kGrads, "1"},
         {"sin(450)", kDegrees, "1"},
         {"cos(100)", kGrads, "0"},
         {"sin(200)", kGrads, "0"},
