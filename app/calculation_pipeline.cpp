@@ -56,10 +56,14 @@ void TFormFace::BBtnVichislClick() {
         result = qel::EvaluateInputLine(text, context);
     }
     if (!result.ok()) {
-        if (result.failure->reason == qel::FailureReason::ArithmeticFault)
+        // The reason stays in the status area until the line is edited; a floating-point fault
+        // also stops the user with a box, as it always has.
+        const qel::EvaluationFailure& failure = *result.failure;
+        status_->showMessage(qel::app::StatusArea::MessageKind::Failure,
+                             QString::fromStdString(qel::FailureText(failure)));
+        if (failure.reason == qel::FailureReason::ArithmeticFault)
             prompts_.message(this, qel::ui::MessageKind::Error,
-                             QString::fromLatin1(qel::FloatingPointFault(result.failure->fault).what()),
-                             QMessageBox::Ok);
+                             QString::fromStdString(qel::FaultText(failure.fault)), QMessageBox::Ok);
         return;
     }
     const QString shown = QString::fromStdString(result.shown);
@@ -76,6 +80,8 @@ void TFormFace::BBtnVichislClick() {
         const qel::app::ResultLabel label = qel::app::LabelOfResult(calculationCode());
         status_->showMessage(qel::app::StatusArea::MessageKind::Result, label.sentence(shown));
         note = QStringLiteral("%1: %2").arg(calculationCode()).arg(label.title);
+    } else {
+        status_->clearMessage();  // a reason left from an earlier line no longer applies
     }
 
     const QString separator = QString::fromLatin1(kEntrySeparator);

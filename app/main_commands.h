@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the main window: menu item, shortcut, toolbar button and hint of each, in the
-// order of the menus. One table serves the menus, the toolbar and the tests.
+// order of the menus. One table serves the menus, the toolbar and the tests. A caption marks its
+// Alt letter with "&", one letter per menu.
 
 #include <cstddef>
 
@@ -43,37 +44,37 @@ struct MainCommandInfo {
 
 // In menu order; MicroCalcOptions has no menu item (its button sits by the micro-calculator).
 inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
-    {MainCommand::FileOpen, MainMenu::File, "NFileLoad", "Открыть...", "F3", "SpButOpen",
+    {MainCommand::FileOpen, MainMenu::File, "NFileLoad", "&Открыть...", "F3", "SpButOpen",
      "Открыть файл с настройками", "document-open"},
-    {MainCommand::FileSave, MainMenu::File, "NFileSave", "Сохранить...", "F2", "SpButSave",
+    {MainCommand::FileSave, MainMenu::File, "NFileSave", "&Сохранить...", "F2", "SpButSave",
      "Сохранить текущие настройки", "document-save"},
-    {MainCommand::FileSaveAs, MainMenu::File, "NFileSaveAs", "Сохранить как...", "Alt+F2", "",
+    {MainCommand::FileSaveAs, MainMenu::File, "NFileSaveAs", "Сохранить &как...", "Alt+F2", "",
      "", "document-save-as"},
-    {MainCommand::FileClose, MainMenu::File, "NFileClose", "Закрыть", "Alt+F3", "SpButClose",
+    {MainCommand::FileClose, MainMenu::File, "NFileClose", "&Закрыть", "Alt+F3", "SpButClose",
      "Закрыть файл с настройками и установить все \"по умолчанию\"", "document-revert"},
-    {MainCommand::Options, MainMenu::File, "NNastrOptions", "Настройки...", "F4", "SpButOpt",
+    {MainCommand::Options, MainMenu::File, "NNastrOptions", "&Настройки...", "F4", "SpButOpt",
      "Настройки калькулятора, константы и т.д.", "preferences-system"},
-    {MainCommand::Memory, MainMenu::File, "NMemory", "Память...", "F5", "SpButtonMem",
+    {MainCommand::Memory, MainMenu::File, "NMemory", "&Память...", "F5", "SpButtonMem",
      "Память Калькулятора", "edit-paste"},
-    {MainCommand::ExpressionList, MainMenu::File, "NVichStrings", "Список выражений...", "F7",
+    {MainCommand::ExpressionList, MainMenu::File, "NVichStrings", "Список &выражений...", "F7",
      "SpButSList", "Списки строк для вычисления", "format-justify-left"},
-    {MainCommand::ShowMode, MainMenu::File, "NShowMode", "Изменить вид (1)", "",
+    {MainCommand::ShowMode, MainMenu::File, "NShowMode", "&Изменить вид (1)", "",
      "SpButtonShowMode", "Изменить внешний вид окна", ""},
-    {MainCommand::Exit, MainMenu::File, "NFileExit", "Выход", "Alt+X", "", "",
+    {MainCommand::Exit, MainMenu::File, "NFileExit", "В&ыход", "Alt+X", "", "",
      "application-exit", "Закрыть программу"},
-    {MainCommand::InsertFormula, MainMenu::Help, "NVstFunc", "Вставить формулу...", "",
+    {MainCommand::InsertFormula, MainMenu::Help, "NVstFunc", "&Вставить формулу...", "Ctrl+F",
      "SpButtonIncFunc", "Вставить строковое выражение расчета", "insert-text"},
-    {MainCommand::Literature, MainMenu::Help, "NVstLiter", "Литература...", "",
+    {MainCommand::Literature, MainMenu::Help, "NVstLiter", "&Литература...", "",
      "SpButtonliterature", "Ссылка на литературу по текущему расчету", "accessories-dictionary"},
-    {MainCommand::Functions, MainMenu::Help, "NHelpFunc", "Функции...", "F8", "SpButtonInsFunc",
+    {MainCommand::Functions, MainMenu::Help, "NHelpFunc", "&Функции...", "F8", "SpButtonInsFunc",
      "Список доступных функций", "accessories-character-map"},
-    {MainCommand::Reference, MainMenu::Help, "NHelpEdIzm", "Справочник...", "F6",
+    {MainCommand::Reference, MainMenu::Help, "NHelpEdIzm", "&Справочник...", "F6",
      "SpButtonSprav", "Справочник переводов единиц, константы", "applications-office"},
-    {MainCommand::Encyclopedia, MainMenu::Help, "NHelpEncic", "Энциклопедия...", "Shift+F6",
+    {MainCommand::Encyclopedia, MainMenu::Help, "NHelpEncic", "&Энциклопедия...", "Shift+F6",
      "SpButtonEnciklop", "Энциклопедия (\"маленькая\")", "applications-science"},
-    {MainCommand::Help, MainMenu::Help, "NHelpHtml", "Открыть Qel.html", "F1", "BBtnHelp",
+    {MainCommand::Help, MainMenu::Help, "NHelpHtml", "&Открыть Qel.html", "F1", "BBtnHelp",
      "Показать содержание всей системы помощи (в формате HTML)", "help-browser"},
-    {MainCommand::About, MainMenu::Help, "NHelpAbout", "О Программе...", "F9", "SpeedButton1",
+    {MainCommand::About, MainMenu::Help, "NHelpAbout", "О &Программе...", "F9", "SpeedButton1",
      "О Программе...", "help-about", "О Программе"},
     {MainCommand::MicroCalcOptions, MainMenu::None, "NOptMCalc", "Настройки микрокалькулятора...",
      "", "BitBtnOptMCalc", "Настройки микрокалькулятора...", "preferences-system"},

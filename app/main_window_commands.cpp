@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QSet>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/keyboard_mnemonics.h"
 #include "app/main_window.h"
 
 using qel::app::kMainCommands;
@@ -122,9 +124,9 @@ void TFormFace::createToolbar() {
 }
 
 void TFormFace::createMenus() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
     fileMenu->setObjectName(QStringLiteral("NFile"));
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("Помощь"));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Помощь"));
     helpMenu->setObjectName(QStringLiteral("NHelp"));
     for (const auto& info : kMainCommands) {
         if (info.menu == MainMenu::None)
@@ -138,7 +140,8 @@ void TFormFace::createMenus() {
     }
 
     QAction* aboutAction = action(MainCommand::About);
-    auto* versionItem = menuBar()->addAction(versionCaption());
+    QSet<QChar> menuLetters{QChar(u'ф'), QChar(u'п')};
+    auto* versionItem = menuBar()->addAction(qel::app::WithMnemonic(versionCaption(), menuLetters));
     versionItem->setObjectName(QStringLiteral("NVersion"));
     versionItem->setEnabled(aboutAction->isEnabled());
     connect(versionItem, &QAction::triggered, aboutAction, &QAction::trigger);

@@ -42,6 +42,9 @@ constexpr int kTreeHeight = 188;   // caption row and tree in mode 1
 constexpr int kHintHeight = 20;
 constexpr int kBannerWidth = 350;
 constexpr int kCompactBannerWidth = 314;
+// Alt+В calculates; the help button leaves П to the menu "Помощь".
+const QString kCalculateCaption = QStringLiteral("&Вычислить");
+const QString kHelpCaption = QStringLiteral("По&мощь");
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const QString& hint,
                         const QString& icon) {
@@ -82,13 +85,13 @@ void TFormFace::createControls() {
                                QStringLiteral("Вернуть предыдущий расчет"),
                                QStringLiteral(":/icons/go-previous.png"));
 
-    BBtnVichisl = new QPushButton(QStringLiteral("Вычислить"), client_);
+    BBtnVichisl = new QPushButton(kCalculateCaption, client_);
     BBtnVichisl->setObjectName(QStringLiteral("BBtnVichisl"));
     BBtnVichisl->setToolTip(QStringLiteral("Вычислить выражение в строке"));
     BBtnVichisl->setStatusTip(BBtnVichisl->toolTip());
     BBtnVichisl->setIcon(QIcon(QStringLiteral(":/icons/accessories-calculator.png")));
     BBtnVichisl->setFocusPolicy(Qt::NoFocus);
-    BBtnHelp = new QPushButton(QStringLiteral("Помощь"), client_);
+    BBtnHelp = new QPushButton(kHelpCaption, client_);
     BBtnHelp->setObjectName(QStringLiteral("BBtnHelp"));
     BBtnHelp->setFocusPolicy(Qt::NoFocus);
 
@@ -276,8 +279,8 @@ void TFormFace::placeControls() {
     // micro-calculator shares their row.
     const bool narrow = mode == 2 && microCalc;
     const int buttonWidth = narrow ? kNarrowButton : kWideButton;
-    BBtnVichisl->setText(narrow ? QString() : QStringLiteral("Вычислить"));
-    BBtnHelp->setText(narrow ? QString() : QStringLiteral("Помощь"));
+    BBtnVichisl->setText(narrow ? QString() : kCalculateCaption);
+    BBtnHelp->setText(narrow ? QString() : kHelpCaption);
     BBtnVichisl->setGeometry(buttonLeft, buttonTop, buttonWidth, buttonHeight);
     BBtnHelp->setGeometry(buttonLeft + buttonWidth + (narrow ? 4 : 8), buttonTop, buttonWidth,
                           buttonHeight);

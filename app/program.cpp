@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/dialogs/inc_func_dialog.h"
+#include "app/keyboard_mnemonics.h"
 #include "build_info.h"
 #include "app/main_window.h"
 #include "lists/list_window.h"
@@ -50,6 +51,7 @@ void SetUpApplication(QApplication& application) {
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    InstallMnemonics(application);
 }
 
 // Members are created in the order of declaration, which is the program's order of windows,

@@ -1,5 +1,6 @@
 #include "app/result_label.h"
 
+#include "engine/calculation_units.h"
 #include "engine/formula_catalogue.h"
 
 namespace qel::app {
@@ -12,16 +13,14 @@ QString ResultLabel::sentence(const QString& value) const {
 }
 
 ResultLabel LabelOfResult(int code) {
-    // The titles read "Скорость ...,  м/с": the text after the last comma is the unit when it
-    // is short and holds no blank-separated words, as units do ("м3/ч", "Вт/(м2 °С)").
+    // The titles read "Скорость ..., м/с": a result with a unit of its own is named without the
+    // title's ", unit" so the sentence says the unit once, after the value. A result without
+    // one keeps its whole title ("Площадь сечения, в ед. исходных данных").
     const QString title = QString::fromStdString(DialogTitle(code)).trimmed();
+    const QString unit = QString::fromStdString(ResultUnit(code));
     const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
-    if (comma < 0)
-        return {title, {}};
-    const QString unit = title.mid(comma + 1).trimmed();
-    const bool looksLikeUnit = !unit.isEmpty() && unit.size() <= 16 && unit.count(QLatin1Char(' ')) <= 1;
-    if (!looksLikeUnit)
-        return {title, {}};
+    if (unit.isEmpty() || comma < 0)
+        return {title, unit};
     return {title.left(comma).trimmed(), unit};
 }
 

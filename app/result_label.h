@@ -1,6 +1,6 @@
 #pragma once
-// How a ready calculation's result is named: the calculation's title and the unit of its
-// result, both from the formula catalogue, where a title ends with ", unit".
+// How a ready calculation's result is named: the calculation's title from the formula catalogue
+// and the unit of its result from the units table.
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "handbook_grid.h"
 
+#include "ui/header_text_width.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -98,6 +100,14 @@ void HandbookGrid::setFixedColumns(int count) {
     }
     fixedView_->setVisible(count > 0);
     placeFixedColumns();
+}
+
+void HandbookGrid::fitColumnsToHeaders() {
+    for (int column = 0; column < columnCount(); ++column)
+        if (const QTableWidgetItem* header = horizontalHeaderItem(column))
+            if (const int needed = qel::ui::HeaderTextWidth(horizontalHeader(), header->text());
+                columnWidth(column) < needed)
+                setColumnWidth(column, needed);
 }
 
 int HandbookGrid::fixedWidth() const {

@@ -20,6 +20,9 @@ public:
     void setFixedColumns(int count);
     int fixedColumns() const { return fixedColumns_; }
 
+    // Widens every column whose header text would be cut; the fixed columns follow.
+    void fitColumnsToHeaders();
+
 signals:
     // Text typed into the cell at row (0 is the first row under the header) and column.
     void cellTyped(int row, int column, const QString& text);

@@ -121,6 +121,7 @@ void TopicPage::writeCells(int topic) {
                 item->setToolTip(text);
             }
         }
+        grid->fitColumnsToHeaders();
     }
     if (shape.kind == LayoutKind::Notes) {
         notes_->clear();

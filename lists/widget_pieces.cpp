@@ -2,11 +2,12 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
+
+#include "ui/header_text_width.h"
 
 namespace qel::lists {
 
@@ -65,11 +66,8 @@ void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
 }
 
 void SetColumnWidth(QTableWidget* grid, int column, int width) {
-    const QHeaderView* header = grid->horizontalHeader();
     const QTableWidgetItem* item = grid->horizontalHeaderItem(column);
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int needed =
-        item ? header->fontMetrics().horizontalAdvance(item->text()) + 2 * margin : 0;
+    const int needed = item ? ui::HeaderTextWidth(grid->horizontalHeader(), item->text()) : 0;
     grid->setColumnWidth(column, std::max(width, needed));
 }
 

@@ -1,11 +1,11 @@
 #include "refbook/string_grid.h"
 
 #include "refbook/core/table_catalogue.h"
+#include "ui/header_text_width.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -116,9 +116,7 @@ int StringGrid::colWidth(int col) const {
 void StringGrid::setColWidth(int col, int width) {
     // A column is never narrower than its header text.
     if (const QTableWidgetItem* header = horizontalHeaderItem(col)) {
-        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
-        width = std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(header->text()) +
-                                    2 * margin);
+        width = std::max(width, qel::ui::HeaderTextWidth(horizontalHeader(), header->text()));
     }
     setColumnWidth(col, width);
     fixedView_->setColumnWidth(col, width);

@@ -1,5 +1,6 @@
 #include "reports/calculation_sheet.h"
 
+#include "engine/calculation_units.h"
 #include "lists/text_pieces.h"
 
 namespace qel::reports {
@@ -37,10 +38,7 @@ ReportDocument CalculationSheet(const ReadyCalculationRecord& record, std::strin
     }
     document.blocks.emplace_back(std::move(inputs));
 
-    // Without a unit of its own the result takes the one its title names after the last comma.
-    std::string unit = record.resultUnit;
-    if (const auto comma = document.title.rfind(','); unit.empty() && comma != std::string::npos)
-        unit = lists::TrimBlanks(std::string_view(document.title).substr(comma + 1));
+    const std::string unit = ResultUnit(record.code);
     std::string result = "Результат: " + record.result;
     if (!unit.empty()) result += " " + unit;
     document.blocks.emplace_back(Paragraph{result, true});

@@ -14,7 +14,6 @@ struct ReadyCalculationRecord {
     int code = 0;
     std::string input;        // the input line as calculated, "[20] [3,5]"
     std::string result;       // the result as shown
-    std::string resultUnit;   // empty when the catalogue names none
     std::string picturePath;  // empty when the calculation has no picture
     PhysicalConstantTexts constants;
 };

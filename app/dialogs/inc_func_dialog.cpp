@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -98,7 +99,7 @@ void TFormIncFunc::buildControls() {
         // No inline completion: typing 1 where 100 was used before must stay 1.
         field->setCompleter(nullptr);
         field->installEventFilter(this);
-        connect(field, &QComboBox::editTextChanged, this, [this] { readRez_->setText("="); });
+        connect(field, &QComboBox::editTextChanged, this, [this] { showPreview("=", false); });
         combDat_[k] = field;
     }
 
@@ -181,7 +182,7 @@ bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr
         panDat_[k]->setText(QString::fromStdString(record.captions[k]));
         combDat_[k]->setEditText(QString());
     }
-    readRez_->setText("=");
+    showPreview("=", false);
     layOut();
     if (code == 3058) combDat_[0]->setEditText("2.56");
     if (code == qel::kTimeAdditionCode) {
@@ -218,21 +219,27 @@ bool TFormIncFunc::guarded(const std::function<void()>& command) {
         command();
         return true;
     } catch (const qel::FloatingPointFault& fault) {
-        prompts_.message(this, qel::ui::MessageKind::Error, QString::fromUtf8(fault.what()));
+        prompts_.message(this, qel::ui::MessageKind::Error,
+                         QString::fromStdString(qel::FaultText(fault.kind())));
         return false;
     }
 }
 
 void TFormIncFunc::preview() {
     outcome_ = Outcome::Previewed;
-    readRez_->setText("= Error");
     const SubstitutionResult built = substitute();
     if (!template_.isEmpty()) readFunc_->setText(QString::fromStdString(built.text));
     if (built.missingInput > 0) {
+        showPreview(QString("Не задано значение X%1").arg(built.missingInput), true);
         focusInput(built.missingInput);
         return;
     }
-    if (readFunc_->text().trimmed().isEmpty()) return;
+    if (readFunc_->text().trimmed().isEmpty()) {
+        qel::EvaluationFailure nothing;
+        nothing.reason = qel::FailureReason::EmptyText;
+        showPreview(QString::fromStdString(qel::FailureText(nothing)), true);
+        return;
+    }
 
     qel::EvaluationContext context = contextProvider_ ? contextProvider_() : qel::EvaluationContext{};
     context.calculationCode = code_;
@@ -240,6 +247,7 @@ void TFormIncFunc::preview() {
                                        ? qel::EvaluateInputLine(built.text, context)
                                        : qel::EvaluateExpressionLine(Utf8(readFunc_->text()), context);
     if (!result.ok()) {
+        showPreview(QString::fromStdString(qel::FailureText(*result.failure)), true);
         if (result.failure->reason == qel::FailureReason::ArithmeticFault)
             throw qel::FloatingPointFault(result.failure->fault);
         return;
@@ -247,9 +255,18 @@ void TFormIncFunc::preview() {
     const QString shown = QString::fromStdString(
         result.route == qel::LineRoute::TimeAddition ? result.shown
                                                      : qel::dialogs::FormatPreviewValue(result.value));
-    readRez_->setText("= " + shown);
+    showPreview("= " + shown, false);
     if (recordRecent_) recordRecent_("#" + shown);
     rememberValues();
+}
+
+void TFormIncFunc::showPreview(const QString& text, bool failed) {
+    readRez_->setText(text);
+    readRez_->setCursorPosition(0);
+    readRez_->setToolTip(failed ? text : QString());
+    QPalette palette = readRez_->palette();
+    palette.setColor(QPalette::Text, failed ? QColor(0xb0, 0, 0) : QApplication::palette().color(QPalette::Text));
+    readRez_->setPalette(palette);
 }
 
 void TFormIncFunc::rememberValues() {

@@ -65,6 +65,8 @@ private:
     qel::dialogs::FormulaInputs inputs() const;
     qel::dialogs::SubstitutionResult substitute() const;
     void preview();
+    // The preview field: a value, or (failed) the reason in red, whole in its tool tip.
+    void showPreview(const QString& text, bool failed);
     void rememberValues();
     void focusInput(int input);
     // Runs a command, showing a floating-point fault as an error box; false when one occurred.

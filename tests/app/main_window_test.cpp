@@ -222,12 +222,46 @@ private slots:
         QVERIFY(prompts_->asked.isEmpty());
     }
 
+    void failureReasonStaysInTheStatusUntilTheLineIsEdited_data() {
+        QTest::addColumn<int>("code");  // the selected topic; 0 for none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("division by zero") << 0 << QStringLiteral("1/0") << QStringLiteral("Деление на ноль");
+        QTest::newRow("missing operand") << 0 << QStringLiteral("2++*3") << QString();
+        QTest::newRow("one value of two") << 1 << QStringLiteral("[50]")
+                                          << QStringLiteral("не определён");
+        QTest::newRow("brackets without a calculation")
+            << 0 << QStringLiteral("[50]") << QStringLiteral("выберите его в дереве");
+    }
+    void failureReasonStaysInTheStatusUntilTheLineIsEdited() {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        if (code != 0)
+            selectCode(code);
+        calculate(text);
+        auto* status = control<QLabel>("LabelStatus");
+        QCOMPARE(face_->lineText(), text);
+        QVERIFY2(!status->text().isEmpty(), qPrintable(text));
+        QVERIFY2(status->text().contains(reason, Qt::CaseInsensitive), qPrintable(status->text()));
+        QVERIFY(prompts_->asked.isEmpty());
+        QTest::keyClick(line()->lineEdit(), Qt::Key_Backspace);
+        QVERIFY(status->text().isEmpty());
+        // A line that computes without an edit in between leaves no stale reason either.
+        calculate(text);
+        QVERIFY(!status->text().isEmpty());
+        calculate(QStringLiteral("2*2"));
+        QVERIFY(status->text().isEmpty());
+    }
+
     void floatingPointFaultShowsErrorBoxAndChangesNothing() {
         calculate(QStringLiteral("1+1"));
         calculate(QStringLiteral("ln(0)"));
         QCOMPARE(prompts_->asked.size(), 1);
         QCOMPARE(prompts_->lastAsked().kind, qel::ui::MessageKind::Error);
-        QCOMPARE(prompts_->lastAsked().text, QStringLiteral("Floating point division by zero"));
+        QCOMPARE(prompts_->lastAsked().text, QStringLiteral("Деление на ноль"));
+        QCOMPARE(qel::ui::messageTitle(prompts_->lastAsked().kind), QStringLiteral("Ошибка"));
+        QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Деление на ноль"));
         QCOMPARE(prompts_->lastAsked().buttons, qel::ui::Buttons(QMessageBox::Ok));
         QCOMPARE(face_->lineText(), QStringLiteral("ln(0)"));
         QCOMPARE(face_->history(), QStringList{QStringLiteral("1+1")});
@@ -448,7 +482,7 @@ private slots:
             QCOMPARE(face_->showMode(), mode);
             QCOMPARE(button->text(), QString::number(mode));
             QCOMPARE(face_->action(MainCommand::ShowMode)->text(),
-                     QStringLiteral("Изменить вид (%1)").arg(mode));
+                     QStringLiteral("&Изменить вид (%1)").arg(mode));
             QCOMPARE(tree()->isVisibleTo(face_.get()), mode == 1 || mode == 2);
             QCOMPARE(control<QWidget>("PanelTools")->isVisibleTo(face_.get()), mode != 0);
             QCOMPARE(control<QPushButton>("BBtnVichisl")->isVisibleTo(face_.get()),

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(face.windowTitle(),
                  QStringLiteral("Калькулятор для проектирования инженерных систем"));
         QCOMPARE(face.findChild<QPushButton*>(QStringLiteral("BBtnVichisl"))->text(),
-                 QStringLiteral("Вычислить"));
+                 QStringLiteral("&Вычислить"));
         // Every window the program keeps carries its designed caption, and the window system
         // gets exactly that caption.
         const QMap<QString, QString> captions{

@@ -90,7 +90,7 @@ private slots:
         // The preview shows how far the substitution got.
         click("BBtnRez");
         QCOMPARE(readFunc(), QString("100/(3600*pi*(X2/1000)^2/4)"));
-        QCOMPARE(readRez(), QString("= Error"));
+        QCOMPARE(readRez(), QString("Не задано значение X2"));
     }
 
     void previewShowsTwelveDecimalsWhateverThePrecision_data() {
@@ -121,7 +121,7 @@ private slots:
         click("BBtnIncF");
         QCOMPARE(dialog_->answer(), std::optional<QString>("[62] [55] [40]"));
         QVERIFY(readRez().startsWith("= "));
-        QVERIFY(readRez() != "= Error");
+        QVERIFY(readRez().startsWith("= "));
     }
 
     void clockTimesArePrefilledAndAdded() {
@@ -183,8 +183,8 @@ private slots:
         click("BBtnIncF");
         QCOMPARE(prompts_.asked.size(), 1);
         QCOMPARE(prompts_.lastAsked().kind, MessageKind::Error);
-        QCOMPARE(prompts_.lastAsked().text, QString("Floating point division by zero"));
-        QCOMPARE(readRez(), QString("= Error"));
+        QCOMPARE(prompts_.lastAsked().text, QString("Деление на ноль"));
+        QCOMPARE(readRez(), QString("Деление на ноль"));
         QVERIFY(!dialog_->answer());
         QVERIFY(recorded_.isEmpty());
     }
@@ -193,8 +193,36 @@ private slots:
         openTemplate("X1+");
         field(1)->setEditText("2");
         click("BBtnIncF");
-        QCOMPARE(readRez(), QString("= Error"));
+        QCOMPARE(readRez(), QString("Выражение не удаётся вычислить"));
         QCOMPARE(dialog_->answer(), std::optional<QString>("2+"));
+    }
+
+    void previewNamesTheReasonOfAFailure_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("goodValue");
+        QTest::newRow("division by zero") << "1/X1" << "0" << "Деление на ноль" << "4";
+        QTest::newRow("unknown name") << "X1*2" << "y" << "Неизвестное имя «y»" << "4";
+        QTest::newRow("unpaired") << "X1" << "(2" << "Скобки не парные" << "(2)";
+    }
+    void previewNamesTheReasonOfAFailure() {
+        QFETCH(QString, formula);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        QFETCH(QString, goodValue);
+        openTemplate(formula.toUtf8().constData());
+        field(1)->setEditText(value);
+        click("BBtnRez");
+        QVERIFY2(readRez().startsWith(reason), qPrintable(readRez()));
+        QCOMPARE(dialog_->findChild<QLineEdit*>("ReadRez")->toolTip(), readRez());
+        QVERIFY(recorded_.isEmpty());
+        // An edit takes the reason away; a value that computes shows no tool tip.
+        field(1)->setEditText(goodValue);
+        QCOMPARE(readRez(), QString("="));
+        click("BBtnRez");
+        QVERIFY(readRez().startsWith("= "));
+        QVERIFY(dialog_->findChild<QLineEdit*>("ReadRez")->toolTip().isEmpty());
     }
 
     void captionsAndBackgroundReactToTheMouse() {

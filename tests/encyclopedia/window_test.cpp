@@ -9,6 +9,7 @@
 #include "encyclopedia/topic_layout.h"
 
 #include "companion/companion_library.h"
+#include "ui/header_text_width.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -124,7 +125,10 @@ private slots:
             QCOMPARE(table->rowCount() + 1, shape.rows);
             QCOMPARE(table->columnCount(), shape.columns);
             for (int column = 0; column < shape.columns; ++column) {
-                QCOMPARE(table->columnWidth(column), shape.widths[static_cast<std::size_t>(column)] + 1);
+                // The designed width, or wider where the header text needs it.
+                QCOMPARE(table->columnWidth(column),
+                         std::max(shape.widths[static_cast<std::size_t>(column)] + 1,
+                                  qel::ui::HeaderTextWidth(table->horizontalHeader(), text[0][column])));
                 QCOMPARE(table->horizontalHeaderItem(column)->text(), text[0][column]);
                 QCOMPARE(table->item(shape.rows - 2, column)->text(), text[shape.rows - 1][column]);
                 const bool editable = table->item(0, column)->flags().testFlag(Qt::ItemIsEditable);

@@ -10,6 +10,7 @@
 #include "refbook/string_grid.h"
 #include "refbook/tree_combo.h"
 #include "scripted_fendra_prompts.h"
+#include "ui/header_text_width.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,9 +75,7 @@ private:
 
     // The width a header text needs to show whole, margins included.
     int headerTextWidth(int col) {
-        const QHeaderView* header = grid()->horizontalHeader();
-        return header->fontMetrics().horizontalAdvance(grid()->cell(col, 0)) +
-               2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        return qel::ui::HeaderTextWidth(grid()->horizontalHeader(), grid()->cell(col, 0));
     }
 
 private slots:

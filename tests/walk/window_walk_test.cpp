@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -26,11 +28,13 @@
 #include <functional>
 #include <set>
 
+#include "app/keyboard_mnemonics.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "engine/topic_tree.h"
 #include "settings/clarification_dialog.h"
+#include "ui/header_text_width.h"
 
 using qel::app::MainCommand;
 
@@ -123,12 +127,11 @@ QStringList CutHeaders(QWidget* window) {
         const QHeaderView* header = view->horizontalHeader();
         if (header->isHidden())
             continue;
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int c = 0; c < header->count(); ++c) {
             if (header->isSectionHidden(c))
                 continue;
             const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
-            const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            const int needed = qel::ui::HeaderTextWidth(header, text);
             if (!text.isEmpty() && needed > header->sectionSize(c))
                 problems << QStringLiteral("%1/%2 column %3 «%4»: %5 of %6 pixels")
                                 .arg(window->objectName(), view->objectName())
@@ -138,6 +141,46 @@ QStringList CutHeaders(QWidget* window) {
                                 .arg(header->sectionSize(c));
         }
     }
+    return problems;
+}
+
+// Alt letters: every push button and every menu item shows one, and no two controls the user
+// can reach at once (the buttons on view with the menu bar, or the items of one menu) share it.
+QStringList MnemonicProblems(QWidget* window) {
+    QStringList problems;
+    const auto check = [&](const QString& where, const QStringList& captions) {
+        QMap<QChar, QString> owners;
+        for (const QString& caption : captions) {
+            const QChar letter = qel::app::MnemonicOf(caption);
+            if (letter.isNull())
+                problems << QStringLiteral("%1: «%2» has no Alt letter").arg(where, caption);
+            else if (owners.contains(letter))
+                problems << QStringLiteral("%1: «%2» and «%3» share Alt+%4")
+                                .arg(where, owners[letter], caption, letter);
+            else
+                owners.insert(letter, caption);
+        }
+    };
+    QStringList onView;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->window() != window)
+            continue;
+        for (QAction* item : bar->actions()) {
+            onView << item->text();
+            if (item->menu() != nullptr) {
+                QStringList items;
+                for (QAction* entry : item->menu()->actions())
+                    if (!entry->isSeparator())
+                        items << entry->text();
+                check(window->objectName() + QLatin1Char('/') + item->text(), items);
+            }
+        }
+    }
+    static const QRegularExpression word(QStringLiteral("\\w\\w"));
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->window() == window && button->isVisibleTo(window) && button->text().contains(word))
+            onView << button->text();
+    check(window->objectName(), onView);
     return problems;
 }
 
@@ -158,15 +201,15 @@ class WindowWalkTest : public QObject {
     std::unique_ptr<qel::app::Program> program_;
     QStringList latin_;
     QStringList cutHeaders_;
-    QStringList cutTopicHeaders_;
+    QStringList mnemonics_;
     QStringList seen_;
 
     void inspect(QWidget* window) {
         QVERIFY(window);
         seen_ << window->objectName();
         latin_ << LatinProblems(window);
-        (window->objectName() == QStringLiteral("TFormEncikl") ? cutTopicHeaders_ : cutHeaders_)
-            << CutHeaders(window);
+        cutHeaders_ << CutHeaders(window);
+        mnemonics_ << MnemonicProblems(window);
     }
     static void verifyNone(QStringList problems) {
         problems.removeDuplicates();
@@ -215,11 +258,7 @@ private slots:
 
     void everyWindowSpeaksRussian() { verifyNone(latin_); }
     void gridHeadersShowWhole() { verifyNone(cutHeaders_); }
-    void encyclopediaTopicHeadersShowWhole() {
-        QEXPECT_FAIL("", "the topic tables keep their designed column widths; long headers are "
-                         "read in their tool tips", Continue);
-        QVERIFY(cutTopicHeaders_.isEmpty());
-    }
+    void buttonsAndMenuItemsHaveTheirOwnAltLetters() { verifyNone(mnemonics_); }
 
     void cleanupTestCase() {
         // Library windows opened for the application go when its event loop ends, which never
@@ -260,6 +299,17 @@ private:
         QWidget* encyclopedia = TopLevel(QStringLiteral("TFormEncikl"));
         QVERIFY(encyclopedia);
         walkTabs(encyclopedia);
+        // Every topic's tables, each read on the table tab.
+        auto* tabs = encyclopedia->findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"));
+        const auto topics = encyclopedia->findChild<QWidget*>(QStringLiteral("fcButGroupList"))
+                                ->findChildren<QAbstractButton*>();
+        QVERIFY(topics.size() >= 20);
+        for (QAbstractButton* topic : topics) {
+            tabs->setCurrentIndex(0);
+            topic->click();
+            tabs->setCurrentIndex(1);
+            inspect(encyclopedia);
+        }
 
         for (const char* name : {"FormFace", "TFormOptions", "TFormMem", "TFormVirStrings",
                                  "TFormFunc", "TFormAbout", "TFormUOptionsMC", "TVopros",

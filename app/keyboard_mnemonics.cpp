@@ -1,0 +1,137 @@
+#include "app/keyboard_mnemonics.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qel::app {
+
+namespace {
+
+// Push buttons, check boxes and radio buttons draw their underlined letter. Tool buttons are the
+// icons of toolbars and the micro-calculator's keys, with shortcuts of their own; buttons that
+// paint their own caption would show the "&".
+bool TakesMnemonic(const QAbstractButton* button) {
+    return qobject_cast<const QPushButton*>(button) != nullptr ||
+           qobject_cast<const QCheckBox*>(button) != nullptr ||
+           qobject_cast<const QRadioButton*>(button) != nullptr;
+}
+
+void TakeLetterOf(const QString& caption, QSet<QChar>& taken) {
+    if (const QChar letter = MnemonicOf(caption); !letter.isNull())
+        taken.insert(letter);
+}
+
+// The items of one menu or menu bar share their letters; a caption that marks one keeps it.
+void AssignItemMnemonics(const QList<QAction*>& items, QSet<QChar> taken = {}) {
+    for (const QAction* item : items)
+        TakeLetterOf(item->text(), taken);
+    for (QAction* item : items)
+        if (!item->isSeparator())
+            item->setText(WithMnemonic(item->text(), taken));
+}
+
+// Menu bars and buttons are assigned once, when their window first shows; a menu is looked at
+// every time it opens, since menus may be filled afresh.
+class MnemonicWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (auto* menu = qobject_cast<QMenu*>(widget)) {
+                AssignItemMnemonics(menu->actions());
+            } else if (widget->isWindow() && !widget->property(kDone).toBool()) {
+                widget->setProperty(kDone, true);
+                AssignMnemonics(widget);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr char kDone[] = "qelMnemonicsAssigned";
+};
+
+}  // namespace
+
+QChar MnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;  // "&&" is an ampersand
+    }
+    return {};
+}
+
+QString WithMnemonic(const QString& caption, QSet<QChar>& taken) {
+    if (!MnemonicOf(caption).isNull())
+        return caption;
+    const auto isFree = [&](qsizetype i) {
+        return caption[i].isLetter() && !taken.contains(caption[i].toLower());
+    };
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i)
+        if ((i == 0 || !caption[i - 1].isLetterOrNumber()) && isFree(i))
+            chosen = i;
+    for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i)
+        if (isFree(i))
+            chosen = i;
+    if (chosen < 0)
+        return caption;
+    taken.insert(caption[chosen].toLower());
+    return caption.left(chosen) + QLatin1Char('&') + caption.mid(chosen);
+}
+
+void AssignMnemonics(QWidget* window) {
+    // The menu bar's letters open its menus; a button of the window must not take one of them.
+    QSet<QChar> taken;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->window() != window)
+            continue;
+        AssignItemMnemonics(bar->actions());
+        for (const QAction* item : bar->actions()) {
+            TakeLetterOf(item->text(), taken);
+            if (item->menu() != nullptr)
+                AssignItemMnemonics(item->menu()->actions());
+        }
+    }
+
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || !TakesMnemonic(button))
+            continue;
+        if (MnemonicOf(button->text()).isNull())
+            buttons << button;
+        else
+            TakeLetterOf(button->text(), taken);
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->window() == window && label->buddy() != nullptr)
+            TakeLetterOf(label->text(), taken);
+    // Push buttons choose first: they are the window's commands, fewer than its check boxes.
+    std::stable_partition(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
+        return qobject_cast<const QPushButton*>(button) != nullptr;
+    });
+    for (QAbstractButton* button : buttons)
+        button->setText(WithMnemonic(button->text(), taken));
+}
+
+void InstallMnemonics(QApplication& application) {
+    application.installEventFilter(new MnemonicWatcher(&application));
+}
+
+}  // namespace qel::app
