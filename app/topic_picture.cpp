@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 
 #include "app/clickable_panel.h"
 
@@ -74,6 +75,8 @@ void TopicPicture::showFullSize() {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("FullSizeImage"));
         fullSize_->setWidget(label);
+        // Esc closes it, as it closes the program's dialogs.
+        new QShortcut(QKeySequence(Qt::Key_Escape), fullSize_.data(), fullSize_.data(), &QWidget::close);
     }
     refreshFullSizeWindow();
     // As large as the picture, within the screen's free area.

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,14 +54,17 @@ QLabel* sunkenValue(const QString& text, QWidget* parent) {
 
 TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       prompts_(prompts), PageConEdIzm(new QTabWidget(this)) {
     setObjectName(QStringLiteral("TFormEncikl"));
     // An encyclopedia left open must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     qel::companion::WatchHostQuit();
     setWindowTitle(titled());
-    setFixedSize(620, 460);
+    // The designed size is the smallest; a larger window gives the tables the room.
+    setMinimumSize(620, 460);
+    resize(minimumSize());
     setFont(handbookFont(11));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -90,6 +94,8 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     connect(PageConEdIzm, &QTabWidget::currentChanged, this, &TFormEncikl::PageConEdIzmChange);
     connect(ScrollBoxTabls, &TopicPage::cellEdited, this, &TFormEncikl::StrGrid1SetEditText);
     FormCreate();
+    // Esc closes the window as its close box does, asking first.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 // The button of topic 1 starts down, and the table tab already names it, so the tab caption

@@ -5,6 +5,8 @@
 #include "encyclopedia/topic_layout.h"
 #include "encyclopedia/window_font.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -165,13 +167,19 @@ void TopicPage::placeWidgets() {
     case LayoutKind::Footnotes: bottom = std::max(pageHeight, placeGridWithFootnotes(pageHeight)); break;
     case LayoutKind::Notes: {
         const GridLayout& shape = layout_->grids[0];
-        grids_[0]->setGeometry(0, 0, shape.width, shape.height);
-        notes_->setGeometry(0, shape.height, shape.width, kNotesHeight);
+        grids_[0]->setGeometry(0, 0, grownWidth(shape.width), shape.height);
+        notes_->setGeometry(0, shape.height, grownWidth(shape.width), kNotesHeight);
         bottom = shape.height + kNotesHeight + kStackGap;
         break;
     }
     }
     content_->resize(pageWidth, bottom);
+}
+
+int TopicPage::grownWidth(int designedWidth) const {
+    // The window's smallest size is the one the layouts were drawn for.
+    const QWidget* frame = window();
+    return designedWidth + std::max(0, frame->width() - frame->minimumWidth());
 }
 
 // Panels stand 1 pixel from the top, each grid 1 pixel under its panel; stacked grids follow
@@ -181,8 +189,9 @@ int TopicPage::placeGridsUnderPanels(bool sideBySide) {
     int bottom = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(layout_->gridCount); ++i) {
         const GridLayout& shape = layout_->grids[i];
-        panels_[i]->setGeometry(shape.left, top, shape.width, kPanelHeight);
-        grids_[i]->setGeometry(shape.left, top + kPanelHeight + 1, shape.width, shape.height);
+        const int width = sideBySide ? shape.width : grownWidth(shape.width);
+        panels_[i]->setGeometry(shape.left, top, width, kPanelHeight);
+        grids_[i]->setGeometry(shape.left, top + kPanelHeight + 1, width, shape.height);
         bottom = std::max(bottom, grids_[i]->geometry().bottom() + 1 + kStackGap);
         if (!sideBySide)
             top = bottom;

@@ -39,6 +39,8 @@ protected:
 private:
     void placeWidgets();
     int placeGridsUnderPanels(bool sideBySide);
+    // A designed width, grown by as much as the window is wider than its designed (smallest) size.
+    int grownWidth(int designedWidth) const;
     int placeGridWithFootnotes(int pageHeight);
 
     QWidget* content_;

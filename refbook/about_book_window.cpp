@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +71,7 @@ TFormAboutBook::TFormAboutBook(QWidget* owner, int notesPage)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageConEdIzm);
     FormCreate(notesPage);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 QWidget* TFormAboutBook::BuildAboutTab() {

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -54,6 +55,8 @@ TFormEdIzm::TFormEdIzm(FendraPrompts& prompts, QWidget* parent)
     BuildControls();
     BuildEquivalenceTabs();
     FormCreate();
+    // Esc is the Закрыть button: the settings are written, then the closing is asked.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &TFormEdIzm::BBtnExitFuncClick);
 }
 
 void TFormEdIzm::BuildControls() {

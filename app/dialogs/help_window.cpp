@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -60,6 +61,7 @@ HelpShown ShowHelp(QWidget* parent, ui::Prompts& prompts, const QStringList& fol
         window->setWindowTitle(QStringLiteral("Помощь"));
         window->setOpenExternalLinks(true);
         window->resize(760, 600);
+        new QShortcut(QKeySequence(Qt::Key_Escape), window.data(), window.data(), &QWidget::close);
     }
     window->setSource(QUrl::fromLocalFile(path));
     window->show();

@@ -310,7 +310,10 @@ bool TFormIncFunc::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < 6; ++k) {
         if (watched == combDat_[k] &&
             (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-            PaintBackground(panDat_[k], event->type() == QEvent::FocusIn ? kYellow : QColor());
+            // Every caption follows where the focus is now: focus events of a dialog that was
+            // closed and shown again do not come in pairs.
+            for (int other = 0; other < 6; ++other)
+                PaintBackground(panDat_[other], combDat_[other]->hasFocus() ? kYellow : QColor());
         } else if (watched == panDat_[k] && event->type() == QEvent::MouseButtonPress) {
             focusInput(k + 1);
             return true;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusTipEvent>
@@ -621,7 +622,10 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("по диаметру"));
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("FullSizeImage"))->pixmap().size(),
                  QSize(400, 300));
-        window->close();
+        const QPointer<QWidget> shown(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);  // as a dialog closes
+        QTRY_VERIFY(shown.isNull() || !shown->isVisible());
     }
 
     void closingAsksTheWindowsOpenOverItFirstAndOneThatStaysKeepsItOpen() {
@@ -674,7 +678,10 @@ private slots:
         auto* window = face_->findChild<QWidget*>(QStringLiteral("HelpWindow"));
         QVERIFY(window != nullptr && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Помощь"));
-        window->close();
+        const QPointer<QWidget> shown(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(shown.isNull() || !shown->isVisible());
         QVERIFY(prompts_->asked.isEmpty());
         QVERIFY(help.remove());
         QDir::setCurrent(QDir::tempPath());  // the program folder holds no help in tests either

@@ -1,4 +1,5 @@
 // The formula insertion dialog driven as a user drives it, and the literature command.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +224,45 @@ private slots:
         click("BBtnRez");
         QVERIFY(readRez().startsWith("= "));
         QVERIFY(dialog_->findChild<QLineEdit*>("ReadRez")->toolTip().isEmpty());
+    }
+
+    // Closed while field 2 had the focus and opened again: one yellow caption, one caret, in
+    // field 1, and what is typed goes there.
+    void reopenedDialogFocusesTheFirstFieldOnly() {
+        const auto yellowCaptions = [this] {
+            int count = 0;
+            for (int k = 1; k <= 6; ++k)
+                count += dialog_->findChild<QLabel*>(QString("PanDat%1").arg(k))->palette().color(QPalette::Window) ==
+                         QColor(Qt::yellow);
+            return count;
+        };
+        open(1006);
+        QTimer::singleShot(0, this, [this] {
+            QVERIFY(QTest::qWaitForWindowActive(dialog_));
+            field(2)->setFocus();
+            QTest::keyClicks(field(2)->lineEdit(), "7");
+            click("BBtnCansel");
+        });
+        dialog_->exec();
+        open(1006);
+        int yellow = -1;
+        bool firstHasFocus = false;
+        bool secondHasFocus = true;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(dialog_));
+            QTest::qWait(20);
+            yellow = yellowCaptions();
+            firstHasFocus = field(1)->lineEdit()->hasFocus();
+            secondHasFocus = field(2)->lineEdit()->hasFocus();
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            click("BBtnCansel");
+        });
+        dialog_->exec();
+        QCOMPARE(yellow, 1);
+        QVERIFY(firstHasFocus);
+        QVERIFY(!secondHasFocus);
+        QCOMPARE(field(1)->currentText(), QString("5"));
+        QCOMPARE(field(2)->currentText(), QString());
     }
 
     void captionsAndBackgroundReactToTheMouse() {

@@ -150,6 +150,20 @@ private slots:
         QCOMPARE(notes->isVisible(), topic == 17);
     }
 
+    void windowGrowsFromItsDesignedSizeAndTheTablesWithIt() {
+        QCOMPARE(window_->minimumSize(), QSize(620, 460));
+        QCOMPARE(window_->size(), QSize(620, 460));
+        QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+        showTopic(5);  // stacked grids of a designed width
+        const int designed = topicLayout(5).grids[0].width;
+        QCOMPARE(grid(1)->width(), designed);
+        window_->resize(900, 700);
+        QTRY_COMPARE(grid(1)->width(), designed + 280);
+        QCOMPARE(panel(1)->width(), grid(1)->width());
+        showTopic(1);  // one grid filling the page
+        QCOMPARE(grid(1)->width(), window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"))->viewport()->width());
+    }
+
     void stackedGridsStandTenPixelsApart() {
         showTopic(5);
         QCOMPARE(panel(1)->y(), 1);
@@ -261,13 +275,26 @@ private slots:
         QVERIFY(about.endsWith(QStringLiteral("\n\nПользуйтесь!..")));
     }
 
+    void closingAsksAndNoKeepsTheWindowOpen_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Esc") << true;
+    }
     void closingAsksAndNoKeepsTheWindowOpen() {
+        QFETCH(bool, byEsc);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        const auto closeCommand = [&] {
+            if (byEsc)
+                QTest::keyClick(window_, Qt::Key_Escape);
+            else
+                window_->close();
+        };
         prompts_.answer = false;
-        window_->close();
+        closeCommand();
         QVERIFY(window_->isVisible());
         QCOMPARE(prompts_.questions, QStringList{QStringLiteral("Закрыть ЗОРЕН (libsoleva.so)?")});
         prompts_.answer = true;
-        window_->close();
+        closeCommand();
         QVERIFY(!window_->isVisible());
     }
 

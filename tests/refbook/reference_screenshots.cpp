@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
         Save(&window, folder, QStringLiteral("table%1").arg(table));
     }
     window.StrGridConstMouseDown(Qt::LeftButton, 60, 5);
+    Save(&window, folder, QStringLiteral("table7-fixed"));
+    grid->horizontalScrollBar()->setValue(1);
+    Save(&window, folder, QStringLiteral("table7-fixed-one-step"));
     grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
     Save(&window, folder, QStringLiteral("table7-fixed-scrolled"));
     selector->showPopup();

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -276,6 +277,10 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QPointer<TFormAboutBook> notes = window_->findChild<TFormAboutBook*>();
+        QVERIFY(QTest::qWaitForWindowActive(notes));
+        QTest::keyClick(notes, Qt::Key_Escape);
+        QTRY_VERIFY(notes.isNull());
     }
 
     void longTableCaptionLeavesTheOtherTabsWhole() {
@@ -337,12 +342,25 @@ private slots:
         QCOMPARE(grid()->fixedCols(), 1);
     }
 
+    void closeButtonWritesSettingsBeforeAsking_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("button") << false;
+        QTest::newRow("Esc") << true;
+    }
     void closeButtonWritesSettingsBeforeAsking() {
+        QFETCH(bool, byEsc);
         open();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const auto closeCommand = [&] {
+            if (byEsc)
+                QTest::keyClick(window_.get(), Qt::Key_Escape);
+            else
+                window_->BBtnExitFuncClick();
+        };
         choose(7);
         window_->findChild<QTabWidget*>("PageConEdIzm")->setCurrentIndex(3);
         prompts_.answers = {QMessageBox::No};
-        window_->BBtnExitFuncClick();
+        closeCommand();
         QVERIFY(window_->isVisible());
         QCOMPARE(prompts_.shown.size(), 1);
         QCOMPARE(prompts_.shown[0].text, QStringLiteral("Закрыть Справочник КЕЛ (libfendra.so)?"));
@@ -352,7 +370,7 @@ private slots:
         QCOMPARE(saved, (fendra::FendraSettings{4, 1, 1, 7}));
 
         prompts_.answers = {QMessageBox::Yes};
-        window_->BBtnExitFuncClick();
+        closeCommand();
         QVERIFY(!window_->isVisible());
     }
 
