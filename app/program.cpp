@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/dialogs/inc_func_dialog.h"
+#include "app/focus_frame_style.h"
 #include "app/keyboard_mnemonics.h"
 #include "build_info.h"
 #include "app/main_window.h"
@@ -52,6 +53,7 @@ void SetUpApplication(QApplication& application) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     InstallMnemonics(application);
+    QApplication::setStyle(new FocusFrameStyle);
 }
 
 // Members are created in the order of declaration, which is the program's order of windows,

@@ -21,11 +21,20 @@ QFont Face(int pixelSize, bool bold = false, bool italic = false) {
     return font;
 }
 
+// The smallest face of a legend or a description: readable when the picture is shown at full
+// size.
+constexpr int kSmallestReadable = 12;
+
+QTextOption WrappedText(Qt::Alignment align) {
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 // Draws wrapped text into the box, shrinking the face until it fits; gives the height used.
 qreal FitText(QPainter& p, const QRectF& box, const QString& text, int largest, int smallest,
               bool bold, bool italic, const QColor& colour, Qt::Alignment align = Qt::AlignLeft) {
-    QTextOption option(align);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextOption option = WrappedText(align);
     QRectF used;
     int size = largest;
     for (; size > smallest; --size) {
@@ -61,13 +70,24 @@ void PaintFormulas(QPainter& p, QRectF area, const QList<FormulaBlock>& blocks) 
         if (!block.heading.isEmpty())
             box.setTop(box.top() + FitText(p, QRectF(box.topLeft(), QSizeF(box.width(), 24)),
                                            block.heading, 17, 12, true, false, kAccent));
-        const qreal legendHeight = block.legend.isEmpty() ? 0 : std::min(box.height() * 0.5,
-                                                                          block.legend.size() * 25.0 + 4);
+        // Half the block at most, unless the legend needs more to be read at the smallest face;
+        // the formula keeps room for one line.
+        qreal legendHeight = 0;
+        if (!block.legend.isEmpty()) {
+            p.setFont(Face(kSmallestReadable));
+            const qreal needed = p.boundingRect(QRectF(0, 0, box.width(), 10000),
+                                                block.legend.join(QLatin1Char('\n')),
+                                                WrappedText(Qt::AlignLeft)).height();
+            legendHeight = std::min(std::max(std::min(box.height() * 0.5, block.legend.size() * 25.0 + 4),
+                                             needed + 2),
+                                    box.height() - 30);
+        }
         const QRectF formulaBox(box.left(), box.top() + 2, box.width(), box.height() - legendHeight - 4);
         FitText(p, formulaBox, block.formula, 30, 12, true, true, kInk, Qt::AlignVCenter | Qt::AlignLeft);
         if (legendHeight > 0)
             FitText(p, QRectF(box.left(), box.bottom() - legendHeight, box.width(), legendHeight),
-                    block.legend.join(QLatin1Char('\n')), 20, 10, false, false, kInk.lighter(130));
+                    block.legend.join(QLatin1Char('\n')), 20, kSmallestReadable, false, false,
+                    kInk.lighter(130));
         area.setTop(area.top() + share);
     }
 }
@@ -92,7 +112,8 @@ QImage PaintPicture(const PictureContent& content) {
         if (!content.children.isEmpty())
             text += (text.isEmpty() ? QStringLiteral("• ") : QStringLiteral("\n\n• ")) +
                     content.children.join(QStringLiteral("\n• "));
-        FitText(p, textArea, text, 22, 10, false, false, kInk, Qt::AlignTop | Qt::AlignLeft);
+        FitText(p, textArea, text, 22, kSmallestReadable, false, false, kInk,
+                Qt::AlignTop | Qt::AlignLeft);
     }
     return image;
 }

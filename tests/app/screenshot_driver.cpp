@@ -1,17 +1,22 @@
 // Takes pictures of the main window for a look at its layout: every show mode, mode 1 and 2
 // with the micro-calculator, a selected calculation, and, from the screen (window frame and
-// all), the designed size, a labelled ready result, the window maximised and a picture at full
-// size. Run on demand under a window manager:
+// all), the designed size, a labelled ready result, lines that fail with their reasons, the
+// insertion dialog with a failed preview, the window maximised and a picture at full size. Run
+// on demand under a window manager:
 //   app_screenshots <output folder>
 // The current directory is the start folder.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "engine/topic_tree.h"
@@ -39,6 +44,24 @@ void ShowCalculated(TFormFace& face, int code, const QString& line) {
     face.BBtnVichislClick();
     auto* tree = face.findChild<QTreeWidget*>(QStringLiteral("TViewTip"));
     tree->scrollToItem(tree->currentItem());
+}
+
+// The insertion dialog of the selected calculation with a value that cannot be computed, and
+// its preview.
+void SaveFailedPreview(TFormFace& face, const QString& folder) {
+    QTimer::singleShot(300, &face, [&face, folder] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr)
+            return;
+        if (auto* field = dialog->findChild<QComboBox*>(QStringLiteral("CombDat1")))
+            field->setEditText(QStringLiteral("2++*3"));
+        if (auto* field = dialog->findChild<QComboBox*>(QStringLiteral("CombDat2")))
+            field->setEditText(QStringLiteral("50"));
+        dialog->findChild<QPushButton*>(QStringLiteral("BBtnRez"))->click();
+        SaveFromScreen(*dialog, folder, QStringLiteral("insertion-failed-preview"));
+        dialog->close();
+    });
+    face.action(qel::app::MainCommand::InsertFormula)->trigger();
 }
 
 }  // namespace
@@ -71,6 +94,21 @@ int main(int argc, char* argv[]) {
     Save(face, folder, QStringLiteral("selected-calculation"));
     ShowCalculated(face, 1, QStringLiteral("[10] [50]"));
     SaveFromScreen(face, folder, QStringLiteral("main-window-labelled-result"));
+    const struct {
+        int code;  // 0: no calculation chosen
+        const char* line;
+        const char* name;
+    } failures[] = {{0, "1/0", "failure-division-by-zero"},
+                    {0, "2++*3", "failure-missing-operand"},
+                    {1, "[50]", "failure-one-value-of-two"}};
+    for (const auto& failure : failures) {
+        face.selectTopic(failure.code == 0 ? 0 : qel::AbsoluteIndexOfCode(failure.code));
+        face.setLineText(QString::fromUtf8(failure.line));
+        face.BBtnVichislClick();
+        SaveFromScreen(face, folder, QStringLiteral("main-window-%1").arg(failure.name));
+    }
+    face.selectTopic(qel::AbsoluteIndexOfCode(1));
+    SaveFailedPreview(face, folder);
     face.showMaximized();
     QTest::qWait(600);
     SaveFromScreen(face, folder, QStringLiteral("main-window-maximised"));

@@ -59,6 +59,18 @@ private slots:
         }
         QCOMPARE(seen.size(), captions.size());
 
+        // The keyboard focus shows as an orange frame, on the navy toolbar too.
+        QVERIFY(QTest::qWaitForWindowActive(&face));
+        QWidget* toolbar = face.findChild<QWidget*>(QStringLiteral("SpButOpt"));
+        QTest::keyClick(&face, Qt::Key_Tab);  // the keyboard, not a click, moves the focus
+        toolbar->setFocus(Qt::TabFocusReason);
+        const QImage shown = toolbar->grab().toImage();
+        int orange = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                orange += shown.pixelColor(x, y) == QColor(0xff, 0x8c, 0x00);
+        QVERIFY2(orange >= 2 * shown.width(), qPrintable(QString::number(orange)));
+
         QTimer::singleShot(0, &face, &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!face.isVisible());
