@@ -14,14 +14,11 @@ int ReportLine(std::string_view line, const EvaluationContext& context, bool ans
         return kExitOk;
     }
     const EvaluationFailure& failure = *result.failure;
-    const bool fault = failure.reason == FailureReason::ArithmeticFault;
-    if (fault)
-        err << FloatingPointFault(failure.fault).what() << '\n';
-    else
-        err << "error: cannot evaluate: " << line << ": " << FailureText(failure) << '\n';
+    err << "error: cannot evaluate: " << line << ": " << FailureText(failure) << '\n';
     if (answerEveryLine)
         out << '\n';
-    return fault ? kExitFloatingPointFault : kExitCannotEvaluate;
+    return failure.reason == FailureReason::ArithmeticFault ? kExitFloatingPointFault
+                                                           : kExitCannotEvaluate;
 }
 
 }  // namespace qel::cli

@@ -1,7 +1,7 @@
 #include "cli/list_command.h"
 
 #include "cli/cli_options.h"
-#include "engine/floating_point.h"
+#include "engine/evaluation_failure.h"
 #include "lists/list_computation.h"
 #include "lists/list_file.h"
 #include "lists/print_layout.h"
@@ -42,7 +42,7 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
             }
     } catch (const FloatingPointFault& fault) {
         // As in the window, the fault ends the run; the rows are printed as far as they got.
-        err << fault.what() << '\n';
+        err << "error: " << FaultText(fault.kind()) << '\n';
         status = std::max(status, kExitFloatingPointFault);
     }
     for (int r = 1; r <= list.rowCount(); ++r)

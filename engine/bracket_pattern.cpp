@@ -6,39 +6,37 @@
 namespace qel {
 namespace {
 
-// n empty bracket pairs separated by single blanks.
-std::string EmptyPairs(int count) {
+// The pairs of a calculation separated by single blanks, the first holding `firstValue`.
+std::string Pairs(int count, std::string_view firstValue) {
     std::string pattern;
-    for (int i = 0; i < count; ++i) pattern += i == 0 ? "[ ]" : " [ ]";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) pattern += ' ';
+        pattern += i == 0 && !firstValue.empty() ? "[" + std::string(firstValue) + "]" : "[ ]";
+    }
     return pattern;
 }
-
-constexpr int kConvectionCoefficientCode = 3058;
 
 }  // namespace
 
 std::string BracketPattern(int code) {
-    switch (code) {
-    case 5001:
-    case 5002:
-        return EmptyPairs(8);  // one level per octave band
-    case kConvectionCoefficientCode:
-        return "[2.56] " + EmptyPairs(2);  // the coefficient of a vertical surface
-    case kTimeAdditionCode:
-        return "[00:00:00] [00:00:00] [-00:00:00]";
-    default:
-        break;
-    }
-    const auto record = FormulaFor(code, PhysicalConstantTexts{});
-    return record ? EmptyPairs(record->inputCount) : std::string();
+    if (code == kTimeAdditionCode) return "[00:00:00] [00:00:00] [-00:00:00]";
+    const auto values = ValueCountOf(code);
+    return values ? Pairs(values->pairs, values->firstValue) : std::string();
 }
 
 std::optional<std::string> BracketCommandText(int code, std::string_view lineText) {
     const std::string pattern = BracketPattern(code);
     if (pattern.empty()) return std::nullopt;
     bool isPattern = lineText == pattern;
-    if (code == kConvectionCoefficientCode)
-        isPattern = isPattern || lineText == EmptyPairs(3) || lineText == "[2,56] " + EmptyPairs(2);
+    // A first value given from the start also counts as the pattern when left out or written
+    // with a decimal comma.
+    if (const auto values = ValueCountOf(code); values && !values->firstValue.empty()) {
+        std::string withComma = values->firstValue;
+        for (char& c : withComma)
+            if (c == '.') c = ',';
+        isPattern = isPattern || lineText == Pairs(values->pairs, "") ||
+                    lineText == Pairs(values->pairs, withComma);
+    }
     return isPattern ? std::string() : pattern;
 }
 

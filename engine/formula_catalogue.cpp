@@ -51,6 +51,17 @@ std::optional<TMasDatStr> FormulaFor(int code, const PhysicalConstantTexts& cons
     return record;
 }
 
+std::optional<ValueCount> ValueCountOf(int code) {
+    const auto* row = RowOf(code);
+    if (row == nullptr) return std::nullopt;
+    ValueCount values;
+    values.inputs = row->inputCount;
+    values.pairs = row->valuePairs != 0 ? row->valuePairs : row->inputCount;
+    values.most = row->extraValues == data::ExtraValues::AnyNumber ? kMostBracketedValues : values.pairs;
+    values.firstValue = std::string(row->firstValue);
+    return values;
+}
+
 std::string DialogTitle(int code) {
     const auto* row = RowOf(code);
     return row == nullptr ? std::string() : std::string(row->title);

@@ -30,6 +30,22 @@ struct PhysicalConstantTexts {
 // The record of a ready calculation, or nothing for a topic or an unknown code.
 std::optional<TMasDatStr> FormulaFor(int code, const PhysicalConstantTexts& constants);
 
+// The most values one line of bracketed input holds.
+inline constexpr int kMostBracketedValues = 10;
+
+// How many bracketed values a ready calculation takes: the pairs its bracket pattern has, its
+// inputs (one for the levels of a noise sum, which fill as many pairs as there are bands), the
+// most it computes with, and what its first pair holds from the start ("2.56" for 3058).
+struct ValueCount {
+    int pairs = 0;
+    int inputs = 0;
+    int most = 0;
+    std::string firstValue;
+};
+
+// Nothing for a topic or an unknown code.
+std::optional<ValueCount> ValueCountOf(int code);
+
 // The dialog title of a ready calculation; empty for a topic or an unknown code.
 std::string DialogTitle(int code);
 

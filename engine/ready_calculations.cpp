@@ -4,6 +4,7 @@
 
 #include "engine/data/ready_formula_table.h"
 #include "engine/failure_diagnosis.h"
+#include "engine/formula_catalogue.h"
 #include "engine/function_step.h"
 #include "engine/number_text.h"
 
@@ -39,8 +40,6 @@ CheckedReal Inputs::Cos(CheckedReal angle) const { return EvaluatorFunction(kCos
 
 namespace {
 
-constexpr int kMaxReadingRounds = 10;
-
 const data::ReadyFormula* FormulaOf(int code) {
     for (const auto& formula : data::ReadyFormulas())
         if (formula.code == code) return &formula;
@@ -67,6 +66,19 @@ EvaluationFailure Failure(FailureReason reason) {
     return failure;
 }
 
+// How many values ReadValues would read: one per round that finds a "[" and a "]" in what is
+// left after the "]" of the round before.
+int CountValues(std::string_view text) {
+    int count = 0;
+    while (text.find('[') != std::string_view::npos) {
+        const auto close = text.find(']');
+        if (close == std::string_view::npos) break;
+        ++count;
+        text.remove_prefix(close + 1);
+    }
+    return count;
+}
+
 // Reads the bracketed values in order: each round takes the text up to the first "]", drops
 // that "]" and the first "[", and evaluates the rest, so text before a "[" joins the value
 // ("2*[3]" reads 6). The first round must find a pair. Reading stops at the first round without
@@ -74,7 +86,7 @@ EvaluationFailure Failure(FailureReason reason) {
 std::optional<EvaluationFailure> ReadValues(std::string_view text, const EvaluationContext& context,
                                             data::Inputs& inputs) {
     std::string rest(text);
-    for (int round = 1; round <= kMaxReadingRounds && !rest.empty(); ++round) {
+    for (int round = 1; round <= kMostBracketedValues && !rest.empty(); ++round) {
         const auto open = rest.find('[');
         const auto close = rest.find(']');
         if (open == std::string::npos || close == std::string::npos) {
@@ -103,10 +115,22 @@ std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
     const data::ReadyFormula* formula = FormulaOf(context.calculationCode);
     if (formula == nullptr) return Failure(FailureReason::NoCalculationChosen);
     if (TrimSpaces(text).empty()) return Failure(FailureReason::EmptyText);
+    const auto taken = ValueCountOf(context.calculationCode);
+    const int given = CountValues(text);
+    const auto wrongCount = [&] {
+        EvaluationFailure failure = Failure(FailureReason::WrongValueCount);
+        failure.expected = given > taken->most ? taken->most : taken->pairs;
+        failure.atMost = given > taken->most && taken->inputs < taken->most;
+        failure.given = given;
+        return failure;
+    };
+    // Values past the last one a calculation takes would be dropped without a word.
+    if (taken && given > taken->most) return wrongCount();
     data::Inputs inputs = WorkingInputs(context);
     if (auto failure = ReadValues(text, context, inputs)) return failure;
     const data::Outcome result = formula->compute(inputs);
-    if (!result) return Failure(FailureReason::InputsRejected);
+    // Too few values fail only where the calculation cannot do without the missing ones.
+    if (!result) return taken && given < taken->pairs ? wrongCount() : Failure(FailureReason::InputsRejected);
     value = result->value();
     return std::nullopt;
 }

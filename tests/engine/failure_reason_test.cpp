@@ -141,6 +141,42 @@ TEST(FailureReasons, TextsNameWhatTheUserTyped)
     }
 }
 
+TEST(FailureReasons, AReadyCalculationTakesNoMoreValuesThanItHasUses)
+{
+    const std::string nine = "[50] [50] [50] [50] [50] [50] [50] [50] [50]";
+    const std::string eleven = nine + " [50] [50]";
+    const struct {
+        int code;
+        std::string line;
+        int expected, given;  // 0, 0: computes
+        bool atMost;
+    } cases[] = {
+        {1, "[100] [50] [5]", 2, 3, false},    // a value past the inputs used to be dropped
+        {1, "[100] [50] [5] [6]", 2, 4, false},
+        {1, "[100] [50] 7", 0, 0, false},      // text after the last pair is no value
+        {1, "[50]", 2, 1, false},              // too few, where the calculation needs them all
+        {2010, "[1] [2]", 1, 2, false},
+        {5001, nine, 8, 9, true},              // one level per octave band
+        {5001, "[50] [60]", 0, 0, false},
+        {5002, nine + " [50]", 0, 0, false},   // any number of levels, as many as a line holds
+        {5002, eleven, 10, 11, true},
+        {3058, "[2.56] [40] [20] [1]", 3, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.line);
+        const LineResult result = EvaluateInputLine(c.line, With(AngleUnit::Radians, c.code));
+        if (c.given == 0) {
+            EXPECT_TRUE(result.ok()) << FailureText(*result.failure);
+            continue;
+        }
+        ASSERT_FALSE(result.ok()) << result.shown;
+        EXPECT_EQ(result.failure->reason, FailureReason::WrongValueCount);
+        EXPECT_EQ(result.failure->expected, c.expected);
+        EXPECT_EQ(result.failure->given, c.given);
+        EXPECT_EQ(result.failure->atMost, c.atMost);
+    }
+}
+
 TEST(InputLine, RoutesByBracketsAndCalculationCode)
 {
     const EvaluationContext time = With(AngleUnit::Radians, kTimeAdditionCode);

@@ -60,7 +60,7 @@ TEST_F(ListCommandTest, ComputesEveryRowAsComputeAllDoes) {
 TEST_F(ListCommandTest, AFaultEndsTheRunAndIsReported) {
     EXPECT_EQ(run({{"1", "", "", ""}, {"ln(0)", "", "", ""}, {"[1]+1", "", "", ""}}),
               cli::kExitFloatingPointFault);
-    EXPECT_EQ(err.str(), "Floating point division by zero\n");
+    EXPECT_EQ(err.str(), "error: Деление на ноль\n");
     EXPECT_EQ(out.str(), "1. 1 = 1\n2. ln(0) = \n3. [1]+1 = \n");
 }
 
