@@ -230,7 +230,7 @@ private slots:
         QTest::newRow("division by zero") << 0 << QStringLiteral("1/0") << QStringLiteral("Деление на ноль");
         QTest::newRow("missing operand") << 0 << QStringLiteral("2++*3") << QString();
         QTest::newRow("one value of two") << 1 << QStringLiteral("[50]")
-                                          << QStringLiteral("не определён");
+                                          << QStringLiteral("нужно 2 значения, введено 1");
         QTest::newRow("brackets without a calculation")
             << 0 << QStringLiteral("[50]") << QStringLiteral("выберите его в дереве");
     }
