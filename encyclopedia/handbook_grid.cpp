@@ -62,6 +62,8 @@ HandbookGrid::HandbookGrid(const QFont& font, QWidget* parent)
     shapeHeaders(this, font);
     setHorizontalScrollMode(ScrollPerPixel);
     setSelectionMode(SingleSelection);
+    // A table narrower than its grid gives the room to its last column.
+    horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
     setItemDelegate(new RevertingDelegate(
         [this](int row, int column, const QString& text) { emit cellTyped(row, column, text); }, this));

@@ -42,6 +42,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), fixedView_(new Q
     StyleView(this);
     setHorizontalScrollMode(ScrollPerItem);  // whole columns, as a string grid scrolls
     setSelectionMode(SingleSelection);
+    // A table narrower than the window gives the room to its last column.
+    horizontalHeader()->setStretchLastSection(true);
 
     StyleView(fixedView_);
     fixedView_->setModel(model());

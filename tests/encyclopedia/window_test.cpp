@@ -125,10 +125,14 @@ private slots:
             QCOMPARE(table->rowCount() + 1, shape.rows);
             QCOMPARE(table->columnCount(), shape.columns);
             for (int column = 0; column < shape.columns; ++column) {
-                // The designed width, or wider where the header text needs it.
-                QCOMPARE(table->columnWidth(column),
-                         std::max(shape.widths[static_cast<std::size_t>(column)] + 1,
-                                  qel::ui::HeaderTextWidth(table->horizontalHeader(), text[0][column])));
+                // The designed width, or wider where the header text needs it; the last column
+                // also takes the room the grid has to its right.
+                const int designed = std::max(shape.widths[static_cast<std::size_t>(column)] + 1,
+                                              qel::ui::HeaderTextWidth(table->horizontalHeader(), text[0][column]));
+                if (column + 1 < shape.columns)
+                    QCOMPARE(table->columnWidth(column), designed);
+                else
+                    QVERIFY(table->columnWidth(column) >= designed);
                 QCOMPARE(table->horizontalHeaderItem(column)->text(), text[0][column]);
                 QCOMPARE(table->item(shape.rows - 2, column)->text(), text[shape.rows - 1][column]);
                 const bool editable = table->item(0, column)->flags().testFlag(Qt::ItemIsEditable);
