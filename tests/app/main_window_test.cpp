@@ -444,6 +444,17 @@ private slots:
         QCOMPARE(face_->history(), (QStringList{"2", "2+2"}));
     }
 
+    void ctrlFOpensTheInsertionOfTheChosenCalculation() {
+        face_->show();
+        QVERIFY(QTest::qWaitForWindowActive(face_.get()));
+        QTest::keyClick(line()->lineEdit(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(insertFormulaRuns_, 0);  // no calculation chosen: the command is off
+        selectCode(1006);
+        line()->setFocus();
+        QTest::keyClick(line()->lineEdit(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(insertFormulaRuns_, 1);
+    }
+
     void escClosesOnlyWhenTheOptionIsOn() {
         bool escExit = false;
         face_->setEscExitSource([&escExit] { return escExit; });
