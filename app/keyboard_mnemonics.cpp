@@ -36,7 +36,7 @@ void AssignItemMnemonics(const QList<QAction*>& items, QSet<QChar> taken = {}) {
     for (const QAction* item : items)
         TakeLetterOf(item->text(), taken);
     for (QAction* item : items)
-        if (!item->isSeparator())
+        if (!item->isSeparator() && MnemonicOf(item->text()).isNull())
             item->setText(WithMnemonic(item->text(), taken));
 }
 

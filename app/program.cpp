@@ -52,8 +52,7 @@ void SetUpApplication(QApplication& application) {
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    InstallMnemonics(application);
-    QApplication::setStyle(new FocusFrameStyle);
+    QApplication::setStyle(new FocusFrameStyle(QApplication::style()));
 }
 
 // Members are created in the order of declaration, which is the program's order of windows,
@@ -79,6 +78,8 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     Windows& w = *windows_;
     TFormFace& face = w.face;
     using C = MainCommand;
+    // The main window marks its own letters; every window shown from now on gets its own.
+    InstallMnemonics(*qApp);
 
     // Settings: the options dialog takes what "Qel.ini" gave the main window.
     w.options.applyProgramSettings(face.startSettings().values);
