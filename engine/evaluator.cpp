@@ -1,5 +1,6 @@
 #include "engine/evaluator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/arithmetic_steps.h"
@@ -16,8 +17,24 @@ constexpr int kPassLimit = 10000;
 
 // Passes shorten a text or lengthen it by a bounded factor (a constant's 23-character number
 // text for "e"); only a user constant whose value names itself makes it grow without end.
-// Such a text fails instead of exhausting memory.
-size_t GrowthLimit(size_t preparedLength) { return 32 * preparedLength + 1024; }
+// Such a text fails instead of exhausting memory, and so does one that grows past a size
+// whose passes would take more than about a second.
+constexpr size_t kLongestWorkingText = 65536;
+
+// A pass takes time in proportion to its text, and a text may need a pass per operation, so a
+// long line of many operations could hold the program for minutes (a megabyte of nested
+// "sin(" took 94 s). The characters of all passes together are bounded instead: 32 million
+// are a few tenths of a second for the costliest passes, and a line of a few thousand
+// operations stays well within them.
+constexpr size_t kCharactersOfAllPasses = 32'000'000;
+
+// Some steps of a pass cost more than their text on a very long one (each constant written in
+// place moves the rest of the text), so a text longer than this is refused before any pass.
+constexpr size_t kLongestExpression = 16000;
+size_t GrowthLimit(size_t preparedLength)
+{
+    return std::max(preparedLength, std::min(32 * preparedLength + 1024, kLongestWorkingText));
+}
 
 // Tells the caller's busy hook that the passes run, and that they ended however they end.
 class BusyScope {
@@ -68,11 +85,21 @@ Reduction ReduceExpression(std::string_view text, const EvaluationContext& conte
     case Preparation::Number: return Reduction::Value;
     case Preparation::Expression: break;
     }
+    if (working.size() > kLongestExpression) {
+        leftover = std::move(working);
+        return Reduction::TooLong;
+    }
 
     BusyScope busy(context.busyHook);
     const size_t growthLimit = GrowthLimit(working.size());
     std::string before;
+    size_t characters = 0;
     for (int pass = 0; pass < kPassLimit; ++pass) {
+        characters += working.size();
+        if (characters > kCharactersOfAllPasses) {
+            leftover = std::move(working);
+            return Reduction::TooLong;
+        }
         before.assign(working);
         MakePass(working, context);
         if (ReadPlainNumber(working, value))

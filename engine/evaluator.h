@@ -19,7 +19,9 @@ namespace qel {
 bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
                         long double& value);
 
-// How a reduction ended. On anything but Value, `leftover` holds what was left of the text
+// How a reduction ended. TooLong: the text would take more passes over more characters than
+// one evaluation may spend (a few tenths of a second), or grows past its bound. On anything
+// but Value, `leftover` holds what was left of the text
 // (for Rejected, the trimmed text without its comment), which is where a failure's reason is
 // read from.
 enum class Reduction { Value, Rejected, Stuck, TooLong };

@@ -141,7 +141,7 @@ TEST(FailureReasons, TextsNameWhatTheUserTyped)
     }
 }
 
-TEST(FailureReasons, AReadyCalculationTakesNoMoreValuesThanItHasUses)
+TEST(FailureReasons, AReadyCalculationSaysHowManyValuesItTakes)
 {
     const std::string nine = "[50] [50] [50] [50] [50] [50] [50] [50] [50]";
     const std::string eleven = nine + " [50] [50]";
@@ -174,6 +174,49 @@ TEST(FailureReasons, AReadyCalculationTakesNoMoreValuesThanItHasUses)
         EXPECT_EQ(result.failure->expected, c.expected);
         EXPECT_EQ(result.failure->given, c.given);
         EXPECT_EQ(result.failure->atMost, c.atMost);
+    }
+}
+
+// A line the passes could not finish within about a second is refused as too long, whatever
+// its kind; long lines of a few thousand operations still compute.
+TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
+{
+    const auto repeated = [](const std::string& piece, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const auto nestedSines = [&](size_t depth) {
+        return repeated("sin(", depth) + "1" + std::string(depth, ')');
+    };
+    const EvaluationContext radians;
+    const EvaluationContext velocity = With(AngleUnit::Radians, 1);
+    const EvaluationContext growing = With(AngleUnit::Radians, 0, {{"k", "(e*e)"}});
+    const struct {
+        std::string line;
+        const EvaluationContext& context;
+        const char* shown;  // nullptr: refused as too long
+        int valueNumber;
+    } cases[] = {
+        {"1" + repeated("+1", 4000), radians, "4001", 0},
+        {nestedSines(1000), radians, "0.05459297151", 0},
+        {"2+2 // " + std::string(100000, '.'), radians, "4", 0},  // a long note costs nothing
+        {nestedSines(250000), radians, nullptr, 0},  // a megabyte
+        {"[" + nestedSines(250000) + "] [50]", velocity, nullptr, 1},
+        {"k" + repeated("+k", 2000), growing, nullptr, 0},  // its constants grow it past the bound
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 40) + "... of " + std::to_string(c.line.size()));
+        const LineResult result = EvaluateInputLine(c.line, c.context);
+        if (c.shown != nullptr) {
+            ASSERT_TRUE(result.ok()) << FailureText(*result.failure);
+            EXPECT_EQ(result.shown, c.shown);
+            continue;
+        }
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.failure->reason, FailureReason::TooLong);
+        EXPECT_EQ(result.failure->valueNumber, c.valueNumber);
     }
 }
 

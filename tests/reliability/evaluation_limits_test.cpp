@@ -38,11 +38,16 @@ TEST(EvaluationLimits, HostileExpressionsEndInBoundedTimeAndMemory) {
         std::string text;
         Ends expected;
     } cases[] = {
+        {"parentheses nested 2000 deep", Repeated("(", 2000) + "1" + Repeated("+1)", 2000),
+         Ends::WithValue},
+        // 5000 passes over 20,000 characters: more than one evaluation may spend.
         {"parentheses nested 5000 deep", Repeated("(", depth) + "1" + Repeated("+1)", depth),
-         Ends::WithValue},
+         Ends::WithFailure},
         {"a number in two pairs, which no pass frees", "((1))", Ends::WithFailure},
-        {"functions nested 5000 deep", Repeated("sin(", depth) + "0" + Repeated(")", depth),
+        {"functions nested 2000 deep", Repeated("sin(", 2000) + "0" + Repeated(")", 2000),
          Ends::WithValue},
+        {"functions nested 5000 deep", Repeated("sin(", depth) + "0" + Repeated(")", depth),
+         Ends::WithFailure},
         {"unpaired nesting", Repeated("(", depth) + "1", Ends::WithFailure},
         {"a sum of 5000 terms", "1" + Repeated("+1", depth), Ends::WithValue},
         {"exponents beyond the range", "1E999999999999999999*1E999999999999999999",
@@ -50,7 +55,8 @@ TEST(EvaluationLimits, HostileExpressionsEndInBoundedTimeAndMemory) {
         {"a power beyond the range", "10^10^10^10^10", Ends::WithFault},
         {"a factorial beyond the range", "100000!", Ends::WithFailure},
         {"256 KB of digits", std::string(1 << 18, '9'), Ends::WithFailure},
-        {"256 KB of signs", Repeated("+-", 1 << 17) + "1", Ends::WithValue},
+        {"16 KB of signs", Repeated("+-", 1 << 13) + "1", Ends::WithFailure},  // refused as too long
+        {"8 KB of signs", Repeated("+-", 1 << 12) + "1", Ends::WithValue},
         {"256 KB of garbage", Repeated("\x01[\xFF]=", 1 << 16), Ends::WithFailure},
     };
     for (const Case& c : cases) {
