@@ -7,6 +7,7 @@
 #include "build_info.h"
 #include "cli/convert_command.h"
 #include "cli/list_command.h"
+#include "cli/sweep_command.h"
 #include "engine/topic_tree.h"
 #include "settings/user_settings.h"
 
@@ -145,6 +146,10 @@ constexpr std::array kOptions{
            ApplySettings},
     Option{"--code", "N", "compute bracketed input such as [100] [50] as ready calculation N",
            ApplyCode},
+    Option{"--sweep", "K=FROM:TO:STEP",
+           "with --code: vary input K over a range (FROM:TO:COUNT@log for a logarithmic one) and "
+           "print input, result and reason per point",
+           ApplySweep},
     Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", ApplyListCodes},
     Option{"--list", "FILE.sl",
            "compute every row of a list file and print \"N. expression = result\" per row",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/evaluation_context.h"
+#include "sweep/parameter_sweep.h"
 
 namespace qel::cli {
 
@@ -21,6 +22,7 @@ struct Invocation {
     std::string listFile;                  // --list: the list file to compute
     std::string layoutFile;                // --layout: where the list's print layout goes
     double convertValue = 0;               // --convert: the value to convert
+    sweep::SweepRequest sweep;             // --sweep: the varied input and its range
     // Set by an option that does its own work instead of evaluating expressions (a listing,
     // a list file); gives the exit status.
     std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> action;

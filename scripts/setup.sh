@@ -12,6 +12,7 @@ packages=(
   help2man lintian appstream desktop-file-utils
   poppler-utils
   libclang-rt-dev
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
 )
 
 missing=()

@@ -1,0 +1,135 @@
+#include "sweep/sweep_chart.h"
+
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel::sweep {
+
+namespace {
+
+// Point markers help on short series and only clutter long ones.
+constexpr int kMaxPointsWithMarkers = 60;
+
+QAbstractAxis* MakeInputAxis(const QString& title, RangeScale scale)
+{
+    if (scale == RangeScale::Logarithmic) {
+        auto* axis = new QLogValueAxis;
+        axis->setBase(10);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setMinorTickCount(8);
+        axis->setTitleText(title);
+        return axis;
+    }
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setTitleText(title);
+    return axis;
+}
+
+}  // namespace
+
+SweepChartView::SweepChartView(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("ChartSweep"));
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    setMinimumSize(360, 260);
+}
+
+void SweepChartView::showSweep(const std::vector<SweepSeries>& series,
+                               const QStringList& seriesNames, const QString& inputTitle,
+                               const QString& resultTitle, RangeScale scale)
+{
+    QChart* chart = this->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+
+    QAbstractAxis* xAxis = MakeInputAxis(inputTitle, scale);
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(resultTitle);
+    yAxis->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+
+    double low = INFINITY, high = -INFINITY;
+    QList<double> failedInputs;
+    for (const SweepSeries& one : series)
+        for (const SweepPoint& point : one.points) {
+            if (!point.result) {
+                failedInputs.append(static_cast<double>(point.input));
+                continue;
+            }
+            low = std::min(low, static_cast<double>(*point.result));
+            high = std::max(high, static_cast<double>(*point.result));
+        }
+    if (!std::isfinite(low))
+        low = 0, high = 1;
+    if (low == high)
+        low -= std::max(1.0, std::fabs(low) * 0.1), high += std::max(1.0, std::fabs(high) * 0.1);
+    yAxis->setRange(low, high);
+    yAxis->applyNiceNumbers();
+
+    for (size_t i = 0; i < series.size(); ++i) {
+        auto* line = new QLineSeries;
+        line->setName(i < static_cast<size_t>(seriesNames.size()) ? seriesNames[int(i)] : QString());
+        QList<QPointF> points;
+        for (const SweepPoint& point : series[i].points)
+            if (point.result)
+                points.append({static_cast<double>(point.input), static_cast<double>(*point.result)});
+        line->replace(points);
+        line->setPointsVisible(points.size() <= kMaxPointsWithMarkers);
+        chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(yAxis);
+    }
+    if (!failedInputs.isEmpty()) {
+        auto* failed = new QScatterSeries;
+        failed->setName(QStringLiteral("не вычислено"));
+        failed->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        failed->setMarkerSize(7);
+        failed->setColor(Qt::red);
+        failed->setBorderColor(Qt::red);
+        const double bottom = yAxis->min();
+        for (const double input : failedInputs)
+            failed->append(input, bottom);
+        chart->addSeries(failed);
+        failed->attachAxis(xAxis);
+        failed->attachAxis(yAxis);
+    }
+    const bool named = std::any_of(seriesNames.begin(), seriesNames.end(),
+                                   [](const QString& name) { return !name.isEmpty(); });
+    chart->legend()->setVisible(named || !failedInputs.isEmpty());
+    if (!named)
+        for (QLegendMarker* marker : chart->legend()->markers())
+            marker->setVisible(marker->series()->type() == QAbstractSeries::SeriesTypeScatter);
+}
+
+bool SweepChartView::saveImage(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator generator;
+        generator.setFileName(path);
+        generator.setSize(size());
+        generator.setViewBox(rect());
+        generator.setTitle(chart()->title());
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return false;
+        render(&painter);
+        return painter.end();
+    }
+    return grab().save(path, "PNG");
+}
+
+}  // namespace qel::sweep

@@ -1,0 +1,392 @@
+#include "sweep/sweep_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/dialogs/formula_substitution.h"
+#include "sweep/sweep_chart.h"
+#include "ui/prompts.h"
+
+namespace qel::sweep {
+
+namespace {
+
+constexpr int kMaxInputs = 6;
+
+QString Simplified(const std::string& text) { return QString::fromStdString(text).simplified(); }
+
+bool ReadNumber(const QLineEdit* edit, long double& value)
+{
+    bool ok = false;
+    value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok;
+}
+
+QPushButton* AddButton(QLayout* layout, const QString& text, const char* name)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+TFormSweep::TFormSweep(ui::Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
+{
+    setObjectName(QStringLiteral("TFormSweep"));
+    setWindowTitle(QStringLiteral("Ряд значений"));
+    setSizeGripEnabled(true);
+    buildControls();
+    resize(980, 640);
+}
+
+void TFormSweep::setContextProvider(std::function<EvaluationContext()> provider)
+{
+    context_ = std::move(provider);
+}
+
+void TFormSweep::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel;
+    title_->setWordWrap(true);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    layout->addWidget(title_);
+
+    auto* inputsBox = new QGroupBox(QStringLiteral("Значения расчета (отмеченное меняется)"));
+    auto* grid = new QGridLayout(inputsBox);
+    for (int i = 0; i < kMaxInputs; ++i) {
+        auto* vary = new QRadioButton;
+        vary->setObjectName(QStringLiteral("RButtonVary%1").arg(i + 1));
+        auto* value = new QLineEdit;
+        value->setObjectName(QStringLiteral("EditValue%1").arg(i + 1));
+        grid->addWidget(vary, i, 0);
+        grid->addWidget(value, i, 1);
+        connect(vary, &QRadioButton::toggled, value, &QWidget::setDisabled);
+        varied_.append(vary);
+        values_.append(value);
+    }
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(inputsBox);
+
+    auto* rangeRow = new QHBoxLayout;
+    auto addField = [&](const QString& label, const char* name) {
+        auto* caption = new QLabel(label);
+        auto* edit = new QLineEdit;
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaximumWidth(110);
+        caption->setBuddy(edit);
+        rangeRow->addWidget(caption);
+        rangeRow->addWidget(edit);
+        return edit;
+    };
+    from_ = addField(QStringLiteral("&от"), "EditFrom");
+    to_ = addField(QStringLiteral("&до"), "EditTo");
+    division_ = new QComboBox;
+    division_->setObjectName(QStringLiteral("CBoxDivision"));
+    division_->addItems({QStringLiteral("шаг"), QStringLiteral("число точек")});
+    rangeRow->addWidget(division_);
+    stepOrCount_ = new QLineEdit;
+    stepOrCount_->setObjectName(QStringLiteral("EditStep"));
+    stepOrCount_->setMaximumWidth(110);
+    rangeRow->addWidget(stepOrCount_);
+    scale_ = new QComboBox;
+    scale_->setObjectName(QStringLiteral("CBoxScale"));
+    scale_->addItems({QStringLiteral("линейная шкала"), QStringLiteral("логарифмическая шкала")});
+    rangeRow->addWidget(scale_);
+    rangeRow->addStretch();
+    layout->addLayout(rangeRow);
+
+    auto* seriesRow = new QHBoxLayout;
+    auto* seriesLabel = new QLabel(QStringLiteral("&Серии по:"));
+    seriesInput_ = new QComboBox;
+    seriesInput_->setObjectName(QStringLiteral("CBoxSeries"));
+    seriesInput_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    seriesLabel->setBuddy(seriesInput_);
+    seriesValues_ = new QLineEdit;
+    seriesValues_->setObjectName(QStringLiteral("EditSeriesValues"));
+    seriesValues_->setPlaceholderText(QStringLiteral("значения через «;», например 0.5; 1; 2"));
+    seriesRow->addWidget(seriesLabel);
+    seriesRow->addWidget(seriesInput_);
+    seriesRow->addWidget(seriesValues_, 1);
+    auto* computeButton = new QPushButton(QStringLiteral("&Рассчитать"));
+    computeButton->setObjectName(QStringLiteral("BBtnSweep"));
+    computeButton->setDefault(true);
+    seriesRow->addWidget(computeButton);
+    layout->addLayout(seriesRow);
+    connect(computeButton, &QPushButton::clicked, this, &TFormSweep::compute);
+
+    problem_ = new QLabel;
+    problem_->setObjectName(QStringLiteral("LabelProblem"));
+    problem_->setStyleSheet(QStringLiteral("color: #b00000"));
+    problem_->setWordWrap(true);
+    layout->addWidget(problem_);
+
+    auto* splitter = new QSplitter;
+    table_ = new QTableWidget;
+    table_->setObjectName(QStringLiteral("StrGridSweep"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->setVisible(false);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    chart_ = new SweepChartView;
+    splitter->addWidget(table_);
+    splitter->addWidget(chart_);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    layout->addWidget(splitter, 1);
+
+    auto* buttons = new QHBoxLayout;
+    connect(AddButton(buttons, QStringLiteral("&Копировать таблицу"), "BBtnCopy"),
+            &QPushButton::clicked, this, &TFormSweep::copyTable);
+    connect(AddButton(buttons, QStringLiteral("Сохранить C&SV..."), "BBtnSaveCsv"),
+            &QPushButton::clicked, this, &TFormSweep::saveCsv);
+    csvSeparator_ = new QComboBox;
+    csvSeparator_->setObjectName(QStringLiteral("CBoxCsvSeparator"));
+    csvSeparator_->addItems({QStringLiteral("через «;», десятичная запятая"),
+                             QStringLiteral("через «,», десятичная точка")});
+    buttons->addWidget(csvSeparator_);
+    connect(AddButton(buttons, QStringLiteral("Сохранить &график..."), "BBtnSaveChart"),
+            &QPushButton::clicked, this, &TFormSweep::saveChart);
+    connect(AddButton(buttons, QStringLiteral("В с&писок выражений"), "BBtnToList"),
+            &QPushButton::clicked, this, &TFormSweep::sendToList);
+    buttons->addStretch();
+    connect(AddButton(buttons, QStringLiteral("&Закрыть"), "BBtnClose"), &QPushButton::clicked,
+            this, &QDialog::reject);
+    layout->addLayout(buttons);
+}
+
+bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& values)
+{
+    if (record.inputCount < 1)
+        return false;
+    code_ = code;
+    inputCount_ = std::min(record.inputCount, kMaxInputs);
+    formula_ = QString::fromStdString(record.formula);
+    captions_.clear();
+    seriesInput_->clear();
+    seriesInput_->addItem(QStringLiteral("нет"));
+    title_->setText(Simplified(DialogTitle(code)));
+    int firstEmpty = -1;
+    for (int i = 0; i < kMaxInputs; ++i) {
+        const bool shown = i < inputCount_;
+        varied_[i]->setVisible(shown);
+        values_[i]->setVisible(shown);
+        if (!shown)
+            continue;
+        captions_.append(Simplified(record.captions[i]));
+        varied_[i]->setText(captions_.back());
+        seriesInput_->addItem(captions_.back());
+        values_[i]->setText(i < values.size() ? values[i].trimmed() : QString());
+        if (firstEmpty < 0 && values_[i]->text().isEmpty())
+            firstEmpty = i;
+    }
+    const int varied = firstEmpty < 0 ? 0 : firstEmpty;
+    varied_[varied]->setChecked(true);
+    // A value already typed for the varied input suggests a range around it.
+    long double typed = 0;
+    if (ReadNumber(values_[varied], typed) && typed > 0) {
+        from_->setText(QString::number(double(typed / 2)));
+        to_->setText(QString::number(double(typed * 2)));
+    }
+    division_->setCurrentIndex(1);
+    if (stepOrCount_->text().isEmpty())
+        stepOrCount_->setText(QStringLiteral("11"));
+    table_->clear();
+    table_->setRowCount(0);
+    series_.clear();
+    problem_->clear();
+    return true;
+}
+
+SweepRequest TFormSweep::request(QString& error) const
+{
+    SweepRequest request;
+    request.code = code_;
+    for (int i = 0; i < inputCount_; ++i) {
+        request.inputs.push_back(values_[i]->text().trimmed().toStdString());
+        if (varied_[i]->isChecked())
+            request.variedInput = i;
+    }
+    request.seriesInput = seriesInput_->currentIndex() - 1;
+    for (const QString& value : seriesValues_->text().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!value.trimmed().isEmpty())
+            request.seriesValues.push_back(value.trimmed().toStdString());
+    SweepRange& range = request.range;
+    long double stepOrCount = 0;
+    if (!ReadNumber(from_, range.from) || !ReadNumber(to_, range.to) ||
+        !ReadNumber(stepOrCount_, stepOrCount)) {
+        error = QStringLiteral("Задайте числами начало, конец и шаг (или число точек) ряда");
+        return request;
+    }
+    range.division = division_->currentIndex() == 0 ? RangeDivision::Step : RangeDivision::Count;
+    range.step = stepOrCount;
+    range.count = stepOrCount >= 0 && stepOrCount <= kMaxSweepPoints ? int(stepOrCount) : 0;
+    range.scale = scale_->currentIndex() == 0 ? RangeScale::Linear : RangeScale::Logarithmic;
+    return request;
+}
+
+bool TFormSweep::compute()
+{
+    QString error;
+    SweepRequest request = this->request(error);
+    if (!error.isEmpty()) {
+        showProblem(error);
+        return false;
+    }
+    const SweepOutcome outcome = RunSweep(request, context_ ? context_() : EvaluationContext{});
+    if (!outcome.error.empty()) {
+        showProblem(QString::fromStdString(outcome.error));
+        return false;
+    }
+    series_ = outcome.series;
+    lastRequest_ = request;
+    QStringList names;
+    if (request.seriesInput >= 0)
+        for (const SweepSeries& one : series_)
+            names.append(captions_[request.seriesInput] + QStringLiteral(" = ") +
+                         QString::fromStdString(one.seriesValue));
+    fillTable(names);
+    chart_->showSweep(series_, names, inputTitle(request.variedInput), resultTitle(),
+                      request.range.scale);
+    int failed = 0;
+    for (const SweepSeries& one : series_)
+        for (const SweepPoint& point : one.points)
+            failed += point.result ? 0 : 1;
+    problem_->setText(failed == 0 ? QString()
+                                  : QStringLiteral("Не вычислено точек: %1 (причина — в таблице)")
+                                        .arg(failed));
+    return true;
+}
+
+void TFormSweep::fillTable(const QStringList& seriesNames)
+{
+    table_->clear();
+    const int columns = 1 + int(series_.size());
+    const int rows = series_.empty() ? 0 : int(series_.front().points.size());
+    table_->setColumnCount(columns);
+    table_->setRowCount(rows);
+    QStringList headers{inputTitle(lastRequest_.variedInput)};
+    for (int s = 0; s < int(series_.size()); ++s)
+        headers.append(seriesNames.isEmpty() ? resultTitle() : seriesNames[s]);
+    table_->setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < rows; ++row) {
+        table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(
+                                    InputText(series_.front().points[row].input))));
+        for (int s = 0; s < int(series_.size()); ++s) {
+            const SweepPoint& point = series_[s].points[row];
+            auto* item = new QTableWidgetItem(QString::fromStdString(point.shown));
+            if (!point.result) {
+                item->setForeground(QColor(0xb0, 0, 0));
+                item->setToolTip(item->text());
+            }
+            table_->setItem(row, s + 1, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+}
+
+QString TFormSweep::tableText(TableFormat format) const
+{
+    std::vector<std::string> headers;
+    for (int column = 0; column < table_->columnCount(); ++column)
+        headers.push_back(table_->horizontalHeaderItem(column)->text().toStdString());
+    return QString::fromStdString(TableText(series_, headers, format));
+}
+
+void TFormSweep::copyTable()
+{
+    if (!series_.empty())
+        QApplication::clipboard()->setText(tableText(TableFormat::TabSeparated));
+}
+
+void TFormSweep::saveCsv()
+{
+    if (series_.empty())
+        return;
+    const QString path = prompts_.saveFileName(this, QStringLiteral("Сохранить таблицу"), QString(),
+                                               QStringLiteral("Таблица CSV (*.csv)"),
+                                               QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    const TableFormat format = csvSeparator_->currentIndex() == 0 ? TableFormat::CsvSemicolon
+                                                                   : TableFormat::CsvComma;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(tableText(format).toUtf8()) < 0 || !file.flush())
+        prompts_.message(this, ui::MessageKind::Error,
+                         QStringLiteral("Не удалось записать файл:\r%1").arg(path));
+}
+
+void TFormSweep::saveChart()
+{
+    if (series_.empty())
+        return;
+    const QString path = prompts_.saveFileName(
+        this, QStringLiteral("Сохранить график"), QString(),
+        QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png"));
+    if (!path.isEmpty() && !chart_->saveImage(path))
+        prompts_.message(this, ui::MessageKind::Error,
+                         QStringLiteral("Не удалось записать файл:\r%1").arg(path));
+}
+
+void TFormSweep::sendToList()
+{
+    if (series_.empty())
+        return;
+    const QString title = Simplified(DialogTitle(code_));
+    QList<ListEntry> entries;
+    for (const SweepSeries& one : series_) {
+        std::vector<std::string> inputs = lastRequest_.inputs;
+        if (lastRequest_.seriesInput >= 0)
+            inputs[lastRequest_.seriesInput] = one.seriesValue;
+        for (const SweepPoint& point : one.points) {
+            if (!point.result)
+                continue;
+            inputs[lastRequest_.variedInput] = InputText(point.input);
+            // The template with the point's values computes in the list; a calculation without
+            // one goes in as its result, its inputs in the note.
+            dialogs::FormulaInputs formulaInputs;
+            formulaInputs.shownCount = inputCount_;
+            for (int i = 0; i < inputCount_; ++i)
+                formulaInputs.values[i] = inputs[i];
+            const QString shown = QString::fromStdString(point.shown);
+            if (formula_.isEmpty())
+                entries.append({shown, shown,
+                                title + QLatin1Char(' ') +
+                                    QString::fromStdString(BracketedLine(inputs))});
+            else
+                entries.append({QString::fromStdString(
+                                    dialogs::SubstituteInputs(formula_.toStdString(), formulaInputs).text),
+                                shown, title});
+        }
+    }
+    emit entriesForList(entries);
+}
+
+QString TFormSweep::inputTitle(int input) const
+{
+    return input >= 0 && input < captions_.size() ? captions_[input] : QString();
+}
+
+QString TFormSweep::resultTitle() const { return Simplified(DialogTitle(code_)); }
+
+void TFormSweep::showProblem(const QString& text) { problem_->setText(text); }
+
+}  // namespace qel::sweep

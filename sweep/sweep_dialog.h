@@ -1,0 +1,95 @@
+#pragma once
+// The sweep window "Ряд значений": the inputs of one ready calculation, the one that varies
+// and its range, optionally several values of another input (one series each); then a table
+// and a chart of the result, which can be copied, saved as CSV, PNG or SVG, or put into the
+// expression list.
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "engine/evaluation_context.h"
+#include "engine/formula_catalogue.h"
+#include "sweep/parameter_sweep.h"
+#include "sweep/sweep_table.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+namespace qel::ui {
+class Prompts;
+}
+
+namespace qel::sweep {
+
+class SweepChartView;
+
+// A row for the expression list: an expression that computes the point, its result and a note.
+struct ListEntry {
+    QString expression;
+    QString result;
+    QString note;
+};
+
+class TFormSweep : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSweep(ui::Prompts& prompts, QWidget* parent = nullptr);
+
+    void setContextProvider(std::function<EvaluationContext()> provider);
+
+    // Shows the calculation's inputs (the record as the catalogue gives it, with its template
+    // composed), filled with `values` where given; false when the record has no inputs.
+    bool prepare(int code, const TMasDatStr& record, const QStringList& values);
+
+    // Computes and shows the sweep the controls describe; false (with the reason shown) when
+    // the controls describe none.
+    bool compute();
+
+    const std::vector<SweepSeries>& series() const { return series_; }
+    QString tableText(TableFormat format) const;
+
+signals:
+    // "В список выражений": the points, one row each, for the expression list.
+    void entriesForList(const QList<ListEntry>& entries);
+
+private:
+    void buildControls();
+    SweepRequest request(QString& error) const;
+    void fillTable(const QStringList& seriesNames);
+    void copyTable();
+    void saveCsv();
+    void saveChart();
+    void sendToList();
+    QString inputTitle(int input) const;
+    QString resultTitle() const;
+    void showProblem(const QString& text);
+
+    ui::Prompts& prompts_;
+    std::function<EvaluationContext()> context_;
+    int code_ = 0;
+    int inputCount_ = 0;
+    QString formula_;
+    QStringList captions_;
+    QList<QLineEdit*> values_;
+    QList<QRadioButton*> varied_;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QComboBox* division_ = nullptr;
+    QLineEdit* stepOrCount_ = nullptr;
+    QComboBox* scale_ = nullptr;
+    QComboBox* seriesInput_ = nullptr;
+    QComboBox* csvSeparator_ = nullptr;
+    QLineEdit* seriesValues_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* problem_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    SweepChartView* chart_ = nullptr;
+    std::vector<SweepSeries> series_;
+    SweepRequest lastRequest_;
+};
+
+}  // namespace qel::sweep

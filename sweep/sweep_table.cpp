@@ -1,0 +1,77 @@
+#include "sweep/sweep_table.h"
+
+namespace qel::sweep {
+
+namespace {
+
+char Separator(TableFormat format)
+{
+    switch (format) {
+    case TableFormat::TabSeparated: return '\t';
+    case TableFormat::CsvSemicolon: return ';';
+    case TableFormat::CsvComma: return ',';
+    }
+    return '\t';
+}
+
+std::string Cell(std::string text, TableFormat format)
+{
+    if (format == TableFormat::CsvSemicolon)
+        for (char& c : text)
+            if (c == '.')
+                c = ',';
+    if (format == TableFormat::TabSeparated)
+        return text;
+    if (text.find_first_of(std::string(1, Separator(format)) + "\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+}  // namespace
+
+std::string TableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
+                      TableFormat format)
+{
+    const char separator = Separator(format);
+    std::string text;
+    for (size_t i = 0; i < headers.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        // Headers are words, not numbers: no decimal comma inside them.
+        text += format == TableFormat::CsvSemicolon ? Cell(headers[i], TableFormat::CsvComma)
+                                                    : Cell(headers[i], format);
+    }
+    text += '\n';
+    const size_t rows = series.empty() ? 0 : series.front().points.size();
+    for (size_t row = 0; row < rows; ++row) {
+        text += Cell(InputText(series.front().points[row].input), format);
+        for (const SweepSeries& one : series) {
+            text += separator;
+            const SweepPoint& point = one.points[row];
+            if (point.result)
+                text += Cell(point.shown, format);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string PointLines(const SweepSeries& series)
+{
+    std::string text;
+    for (const SweepPoint& point : series.points) {
+        text += InputText(point.input);
+        text += '\t';
+        text += point.result ? point.shown + '\t' : "\t" + point.shown;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace qel::sweep

@@ -1,0 +1,27 @@
+#pragma once
+// A sweep as a table of text: the varied input in the first column and one result column per
+// series, for the clipboard (tab-separated, as a spreadsheet pastes it) and for CSV files.
+
+#include <string>
+#include <vector>
+
+#include "sweep/parameter_sweep.h"
+
+namespace qel::sweep {
+
+enum class TableFormat {
+    TabSeparated,  // decimal point
+    CsvSemicolon,  // decimal comma, as a Russian spreadsheet reads it
+    CsvComma,      // decimal point
+};
+
+// `headers` holds the first column's title and then one title per series. Cells of failed
+// points are empty. Lines end with "\n"; no byte-order mark.
+std::string TableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
+                      TableFormat format);
+
+// One line per point of a single series: input, result and the reason of a failure, separated
+// by tabs (qelc's output).
+std::string PointLines(const SweepSeries& series);
+
+}  // namespace qel::sweep

@@ -1,0 +1,143 @@
+// The sweep window: it fills its table and chart, draws one line per series with a legend, and
+// its CSV file and expression-list rows hold the numbers of the table.
+
+#include <QChart>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/formula_catalogue.h"
+#include "engine/input_line.h"
+#include "sweep/sweep_chart.h"
+#include "sweep/sweep_dialog.h"
+#include "ui/scripted_prompts.h"
+
+using namespace qel;
+using namespace qel::sweep;
+
+class SweepDialogTest : public QObject {
+    Q_OBJECT
+
+    // Pipe velocity (code 1) against the diameter, input 2.
+    void prepareVelocity(TFormSweep& dialog, const QString& from, const QString& to,
+                         const QString& step)
+    {
+        QVERIFY(dialog.prepare(1, *FormulaFor(1, {}), {QStringLiteral("1.5"), QString()}));
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("RButtonVary2"))->isChecked());
+        dialog.findChild<QLineEdit*>(QStringLiteral("EditFrom"))->setText(from);
+        dialog.findChild<QLineEdit*>(QStringLiteral("EditTo"))->setText(to);
+        dialog.findChild<QComboBox*>(QStringLiteral("CBoxDivision"))->setCurrentIndex(0);
+        dialog.findChild<QLineEdit*>(QStringLiteral("EditStep"))->setText(step);
+    }
+
+    static QList<QLineSeries*> lines(TFormSweep& dialog)
+    {
+        QList<QLineSeries*> found;
+        for (QAbstractSeries* series :
+             dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"))->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series);
+                line && series->type() == QAbstractSeries::SeriesTypeLine)
+                found.append(line);
+        return found;
+    }
+
+private slots:
+    void fillsTheTableAndTheChart()
+    {
+        ui::ScriptedPrompts prompts;
+        TFormSweep dialog(prompts);
+        prepareVelocity(dialog, QStringLiteral("15"), QStringLiteral("100"), QStringLiteral("5"));
+        QVERIFY(dialog.compute());
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
+        QCOMPARE(table->rowCount(), 18);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Диаметр трубопровода, мм"));
+        QCOMPARE(lines(dialog).size(), 1);
+        QCOMPARE(lines(dialog).front()->count(), 18);
+
+        EvaluationContext context;
+        context.calculationCode = 1;
+        const LineResult single = EvaluateInputLine("[1.5] [15]", context);
+        QCOMPARE(table->item(0, 1)->text(), QString::fromStdString(single.shown));
+    }
+
+    void leavesFailedPointsOutOfTheLinesAndMarksThem()
+    {
+        ui::ScriptedPrompts prompts;
+        TFormSweep dialog(prompts);
+        prepareVelocity(dialog, QStringLiteral("0"), QStringLiteral("40"), QStringLiteral("10"));
+        QVERIFY(dialog.compute());
+        QCOMPARE(lines(dialog).front()->count(), 4);
+        const auto all =
+            dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"))->chart()->series();
+        const bool marked = std::any_of(all.begin(), all.end(), [](QAbstractSeries* s) {
+            return s->type() == QAbstractSeries::SeriesTypeScatter;
+        });
+        QVERIFY(marked);
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"))->text().isEmpty());
+    }
+
+    void aSecondInputMakesSeriesWithALegend()
+    {
+        ui::ScriptedPrompts prompts;
+        TFormSweep dialog(prompts);
+        prepareVelocity(dialog, QStringLiteral("15"), QStringLiteral("50"), QStringLiteral("5"));
+        dialog.findChild<QComboBox*>(QStringLiteral("CBoxSeries"))->setCurrentIndex(1);
+        dialog.findChild<QLineEdit*>(QStringLiteral("EditSeriesValues"))
+            ->setText(QStringLiteral("0.5; 1; 2"));
+        QVERIFY(dialog.compute());
+        const auto series = lines(dialog);
+        QCOMPARE(series.size(), 3);
+        QCOMPARE(series[2]->name(), QStringLiteral("Расход перемещаемой жидкости, м3/ч = 2"));
+        QVERIFY(dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"))
+                    ->chart()->legend()->isVisible());
+        QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"))->columnCount(), 4);
+    }
+
+    void csvAndListRowsHoldTheTableNumbers()
+    {
+        QTemporaryDir folder;
+        ui::ScriptedPrompts prompts;
+        const QString csv = folder.filePath(QStringLiteral("sweep.csv"));
+        prompts.fileAnswers << csv;
+        TFormSweep dialog(prompts);
+        prepareVelocity(dialog, QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("10"));
+        QVERIFY(dialog.compute());
+        dialog.findChild<QPushButton*>(QStringLiteral("BBtnSaveCsv"))->click();
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList csvLines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(csvLines[row + 1], table->item(row, 0)->text() + QLatin1Char(';') +
+                                            QString(table->item(row, 1)->text())
+                                                .replace(QLatin1Char('.'), QLatin1Char(',')));
+
+        QSignalSpy spy(&dialog, &TFormSweep::entriesForList);
+        dialog.findChild<QPushButton*>(QStringLiteral("BBtnToList"))->click();
+        QCOMPARE(spy.count(), 1);
+        const auto entries = spy.front().front().value<QList<ListEntry>>();
+        QCOMPARE(entries.size(), table->rowCount());
+        for (int row = 0; row < entries.size(); ++row) {
+            const LineResult computed =
+                EvaluateExpressionLine(entries[row].expression.toStdString(), EvaluationContext{});
+            QVERIFY(computed.ok());
+            QCOMPARE(QString::fromStdString(computed.shown), table->item(row, 1)->text());
+            QCOMPARE(entries[row].result, table->item(row, 1)->text());
+            QVERIFY(entries[row].note.startsWith(QStringLiteral("Скорость перемещения жидкости")));
+        }
+    }
+};
+
+QTEST_MAIN(SweepDialogTest)
+#include "sweep_dialog_test.moc"
