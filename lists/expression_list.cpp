@@ -107,12 +107,16 @@ int ExpressionList::moveRow(int r, int direction) {
     return other;
 }
 
-int ExpressionList::copyMemory(const MemoryModel& memory, bool replace) {
+int ExpressionList::addBlock(std::string title, const std::vector<MemoryRow>& rows, bool replace) {
     if (replace) rows_.clear();
-    const int title = rowCount() + 1;
-    rows_.push_back({"Содержимое памяти калькулятора", "", "#", ""});
-    for (const MemoryRow& m : memory.rows()) rows_.push_back({m.expression, m.result, "", m.note});
-    return title;
+    const int titleRow = rowCount() + 1;
+    rows_.push_back({std::move(title), "", "#", ""});
+    for (const MemoryRow& m : rows) rows_.push_back({m.expression, m.result, "", m.note});
+    return titleRow;
+}
+
+int ExpressionList::copyMemory(const MemoryModel& memory, bool replace) {
+    return addBlock("Содержимое памяти калькулятора", memory.rows(), replace);
 }
 
 }  // namespace qel::lists

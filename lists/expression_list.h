@@ -63,10 +63,11 @@ public:
     // as well. Gives the row to select: the moved row, or r when it cannot move.
     int moveRow(int r, int direction);
 
-    // The memory copied into the list: a switched-off title row "Содержимое памяти
-    // калькулятора" followed by the memory rows, either replacing the list (title at row 1) or
-    // added after the last row. References in the copied expressions are left as they are.
-    // Gives the row to select: the title row.
+    // Rows brought in from elsewhere: a switched-off title row followed by the rows, either
+    // replacing the list (title at row 1) or added after the last row. References in the
+    // expressions are left as they are. Gives the row to select: the title row.
+    int addBlock(std::string title, const std::vector<MemoryRow>& rows, bool replace);
+    // The memory as such a block, titled "Содержимое памяти калькулятора".
     int copyMemory(const MemoryModel& memory, bool replace);
 
 private:

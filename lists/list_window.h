@@ -54,6 +54,9 @@ public:
     // Copies the memory into the list (the memory window's fifth insertion mode); message
     // boxes get `dialogParent`.
     void copyFromMemory(const MemoryModel& memory, QWidget* dialogParent);
+    // Rows from elsewhere (a sweep's points) under a switched-off title row, replacing the
+    // list or added at its end as the user chooses; false when the user cancels.
+    bool addBlock(const std::string& title, const std::vector<MemoryRow>& rows);
 
     const ExpressionList& list() const { return list_; }
     QString listFile() const { return listFile_; }

@@ -243,20 +243,25 @@ void TFormVirStrings::copyFromMemory(const MemoryModel& memory, QWidget* dialogP
                          QStringLiteral("Память калькулятора пуста..."));
         return;
     }
-    bool replace = true;
-    if (!list_.isEmpty()) {
-        const int answer = clarify_ ? clarify_(4) : 1;
-        if (answer == 0) return;
-        replace = answer != 2;
-    }
-    const int title = list_.copyMemory(memory, replace);
-    refreshGrid();
-    selectCell(title, 1);
-    showSwitchedOff(true);
-    markChanged();
+    if (!addBlock("Содержимое памяти калькулятора", memory.rows())) return;
     prompts_.message(dialogParent, ui::MessageKind::Information,
                      QStringLiteral("Содержимое памяти калькулятора скопировано в список "
                                     "строк-выражений.\rСм. команду меню \"Файл|Список выражений...\""));
+}
+
+bool TFormVirStrings::addBlock(const std::string& title, const std::vector<MemoryRow>& rows) {
+    bool replace = true;
+    if (!list_.isEmpty()) {
+        const int answer = clarify_ ? clarify_(4) : 1;
+        if (answer == 0) return false;
+        replace = answer != 2;
+    }
+    const int titleRow = list_.addBlock(title, rows, replace);
+    refreshGrid();
+    selectCell(titleRow, 1);
+    showSwitchedOff(true);
+    markChanged();
+    return true;
 }
 
 void TFormVirStrings::reject() {

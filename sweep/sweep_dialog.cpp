@@ -59,6 +59,20 @@ void TFormSweep::setContextProvider(std::function<EvaluationContext()> provider)
     context_ = std::move(provider);
 }
 
+void TFormSweep::setListSink(
+    std::function<void(const QString& title, const QList<ListEntry>& entries)> sink)
+{
+    listSink_ = std::move(sink);
+}
+
+bool TFormSweep::run(int code, const TMasDatStr& record, const QStringList& values)
+{
+    if (!prepare(code, record, values))
+        return false;
+    exec();
+    return true;
+}
+
 void TFormSweep::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
@@ -378,6 +392,8 @@ void TFormSweep::sendToList()
         }
     }
     emit entriesForList(entries);
+    if (listSink_)
+        listSink_(QStringLiteral("Ряд значений: ") + title, entries);
 }
 
 QString TFormSweep::inputTitle(int input) const

@@ -12,6 +12,7 @@
 #include "engine/formula_catalogue.h"
 #include "sweep/parameter_sweep.h"
 #include "sweep/sweep_table.h"
+#include "sweep/sweep_window.h"
 
 class QComboBox;
 class QLabel;
@@ -27,19 +28,15 @@ namespace qel::sweep {
 
 class SweepChartView;
 
-// A row for the expression list: an expression that computes the point, its result and a note.
-struct ListEntry {
-    QString expression;
-    QString result;
-    QString note;
-};
-
-class TFormSweep : public QDialog {
+class TFormSweep : public QDialog, public SweepWindow {
     Q_OBJECT
 public:
     explicit TFormSweep(ui::Prompts& prompts, QWidget* parent = nullptr);
 
-    void setContextProvider(std::function<EvaluationContext()> provider);
+    void setContextProvider(std::function<EvaluationContext()> provider) override;
+    void setListSink(
+        std::function<void(const QString& title, const QList<ListEntry>& entries)> sink) override;
+    bool run(int code, const TMasDatStr& record, const QStringList& values) override;
 
     // Shows the calculation's inputs (the record as the catalogue gives it, with its template
     // composed), filled with `values` where given; false when the record has no inputs.
@@ -70,6 +67,7 @@ private:
 
     ui::Prompts& prompts_;
     std::function<EvaluationContext()> context_;
+    std::function<void(const QString&, const QList<ListEntry>&)> listSink_;
     int code_ = 0;
     int inputCount_ = 0;
     QString formula_;
