@@ -19,6 +19,7 @@ enum class MainCommand {
     Exit,
     InsertFormula,
     Literature,
+    Sweep,
     Functions,
     Reference,
     Encyclopedia,
@@ -26,7 +27,7 @@ enum class MainCommand {
     About,
     MicroCalcOptions,
 };
-inline constexpr std::size_t kMainCommandCount = 17;
+inline constexpr std::size_t kMainCommandCount = 18;
 
 enum class MainMenu { File, Help, None };
 
@@ -66,6 +67,8 @@ inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
      "SpButtonIncFunc", "Вставить строковое выражение расчета", "insert-text"},
     {MainCommand::Literature, MainMenu::Help, "NVstLiter", "&Литература...", "",
      "SpButtonliterature", "Ссылка на литературу по текущему расчету", "accessories-dictionary"},
+    {MainCommand::Sweep, MainMenu::Help, "NSweep", "&Ряд значений...", "Ctrl+R", "", "", "",
+     "Таблица и график результата выбранного расчета при изменении одного значения"},
     {MainCommand::Functions, MainMenu::Help, "NHelpFunc", "&Функции...", "F8", "SpButtonInsFunc",
      "Список доступных функций", "accessories-character-map"},
     {MainCommand::Reference, MainMenu::Help, "NHelpEdIzm", "&Справочник...", "F6",

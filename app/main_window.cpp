@@ -235,6 +235,7 @@ void TFormFace::updateCommandEnabled(MainCommand command) {
     case MainCommand::About:
     case MainCommand::MicroCalcOptions: break;
     case MainCommand::InsertFormula:
+    case MainCommand::Sweep:
         available = insertFormulaAllowed_ && handlers_[std::size_t(command)] != nullptr;
         break;
     case MainCommand::Literature: available = literatureAllowed_; break;

@@ -53,6 +53,7 @@ void TFormFace::setTopicCommandsEnabled(bool insertFormula, bool literature) {
     insertFormulaAllowed_ = insertFormula;
     literatureAllowed_ = literature;
     updateCommandEnabled(MainCommand::InsertFormula);
+    updateCommandEnabled(MainCommand::Sweep);
     updateCommandEnabled(MainCommand::Literature);
 }
 

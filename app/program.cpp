@@ -11,6 +11,7 @@
 #include "app/keyboard_mnemonics.h"
 #include "build_info.h"
 #include "app/main_window.h"
+#include "app/sweep_launcher.h"
 #include "lists/list_window.h"
 #include "lists/memory_model.h"
 #include "lists/memory_window.h"
@@ -70,6 +71,7 @@ struct Program::Windows {
     TVopros clarification{&face};
     lists::TFormMem memoryWindow{memory, prompts, &face};
     TFormIncFunc formulaDialog{prompts, &face};
+    SweepLauncher sweep{prompts, &face, face.programFolder()};
     settings::SettingsFileCommands files{face,    options, clarification,
                                          prompts, face.startFolder()};
 };
@@ -142,6 +144,30 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     w.formulaDialog.setRecentCalculationRecorder(
         [&face](const QString& text) { face.RecordRecentCalculation(text); });
     w.formulaDialog.setLiteratureHandler([&face] { face.action(C::Literature)->trigger(); });
+    // Sweeps: from the insertion dialog with its values, and from the menu for the selected
+    // calculation; their points go to the expression list.
+    w.sweep.setContextProvider([&face] { return face.evaluationContext(); });
+    w.sweep.setListSink([&w](const QString& title, const QList<sweep::ListEntry>& entries) {
+        std::vector<lists::MemoryRow> rows;
+        for (const sweep::ListEntry& entry : entries)
+            rows.push_back({entry.expression.toStdString(), entry.result.toStdString(),
+                            entry.note.toStdString()});
+        if (w.listWindow.addBlock(title.toStdString(), rows))
+            static_cast<ui::Prompts&>(w.prompts).message(
+                              QApplication::activeWindow(), ui::MessageKind::Information,
+                              QStringLiteral("Точки ряда добавлены в список строк-выражений.\r"
+                                             "См. команду меню \"Файл|Список выражений...\""));
+    });
+    w.formulaDialog.setSweepHandler(
+        [&w](int code, const TMasDatStr& record, const QStringList& values) {
+            w.sweep.run(code, record, values);
+        });
+    face.setCommandHandler(C::Sweep, [&w] {
+        const int code = w.face.calculationCode();
+        if (const auto record =
+                FormulaFor(code, FormulaConstants(w.options.physicalConstantTexts())))
+            w.sweep.run(code, *record, {});
+    });
     face.setCommandHandler(C::InsertFormula, [&w] {
         const auto text = w.formulaDialog.run(w.face.calculationCode(),
                                               FormulaConstants(w.options.physicalConstantTexts()));

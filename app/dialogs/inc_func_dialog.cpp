@@ -64,6 +64,11 @@ void TFormIncFunc::setLiteratureHandler(std::function<void()> handler) {
     showLiterature_ = std::move(handler);
 }
 
+void TFormIncFunc::setSweepHandler(
+    std::function<void(int code, const qel::TMasDatStr& record, const QStringList& values)> handler) {
+    sweep_ = std::move(handler);
+}
+
 void TFormIncFunc::buildControls() {
     panNameRas_ = new QLabel(this);
     panNameRas_->setObjectName("PanNameRas");
@@ -118,11 +123,21 @@ void TFormIncFunc::buildControls() {
                            QStyle::SP_ArrowDown);
     bBtnCansel_ = makeButton("BBtnCansel", "Выход", "Закрыть это окно",
                              QStyle::SP_DialogCloseButton);
+    bBtnSweep_ = makeButton("BBtnSweep", "Ряд значений...",
+                            "Таблица и график результата при изменении одного значения",
+                            QStyle::SP_FileDialogDetailedView);
+    bBtnSweep_->setEnabled(false);
     // Enter anywhere in the dialog asks for the preview.
     bBtnRez_->setDefault(true);
     connect(bBtnRez_, &QPushButton::clicked, this, &TFormIncFunc::BBtnRezClick);
     connect(bBtnIncF_, &QPushButton::clicked, this, &TFormIncFunc::BBtnIncFClick);
     connect(bBtnCansel_, &QPushButton::clicked, this, &TFormIncFunc::BBtnCanselClick);
+    connect(bBtnSweep_, &QPushButton::clicked, this, [this] {
+        QStringList values;
+        for (int k = 0; k < std::clamp(record_.inputCount, 1, 6); ++k)
+            values.append(combDat_[k]->currentText());
+        if (sweep_) sweep_(code_, record_, values);
+    });
 
     panLine2_ = new QLabel(this);
     panLine2_->setObjectName("PanLine2");
@@ -155,6 +170,10 @@ void TFormIncFunc::layOut() {
         exitTop = kFirstRowTop + step;
         stripeTop = exitTop + step;
     }
+    // The sweep button stands where "Выход" would, and "Выход" one row lower.
+    bBtnSweep_->setGeometry(buttonLeft, exitTop, kButtonWidth, kRowHeight);
+    exitTop += kRowStep;
+    stripeTop = std::max(stripeTop, exitTop + kRowHeight + 8);
     bBtnCansel_->setGeometry(buttonLeft, exitTop, kButtonWidth, kRowHeight);
     panLine2_->setGeometry(0, stripeTop, kWidth, kStripeHeight);
     setFixedSize(kWidth, stripeTop + kStripeHeight + 4);
@@ -175,6 +194,8 @@ bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr
     outcome_ = Outcome::None;
     record_ = record;
     code_ = code;
+    // Clock times are added, not swept.
+    bBtnSweep_->setEnabled(sweep_ != nullptr && code != qel::kTimeAdditionCode);
     template_ = QString::fromStdString(record.formula);
     panNameRas_->setText(title);
     readFunc_->setText(template_.isEmpty() ? QString(qel::kNoTemplateText) : template_);

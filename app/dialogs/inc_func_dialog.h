@@ -36,6 +36,9 @@ public:
     void setRecentCalculationRecorder(std::function<void(const QString&)> recorder);
     // The main window's literature command, run by a click on the dialog's background.
     void setLiteratureHandler(std::function<void()> handler);
+    // "Ряд значений...": the calculation, its record and the values typed so far.
+    void setSweepHandler(
+        std::function<void(int code, const qel::TMasDatStr& record, const QStringList& values)> handler);
 
     // The insert command: looks the calculation up in the catalogue, composing its template
     // from the current constant texts, shows the dialog modally and gives the text to put in
@@ -76,6 +79,7 @@ private:
     std::function<qel::EvaluationContext()> contextProvider_;
     std::function<void(const QString&)> recordRecent_;
     std::function<void()> showLiterature_;
+    std::function<void(int, const qel::TMasDatStr&, const QStringList&)> sweep_;
 
     QLabel* panNameRas_ = nullptr;
     QLineEdit* readFunc_ = nullptr;
@@ -85,6 +89,7 @@ private:
     QPushButton* bBtnRez_ = nullptr;
     QPushButton* bBtnIncF_ = nullptr;
     QPushButton* bBtnCansel_ = nullptr;
+    QPushButton* bBtnSweep_ = nullptr;
     QLabel* panLine2_ = nullptr;
 
     qel::TMasDatStr record_;
