@@ -295,16 +295,18 @@ private slots:
         open(code);
         for (int k = 1; k <= 6; ++k) QCOMPARE(!field(k)->isHidden(), k <= inputs);
         const QRect exit = dialog_->findChild<QPushButton*>("BBtnCansel")->geometry();
+        const QRect sweep = dialog_->findChild<QPushButton*>("BBtnSweep")->geometry();
         const QRect insert = dialog_->findChild<QPushButton*>("BBtnIncF")->geometry();
         const QRect stripe = dialog_->findChild<QLabel*>("PanLine2")->geometry();
+        // "Ряд значений..." takes the place the row of fields gives "Выход", which stands below it.
         if (inputs == 1) {
             const int step = qel::dialogs::DesktopArea() > 480000 ? 38 : 32;
-            QCOMPARE(exit.top() - insert.top(), step);
-            QCOMPARE(stripe.top() - exit.top(), step);
+            QCOMPARE(sweep.top() - insert.top(), step);
         } else {
-            QCOMPARE(exit.bottom(), field(inputs)->geometry().bottom());
-            QCOMPARE(stripe.top() - field(inputs)->geometry().top(), 40);
+            QCOMPARE(sweep.bottom(), field(inputs)->geometry().bottom());
         }
+        QVERIFY(exit.top() > sweep.bottom());
+        QVERIFY(stripe.top() > exit.bottom());
         QVERIFY(dialog_->height() > stripe.bottom());
         QVERIFY(!exit.intersects(insert));
     }
