@@ -1,6 +1,7 @@
 #include "sweep/sweep_chart.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -19,20 +20,33 @@ namespace {
 // Point markers help on short series and only clutter long ones.
 constexpr int kMaxPointsWithMarkers = 60;
 
-QAbstractAxis* MakeInputAxis(const QString& title, RangeScale scale)
+QAbstractAxis* MakeInputAxis(RangeScale scale)
 {
     if (scale == RangeScale::Logarithmic) {
         auto* axis = new QLogValueAxis;
         axis->setBase(10);
         axis->setLabelFormat(QStringLiteral("%g"));
         axis->setMinorTickCount(8);
-        axis->setTitleText(title);
         return axis;
     }
     auto* axis = new QValueAxis;
     axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setTitleText(title);
     return axis;
+}
+
+// "Скорость перемещения жидкости по трубопроводу, м/с" in 200 pixels: the words are cut, the
+// unit after the last comma stays, since an axis without its unit says little.
+QString FitTitle(const QString& title, const QFont& font, int room)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(title) <= room)
+        return title;
+    const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
+    if (comma < 0)
+        return metrics.elidedText(title, Qt::ElideRight, room);
+    const QString unit = title.mid(comma);
+    return metrics.elidedText(title.left(comma), Qt::ElideRight,
+                              room - metrics.horizontalAdvance(unit)) + unit;
 }
 
 }  // namespace
@@ -46,7 +60,7 @@ SweepChartView::SweepChartView(QWidget* parent) : QChartView(parent)
     setMinimumSize(360, 260);
 }
 
-void SweepChartView::showSweep(const std::vector<SweepSeries>& series,
+void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QString& seriesTitle,
                                const QStringList& seriesNames, const QString& inputTitle,
                                const QString& resultTitle, RangeScale scale)
 {
@@ -54,10 +68,12 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series,
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis), delete axis;
+    chart->setTitle(seriesTitle);
+    inputTitle_ = inputTitle;
+    resultTitle_ = resultTitle;
 
-    QAbstractAxis* xAxis = MakeInputAxis(inputTitle, scale);
+    QAbstractAxis* xAxis = MakeInputAxis(scale);
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(resultTitle);
     yAxis->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
@@ -93,6 +109,9 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series,
         line->attachAxis(xAxis);
         line->attachAxis(yAxis);
     }
+    // Round numbers on the input axis: 0, 5, 10 rather than 0.5, 5.375, 10.25.
+    if (auto* linear = qobject_cast<QValueAxis*>(xAxis))
+        linear->applyNiceNumbers();
     if (!failedInputs.isEmpty()) {
         auto* failed = new QScatterSeries;
         failed->setName(QStringLiteral("не вычислено"));
@@ -113,6 +132,27 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series,
     if (!named)
         for (QLegendMarker* marker : chart->legend()->markers())
             marker->setVisible(marker->series()->type() == QAbstractSeries::SeriesTypeScatter);
+    fitAxisTitles();
+}
+
+void SweepChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    fitAxisTitles();
+}
+
+void SweepChartView::fitAxisTitles()
+{
+    // The plot's room: the view less the chart title, tick labels, axis title, legend and
+    // margins above and below it, and less the tick labels and axis title beside it.
+    constexpr int kAboveAndBelowThePlot = 170;
+    constexpr int kBesideThePlot = 110;
+    for (QAbstractAxis* axis : chart()->axes()) {
+        const bool vertical = axis->orientation() == Qt::Vertical;
+        axis->setTitleText(FitTitle(vertical ? resultTitle_ : inputTitle_, axis->titleFont(),
+                                    vertical ? height() - kAboveAndBelowThePlot
+                                             : width() - kBesideThePlot));
+    }
 }
 
 bool SweepChartView::saveImage(const QString& path)

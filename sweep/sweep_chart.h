@@ -14,12 +14,24 @@ class SweepChartView : public QChartView {
 public:
     explicit SweepChartView(QWidget* parent = nullptr);
 
-    // `seriesNames` names each series in the legend (empty when there is one series).
-    void showSweep(const std::vector<SweepSeries>& series, const QStringList& seriesNames,
-                   const QString& inputTitle, const QString& resultTitle, RangeScale scale);
+    // `seriesNames` names each series in the legend and `seriesTitle`, over the chart, the input
+    // they differ in (both empty when there is one series).
+    void showSweep(const std::vector<SweepSeries>& series, const QString& seriesTitle,
+                   const QStringList& seriesNames, const QString& inputTitle,
+                   const QString& resultTitle, RangeScale scale);
 
     // The chart as a picture file: PNG, or SVG when the name ends with ".svg".
     bool saveImage(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Long axis titles are shortened to the room the chart gives them, keeping the unit.
+    void fitAxisTitles();
+
+    QString inputTitle_;
+    QString resultTitle_;
 };
 
 }  // namespace qel::sweep

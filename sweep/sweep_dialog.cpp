@@ -1,5 +1,7 @@
 #include "sweep/sweep_dialog.h"
 
+#include "engine/calculation_units.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -162,8 +164,10 @@ void TFormSweep::buildControls()
     chart_ = new SweepChartView;
     splitter->addWidget(table_);
     splitter->addWidget(chart_);
+    // The chart is what the window is for: it gets the larger part.
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({380, 570});
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -271,14 +275,25 @@ bool TFormSweep::compute()
     }
     series_ = outcome.series;
     lastRequest_ = request;
-    QStringList names;
-    if (request.seriesInput >= 0)
-        for (const SweepSeries& one : series_)
-            names.append(captions_[request.seriesInput] + QStringLiteral(" = ") +
-                         QString::fromStdString(one.seriesValue));
-    fillTable(names);
-    chart_->showSweep(series_, names, inputTitle(request.variedInput), resultTitle(),
-                      request.range.scale);
+    // The table's columns say "Диаметр трубопровода, мм = 32"; the legend, under a chart title
+    // naming the input, just "32 мм".
+    QStringList columnNames, legendNames;
+    QString seriesTitle;
+    if (request.seriesInput >= 0) {
+        seriesTitle = captions_[request.seriesInput];
+        const std::vector<std::string> units = InputUnits(code_);
+        const QString unit = std::size_t(request.seriesInput) < units.size()
+                                 ? QString::fromStdString(units[request.seriesInput])
+                                 : QString();
+        for (const SweepSeries& one : series_) {
+            const QString value = QString::fromStdString(one.seriesValue);
+            columnNames.append(seriesTitle + QStringLiteral(" = ") + value);
+            legendNames.append(unit.isEmpty() ? value : value + QLatin1Char(' ') + unit);
+        }
+    }
+    fillTable(columnNames);
+    chart_->showSweep(series_, seriesTitle, legendNames, inputTitle(request.variedInput),
+                      resultTitle(), request.range.scale);
     int failed = 0;
     for (const SweepSeries& one : series_)
         for (const SweepPoint& point : one.points)

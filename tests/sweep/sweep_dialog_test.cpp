@@ -98,10 +98,21 @@ private slots:
         QVERIFY(dialog.compute());
         const auto series = lines(dialog);
         QCOMPARE(series.size(), 3);
-        QCOMPARE(series[2]->name(), QStringLiteral("Расход перемещаемой жидкости, м3/ч = 2"));
-        QVERIFY(dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"))
-                    ->chart()->legend()->isVisible());
-        QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"))->columnCount(), 4);
+        // The legend gives the value and its unit under a title naming the input; the table's
+        // column says it in full.
+        auto* chart = dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"));
+        QCOMPARE(series[2]->name(), QStringLiteral("2 м3/ч"));
+        QCOMPARE(chart->chart()->title(), QStringLiteral("Расход перемещаемой жидкости, м3/ч"));
+        QVERIFY(chart->chart()->legend()->isVisible());
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
+        QCOMPARE(table->columnCount(), 4);
+        QCOMPARE(table->horizontalHeaderItem(3)->text(),
+                 QStringLiteral("Расход перемещаемой жидкости, м3/ч = 2"));
+        // A small chart shortens the long result title but keeps its unit.
+        chart->resize(360, 260);
+        const QString resultAxis = chart->chart()->axes(Qt::Vertical).front()->titleText();
+        QVERIFY2(resultAxis.endsWith(QStringLiteral(", м/с")) && resultAxis.contains(QChar(0x2026)),
+                 qPrintable(resultAxis));
     }
 
     void csvAndListRowsHoldTheTableNumbers()
