@@ -79,7 +79,7 @@ std::string Brief(const Token& token)
 
 bool IsCallable(std::string_view name)
 {
-    return FunctionNumber(name) != 0 || name == "F" || name == "D";
+    return FunctionNamed(name).has_value() || name == "F" || name == "D";
 }
 
 // The function name a run such as "sin30" starts with, when the rest is digits.

@@ -18,10 +18,32 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// In table order; a function's number is its position from 1.
-constexpr std::array<std::string_view, 18> kFunctionNames = {
-    "arcsin", "arccos", "arctg", "arcctg", "sin", "cos", "tg",  "ctg",  "sh",
-    "ch",     "tgh",    "ctgh",  "lg",     "ln",  "exp", "abs", "sec",  "cosec"};
+// Every function by the name it is written with. A pass applies them in this order, which
+// decides what a pass computes first in a line of several.
+struct NamedFunction {
+    std::string_view name;
+    Function function;
+};
+constexpr std::array<NamedFunction, 18> kFunctions = {{
+    {"arcsin", Function::Arcsin},
+    {"arccos", Function::Arccos},
+    {"arctg", Function::Arctg},
+    {"arcctg", Function::Arcctg},
+    {"sin", Function::Sine},
+    {"cos", Function::Cosine},
+    {"tg", Function::Tangent},
+    {"ctg", Function::Cotangent},
+    {"sh", Function::HyperbolicSine},
+    {"ch", Function::HyperbolicCosine},
+    {"tgh", Function::HyperbolicTangent},
+    {"ctgh", Function::HyperbolicCotangent},
+    {"lg", Function::DecimalLog},
+    {"ln", Function::NaturalLog},
+    {"exp", Function::Exp},
+    {"abs", Function::Abs},
+    {"sec", Function::Secant},
+    {"cosec", Function::Cosecant},
+}};
 
 long double FromRadians(long double x, AngleUnit unit)
 {
@@ -99,69 +121,69 @@ long double HyperbolicTangent(long double x)
 
 }  // namespace
 
-std::optional<long double> ComputeFunction(int number, long double x,
+std::optional<long double> ComputeFunction(Function function, long double x,
                                            const EvaluationContext& context)
 {
     const AngleUnit unit = context.angleUnit;
     // tg and ctg treat a sine or cosine below 10^-(accuracy+2) as zero.
     const auto nearZero = [&context](long double value) {
-        return IsNearZero(1, context.accuracy + 2, value);
+        return IsNearZero(value, context.accuracy + 2);
     };
-    switch (number) {
-    case 1:
-    case 2:
+    switch (function) {
+    case Function::Arcsin:
+    case Function::Arccos:
         if (x < -1 || x > 1)
             return std::nullopt;
-        return FromRadians(number == 1 ? std::asin(x) : std::acos(x), unit);
-    case 3: return FromRadians(std::atan(x), unit);
-    case 4: return FromRadians(std::fabs(x) <= 1e-16L ? kPi / 2 : std::atan(1 / x), unit);
-    case 5: return Sine(x, unit);
-    case 6: return Cosine(x, unit);
-    case 7: {
+        return FromRadians(function == Function::Arcsin ? std::asin(x) : std::acos(x), unit);
+    case Function::Arctg: return FromRadians(std::atan(x), unit);
+    case Function::Arcctg:
+        return FromRadians(std::fabs(x) <= 1e-16L ? kPi / 2 : std::atan(1 / x), unit);
+    case Function::Sine: return Sine(x, unit);
+    case Function::Cosine: return Cosine(x, unit);
+    case Function::Tangent: {
         const SineCosine sc = SineAndCosine(x, unit);
         if (nearZero(sc.cosine))
             return std::nullopt;
         return CheckedResult(sc.sine / sc.cosine);
     }
-    case 8: {
+    case Function::Cotangent: {
         const SineCosine sc = SineAndCosine(x, unit);
         if (nearZero(sc.sine))
             return std::nullopt;
         return CheckedResult((nearZero(sc.cosine) ? 0.0L : sc.cosine) / sc.sine);
     }
-    case 9: return CheckedResult(HyperbolicSine(x));
-    case 10: return CheckedResult(HyperbolicCosine(x));
-    case 11: return HyperbolicTangent(x);
-    case 12: return CheckedDivide(1.0L, HyperbolicTangent(x));
-    case 13: return CheckedLog10(x);
-    case 14: return CheckedLn(x);
-    case 15: return CheckedExp(x);
-    case 16: return std::fabs(x);
+    case Function::HyperbolicSine: return CheckedResult(HyperbolicSine(x));
+    case Function::HyperbolicCosine: return CheckedResult(HyperbolicCosine(x));
+    case Function::HyperbolicTangent: return HyperbolicTangent(x);
+    case Function::HyperbolicCotangent: return CheckedDivide(1.0L, HyperbolicTangent(x));
+    case Function::DecimalLog: return CheckedLog10(x);
+    case Function::NaturalLog: return CheckedLn(x);
+    case Function::Exp: return CheckedExp(x);
+    case Function::Abs: return std::fabs(x);
     // sec and cosec have their poles where tg and ctg have theirs.
-    case 17: {
+    case Function::Secant: {
         const long double c = Cosine(x, unit);
         return nearZero(c) ? std::nullopt : std::optional(CheckedResult(1.0L / c));
     }
-    case 18: {
+    case Function::Cosecant: {
         const long double s = Sine(x, unit);
         return nearZero(s) ? std::nullopt : std::optional(CheckedResult(1.0L / s));
     }
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
-int FunctionNumber(std::string_view name)
+std::optional<Function> FunctionNamed(std::string_view name)
 {
-    for (size_t index = 0; index < kFunctionNames.size(); ++index)
-        if (kFunctionNames[index] == name)
-            return static_cast<int>(index) + 1;
-    return 0;
+    for (const NamedFunction& named : kFunctions)
+        if (named.name == name)
+            return named.function;
+    return std::nullopt;
 }
 
 void ApplyFunctions(std::string& text, const EvaluationContext& context)
 {
-    for (size_t index = 0; index < kFunctionNames.size(); ++index) {
-        const std::string_view name = kFunctionNames[index];
+    for (const auto& [name, function] : kFunctions) {
         for (size_t found = text.find(name); found != std::string::npos;
              found = text.find(name, found)) {
             const size_t nameEnd = found + name.size();
@@ -198,8 +220,8 @@ void ApplyFunctions(std::string& text, const EvaluationContext& context)
                 found = nameEnd;  // "sin(1)2": an operator is missing, and stays missing
                 continue;
             }
-            const auto result = ComputeFunction(static_cast<int>(index) + 1,
-                                                CheckedResult(static_cast<double>(x)), context);
+            const auto result =
+                ComputeFunction(function, CheckedResult(static_cast<double>(x)), context);
             if (!result)
                 break;  // not defined here: the rest of this function waits
             found = ReplaceByValue(text, found, callEnd, CheckedResult(*result));

@@ -9,14 +9,21 @@
 
 namespace qel {
 
-// The value of function `number` (1 "arcsin" .. 18 "cosec") at x; nothing where the function is
-// not defined (arcsin(2), tg(90) in degrees). Angles are in the context's unit; tg and ctg take
-// "near zero" from the accuracy. Throws FloatingPointFault for ln(0), cosec(0) and the like.
-std::optional<long double> ComputeFunction(int number, long double x,
+// The functions of an expression, each of one argument.
+enum class Function {
+    Arcsin, Arccos, Arctg, Arcctg, Sine, Cosine, Tangent, Cotangent, HyperbolicSine,
+    HyperbolicCosine, HyperbolicTangent, HyperbolicCotangent, DecimalLog, NaturalLog, Exp,
+    Abs, Secant, Cosecant,
+};
+
+// The value of a function at x; nothing where the function is not defined (arcsin(2), tg(90)
+// in degrees). Angles are in the context's unit; tg and ctg take "near zero" from the
+// accuracy. Throws FloatingPointFault for ln(0), cosec(0) and the like.
+std::optional<long double> ComputeFunction(Function function, long double x,
                                            const EvaluationContext& context);
 
-// The number of the function with this name (1 "arcsin" .. 18 "cosec"), 0 for any other text.
-int FunctionNumber(std::string_view name);
+// The function written with this name ("arcsin", "tg", "cosec"), or nothing.
+std::optional<Function> FunctionNamed(std::string_view name);
 
 // The function step of a pass: for each function in table order, every call whose argument
 // is a plain number is replaced by its result.

@@ -22,19 +22,20 @@ CheckedReal Pow(CheckedReal base, CheckedReal exponent) {
 
 namespace {
 
-// The evaluator's function 5 or 6: the argument is taken at double precision, as a function call
+// The evaluator's sine or cosine: the argument is taken at double precision, as a function call
 // in an expression takes it.
-CheckedReal EvaluatorFunction(int number, CheckedReal x, const EvaluationContext& context) {
-    return *ComputeFunction(number, CheckedResult(static_cast<double>(x.value())), context);
+CheckedReal EvaluatorFunction(Function function, CheckedReal x, const EvaluationContext& context) {
+    return *ComputeFunction(function, CheckedResult(static_cast<double>(x.value())), context);
 }
-
-constexpr int kSine = 5;
-constexpr int kCosine = 6;
 
 }  // namespace
 
-CheckedReal Inputs::Sin(CheckedReal angle) const { return EvaluatorFunction(kSine, angle, *context); }
-CheckedReal Inputs::Cos(CheckedReal angle) const { return EvaluatorFunction(kCosine, angle, *context); }
+CheckedReal Inputs::Sin(CheckedReal angle) const {
+    return EvaluatorFunction(Function::Sine, angle, *context);
+}
+CheckedReal Inputs::Cos(CheckedReal angle) const {
+    return EvaluatorFunction(Function::Cosine, angle, *context);
+}
 
 }  // namespace data
 
