@@ -14,6 +14,7 @@
 #include "engine/input_line.h"
 #include "engine/topic_tree.h"
 #include "lists/memory_model.h"
+#include "textfiles/text_strings.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -84,7 +85,7 @@ void TFormFace::BBtnVichislClick() {
         status_->clearMessage();  // a reason left from an earlier line no longer applies
     }
 
-    const QString separator = QString::fromLatin1(kEntrySeparator);
+    const QString separator = QString::fromLatin1(qel::textfiles::kEntrySeparator);
     if (!history().contains(entered)) {
         memory_.addEntry((entered + separator + shown + separator + note).toStdString(), 0);
     } else if (const int row = memory_.findExpression(text); row > 0) {

@@ -45,7 +45,6 @@ class TFormFace : public QMainWindow, public qel::settings::SettingsTarget {
     Q_OBJECT
 
 public:
-    static constexpr const char* kEntrySeparator = "//!";
 
     // The start folder is the current directory at this moment; the program folder is the
     // folder of the running executable (pictures and the libraries are found there). Reads

@@ -5,8 +5,8 @@
 #include "lists/list_computation.h"
 #include "lists/list_file.h"
 #include "lists/print_layout.h"
-#include "lists/text_pieces.h"
-#include "settings/text_file_codec.h"
+#include "textfiles/text_strings.h"
+#include "textfiles/file_io.h"
 
 #include <algorithm>
 #include <ostream>
@@ -37,7 +37,7 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
         for (int r = 1; r <= list.rowCount(); ++r)
             if (ComputeRowInRun(list, r, evaluate) == RowOutcome::Failed) {
                 err << "error: cannot evaluate row " << r << ": "
-                    << TrimBlanks(list.row(r).expression) << '\n';
+                    << textfiles::trimBlanks(list.row(r).expression) << '\n';
                 status = kExitCannotEvaluate;
             }
     } catch (const FloatingPointFault& fault) {
@@ -46,11 +46,11 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
         status = std::max(status, kExitFloatingPointFault);
     }
     for (int r = 1; r <= list.rowCount(); ++r)
-        out << r << ". " << TrimBlanks(list.row(r).expression) << " = "
-            << TrimBlanks(list.row(r).result) << '\n';
+        out << r << ". " << textfiles::trimBlanks(list.row(r).expression) << " = "
+            << textfiles::trimBlanks(list.row(r).result) << '\n';
 
     if (!invocation.layoutFile.empty()) {
-        const settings::FileResult written = settings::writeTextFile(
+        const textfiles::FileResult written = textfiles::writeTextFile(
             invocation.layoutFile, PrintLayoutText(list, invocation.layoutFile));
         if (!written) {
             err << "qelc: " << written.error << '\n';

@@ -1,4 +1,5 @@
 #include "engine/arithmetic_steps.h"
+#include "textfiles/text_strings.h"
 
 #include <cmath>
 #include <optional>
@@ -54,7 +55,7 @@ long double Operate(char op, long double left, long double right)
 
 void FreeParentheses(std::string& text)
 {
-    const std::string_view whole = TrimSpaces(text);
+    const std::string_view whole = textfiles::trimBlanks(text);
     const size_t wholeBegin = static_cast<size_t>(whole.data() - text.data());
     for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
         if (!OpensFreeablePair(text, open))

@@ -1,4 +1,5 @@
 #include "engine/evaluator.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <string>
@@ -69,7 +70,7 @@ void MakePass(std::string& text, const EvaluationContext& context)
     ComputeAreaAndDiameter(text);
     PerformBinaryOperation(text);
     ApplyFunctions(text, context);
-    const std::string_view trimmed = TrimSpaces(text);
+    const std::string_view trimmed = textfiles::trimBlanks(text);
     text.erase(static_cast<size_t>(trimmed.data() - text.data()) + trimmed.size());
     text.erase(0, static_cast<size_t>(trimmed.data() - text.data()));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/function_step.h"
 #include "engine/number_text.h"
+#include "textfiles/text_strings.h"
 #include "engine/result_format.h"
 
 namespace qel {
@@ -339,7 +340,7 @@ EvaluationFailure DiagnoseFailure(Reduction how, std::string_view leftover,
     EvaluationFailure failure;
     switch (how) {
     case Reduction::Rejected:
-        failure.reason = TrimSpaces(leftover).empty() ? FailureReason::EmptyText
+        failure.reason = textfiles::trimBlanks(leftover).empty() ? FailureReason::EmptyText
                                                       : FailureReason::UnpairedParentheses;
         return failure;
     case Reduction::TooLong: failure.reason = FailureReason::TooLong; return failure;

@@ -1,4 +1,5 @@
 #include "engine/function_step.h"
+#include "textfiles/text_strings.h"
 
 #include <array>
 #include <cmath>
@@ -210,7 +211,7 @@ void ApplyFunctions(std::string& text, const EvaluationContext& context)
                 argument = std::string_view(text).substr(nameEnd + 1, argumentEnd - nameEnd - 1);
                 callEnd = closed ? argumentEnd + 1 : argumentEnd;
             }
-            argument = TrimSpaces(argument);
+            argument = textfiles::trimBlanks(argument);
             long double x = 0.0L;
             if (argument.empty() || !ReadPlainNumber(argument, x)) {
                 found = nameEnd;  // this occurrence waits; the next one may be ready

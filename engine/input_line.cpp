@@ -2,6 +2,7 @@
 
 #include "engine/failure_diagnosis.h"
 #include "engine/number_text.h"
+#include "textfiles/text_strings.h"
 #include "engine/ready_calculations.h"
 #include "engine/result_format.h"
 #include "engine/time_addition.h"
@@ -52,7 +53,7 @@ LineResult EvaluateInputLine(std::string_view line, const EvaluationContext& con
         result.route = LineRoute::TimeAddition;
         std::string timeText;
         if (AddTimeValues(line, context.calculationCode, timeText))
-            result.shown = TrimSpaces(timeText);
+            result.shown = textfiles::trimBlanks(timeText);
         else
             result.failure = Failure(FailureReason::MalformedTime);
         return result;

@@ -1,24 +1,9 @@
 #include "engine/myserv.h"
+#include "textfiles/text_strings.h"
 
 #include <cmath>
 
 namespace qel {
-
-namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 std::string ChangeFileExtension(std::string_view fileName, std::string_view extension)
 {
@@ -36,7 +21,7 @@ std::string ChangeFileExtension(std::string_view fileName, std::string_view exte
     const size_t folderEnd = fileName.rfind('/');
     const size_t dot = fileName.rfind('.');
     if (dot != std::string_view::npos && (folderEnd == std::string_view::npos || dot > folderEnd)) {
-        if (EqualIgnoringCase(fileName.substr(dot + 1), extension))
+        if (textfiles::sameCaseless(fileName.substr(dot + 1), extension))
             return std::string(fileName);
         return std::string(fileName.substr(0, dot + 1)) + std::string(extension);
     }

@@ -1,4 +1,5 @@
 #include "engine/number_text.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +19,6 @@ constexpr long double kPowersOfTen[kExactPowers + 1] = {
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Significant decimal digits of a positive finite value, rounded to `count` (2..18) digits,
 // and the decimal exponent of the first one.
@@ -96,25 +96,6 @@ size_t WriteExponentForm(char* out, long double value, int width)
 }
 
 }  // namespace
-
-std::string_view TrimLeft(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimRight(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view TrimSpaces(std::string_view text)
-{
-    return TrimRight(TrimLeft(text));
-}
 
 bool ReadPlainNumber(std::string_view text, long double& value)
 {
@@ -208,16 +189,6 @@ bool IsPlainNumber(std::string_view text)
 {
     long double ignored;
     return ReadPlainNumber(text, ignored);
-}
-
-bool ReadDecimalInteger(std::string_view text, int& value)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
-        return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 std::string ExponentForm(long double value, int width)

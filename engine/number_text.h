@@ -16,9 +16,6 @@ namespace qel {
 bool ReadPlainNumber(std::string_view text, long double& value);
 bool IsPlainNumber(std::string_view text);
 
-// A decimal integer: an optional "+" or "-" and digits, within the range of int.
-bool ReadDecimalInteger(std::string_view text, int& value);
-
 // Exponent form of width W: sign character (" " or "-"), one digit, ".", D-1 digits, "E", the
 // exponent's sign and four exponent digits, D = W-8 kept within 2..18; padded with spaces on
 // the left up to W.
@@ -35,10 +32,5 @@ size_t WriteNumberText(char* out, long double value);
 // that many decimals; digits beyond the 18th significant one are written as 0. Values of
 // 1E36 and more in absolute value come out in exponent form of width decimals+9.
 std::string FixedForm(long double value, int decimals);
-
-// Leading and trailing spaces (and control characters) removed.
-std::string_view TrimSpaces(std::string_view text);
-std::string_view TrimLeft(std::string_view text);
-std::string_view TrimRight(std::string_view text);
 
 }  // namespace qel

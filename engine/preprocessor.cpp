@@ -1,4 +1,5 @@
 #include "engine/preprocessor.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,7 @@ void SubstituteName(std::string& text, std::string_view name, std::string_view v
 
 bool IsNegativeNumber(std::string_view value)
 {
-    value = TrimSpaces(value);
+    value = textfiles::trimBlanks(value);
     return !value.empty() && value.front() == '-' && IsPlainNumber(value);
 }
 
@@ -103,7 +104,7 @@ void ComputeCircleFunction(std::string& text, char letter)
             continue;
         }
         const std::string_view argument =
-            TrimSpaces(std::string_view(text).substr(argumentBegin, argumentEnd - argumentBegin));
+            textfiles::trimBlanks(std::string_view(text).substr(argumentBegin, argumentEnd - argumentBegin));
         long double value = 0.0L;
         if (argument.empty() || !ReadPlainNumber(argument, value)) {
             ++found;
@@ -127,7 +128,7 @@ Preparation PrepareExpression(std::string_view text, std::string& prepared, long
 {
     if (const size_t comment = text.find("//"); comment != std::string_view::npos)
         text = text.substr(0, comment);
-    text = TrimSpaces(text);
+    text = textfiles::trimBlanks(text);
     prepared.assign(text);
     if (text.empty() || !ParenthesesPairUp(text))
         return Preparation::Rejected;

@@ -1,4 +1,5 @@
 #include "engine/ready_calculations.h"
+#include "textfiles/text_strings.h"
 
 #include <string>
 
@@ -95,7 +96,7 @@ std::optional<EvaluationFailure> ReadValues(std::string_view text, const Evaluat
             return Failure(FailureReason::UnpairedBrackets);
         }
         std::string piece = rest.substr(0, close);
-        rest = std::string(TrimSpaces(std::string_view(rest).substr(close + 1)));
+        rest = std::string(textfiles::trimBlanks(std::string_view(rest).substr(close + 1)));
         if (const auto bracket = piece.find('['); bracket != std::string::npos) piece.erase(bracket, 1);
         long double value = 0.0L;
         if (auto failure = EvaluateWithReason(piece, context, value)) {
@@ -115,7 +116,7 @@ std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
                                                          long double& value) {
     const data::ReadyFormula* formula = FormulaOf(context.calculationCode);
     if (formula == nullptr) return Failure(FailureReason::NoCalculationChosen);
-    if (TrimSpaces(text).empty()) return Failure(FailureReason::EmptyText);
+    if (textfiles::trimBlanks(text).empty()) return Failure(FailureReason::EmptyText);
     const auto taken = ValueCountOf(context.calculationCode);
     const int given = CountValues(text);
     const auto wrongCount = [&] {

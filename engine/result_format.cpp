@@ -1,4 +1,5 @@
 #include "engine/result_format.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::string FormatResult(int mode, unsigned char accuracy, long double value)
     if (Contains(text, 'E') || (value != 0.0L && ReadPlainNumber(text, shown) && shown == 0.0L))
         text = ExponentForm(value, width);
     if (Contains(text, '.') && !Contains(text, 'E') && !Contains(text, 'e')) {
-        text.erase(TrimRight(text).size());
+        text.erase(textfiles::trimRight(text).size());
         while (!text.empty() && text.back() == '0')
             text.pop_back();
         if (!text.empty() && text.back() == '.')
@@ -36,7 +37,7 @@ std::string TidyNumberText(std::string_view text)
 {
     if (text.empty() || Contains(text, 'E'))
         return std::string(text);
-    std::string tidy(TrimSpaces(text));
+    std::string tidy(textfiles::trimBlanks(text));
     if (Contains(tidy, '.')) {
         size_t leading = 0;
         while (leading < tidy.size() && tidy[leading] == '0' && tidy.find('.', leading) != leading + 1)
@@ -58,7 +59,7 @@ std::string FormatForDisplay(long double value, const EvaluationContext& context
     const int mode = context.onlyFixedPoint ? 0 : 1;
     // The options dialog keeps the accuracy within 1..16.
     const auto accuracy = static_cast<unsigned char>(std::clamp(context.accuracy, 1, 16));
-    return std::string(TrimSpaces(TidyNumberText(FormatResult(mode, accuracy, value))));
+    return std::string(textfiles::trimBlanks(TidyNumberText(FormatResult(mode, accuracy, value))));
 }
 
 }  // namespace qel

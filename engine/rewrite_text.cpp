@@ -1,4 +1,5 @@
 #include "engine/rewrite_text.h"
+#include "textfiles/text_strings.h"
 
 #include "engine/number_text.h"
 
@@ -71,7 +72,7 @@ bool OperandValue(std::string_view text, size_t begin, size_t end, long double& 
         operand.remove_prefix(1);
     while (!operand.empty() && operand.back() == ')')
         operand.remove_suffix(1);
-    operand = TrimSpaces(operand);
+    operand = textfiles::trimBlanks(operand);
     return !operand.empty() && ReadPlainNumber(operand, value);
 }
 
@@ -92,7 +93,7 @@ std::optional<EnclosedNumber> NumberInParentheses(std::string_view text, size_t 
     const size_t close = NumberCharactersEnd(text, open + 1);
     if (At(text, close) != ')')
         return std::nullopt;
-    const std::string_view inside = TrimSpaces(text.substr(open + 1, close - open - 1));
+    const std::string_view inside = textfiles::trimBlanks(text.substr(open + 1, close - open - 1));
     EnclosedNumber number;
     if (inside.empty() || !ReadPlainNumber(inside, number.value))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "engine/time_addition.h"
+#include "textfiles/text_strings.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -24,7 +25,7 @@ std::optional<ClockTime> TakeValue(std::string_view& text)
 {
     const size_t end = text.find(']');
     std::string compact;
-    for (char c : TrimSpaces(text.substr(0, end == std::string_view::npos ? end : end + 1)))
+    for (char c : textfiles::trimBlanks(text.substr(0, end == std::string_view::npos ? end : end + 1)))
         if (c != ' ')
             compact += c;
     const size_t open = compact.find('[');
@@ -37,20 +38,22 @@ std::optional<ClockTime> TakeValue(std::string_view& text)
     if (secondColon == std::string::npos || secondColon > close)
         return std::nullopt;
     const std::string_view view(compact);
-    int parts[3];
-    if (!ReadDecimalInteger(view.substr(open + 1, firstColon - open - 1), parts[0]) ||
-        !ReadDecimalInteger(view.substr(firstColon + 1, secondColon - firstColon - 1), parts[1]) ||
-        !ReadDecimalInteger(view.substr(secondColon + 1, close - secondColon - 1), parts[2]))
+    const auto hours = textfiles::parseDecimal<int>(view.substr(open + 1, firstColon - open - 1));
+    const auto minutes =
+        textfiles::parseDecimal<int>(view.substr(firstColon + 1, secondColon - firstColon - 1));
+    const auto seconds =
+        textfiles::parseDecimal<int>(view.substr(secondColon + 1, close - secondColon - 1));
+    if (!hours || !minutes || !seconds)
         return std::nullopt;
-    text = TrimSpaces(text.substr(end + 1));
-    return ClockTime{parts[0], parts[1], parts[2]};
+    text = textfiles::trimBlanks(text.substr(end + 1));
+    return ClockTime{*hours, *minutes, *seconds};
 }
 
 // Every value of the text; nothing when one cannot be read.
 std::optional<std::vector<ClockTime>> TakeAllValues(std::string_view text)
 {
     std::vector<ClockTime> values;
-    while (!TrimSpaces(text).empty()) {
+    while (!textfiles::trimBlanks(text).empty()) {
         const auto value = TakeValue(text);
         if (!value)
             return std::nullopt;
@@ -154,7 +157,7 @@ bool AddTimeValues(std::string_view text, int calculationCode, std::string& time
         if (close == std::string_view::npos)
             return false;
         rest.append(text.substr(from, minus - from));
-        if (TrimSpaces(rest).empty())
+        if (textfiles::trimBlanks(rest).empty())
             rest.clear();
         subtrahends += ' ';
         if (!rest.empty()) {
@@ -170,11 +173,11 @@ bool AddTimeValues(std::string_view text, int calculationCode, std::string& time
     } else {
         // A malformed value among the positive ones fails the whole line.
         const std::string sum =
-            TrimSpaces(rest).empty() ? std::string("[00:00:00]") : SumOfValues(rest);
+            textfiles::trimBlanks(rest).empty() ? std::string("[00:00:00]") : SumOfValues(rest);
         if (sum.empty())
             return false;
         std::erase(subtrahends, '-');
-        timeText = DifferenceOfValues(sum + " " + std::string(TrimSpaces(subtrahends)));
+        timeText = DifferenceOfValues(sum + " " + std::string(textfiles::trimBlanks(subtrahends)));
     }
     return !timeText.empty();
 }

@@ -2,7 +2,8 @@
 // bytes, and the data is written back to text in the program's file encoding.
 
 #include "fuzz/scratch_file.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/text_codec.h"
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
 
@@ -12,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qel::settings::readUserSettingsFile(path);
     qel::settings::storedEntryCount(path);
 
-    qel::settings::IniFile ini;
+    qel::textfiles::IniFile ini;
     ini.load(path);
-    qel::settings::IniFile written;
+    qel::textfiles::IniFile written;
     written.parse(ini.text());
     qel::settings::writeUserSettings(written, qel::settings::readUserSettings(ini).values);
     qel::settings::writeProgramSettings(written, qel::settings::readProgramSettings(ini));
-    qel::settings::encodeFileText(written.text());
+    qel::textfiles::encodeFileText(written.text());
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "lists/column_widths.h"
 
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 #include <limits>
 
@@ -27,7 +27,7 @@ std::vector<int> ReadColumnWidths(std::string_view text, std::span<const int> fa
             token = text.substr(0, blank + 1);
             text.remove_prefix(blank + 1);
         }
-        const auto value = ParseInteger(TrimBlanks(token));
+        const auto value = textfiles::parseDecimal<long long>(textfiles::trimBlanks(token));
         // A width must fit a grid column; anything else is as good as no number.
         if (value && *value >= 0 && *value <= std::numeric_limits<int>::max())
             widths[column] = static_cast<int>(*value);

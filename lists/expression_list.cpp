@@ -1,7 +1,7 @@
 #include "lists/expression_list.h"
 
 #include "lists/row_references.h"
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,10 +10,10 @@
 namespace qel::lists {
 
 bool ListRow::isBlank() const {
-    return IsBlank(expression) && IsBlank(result) && IsBlank(mark) && IsBlank(note);
+    return textfiles::isBlank(expression) && textfiles::isBlank(result) && textfiles::isBlank(mark) && textfiles::isBlank(note);
 }
 
-bool ListRow::switchedOff() const { return !IsBlank(mark); }
+bool ListRow::switchedOff() const { return !textfiles::isBlank(mark); }
 
 const ListRow& ExpressionList::row(int r) const {
     if (r < 1 || r > rowCount()) throw std::out_of_range("list row " + std::to_string(r));

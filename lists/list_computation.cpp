@@ -1,7 +1,7 @@
 #include "lists/list_computation.h"
 
 #include "lists/row_references.h"
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::lists {
 
@@ -27,7 +27,7 @@ RowOutcome Evaluate(ExpressionList& list, int r, const std::string& text,
 
 RowOutcome ComputeRowInRun(ExpressionList& list, int r, const RowEvaluator& evaluate) {
     const ListRow& row = list.row(r);
-    if (row.switchedOff() || IsBlank(row.expression)) return RowOutcome::Skipped;
+    if (row.switchedOff() || textfiles::isBlank(row.expression)) return RowOutcome::Skipped;
     const std::string text = SubstitutedExpression(list, r);
     if (text.find_first_of("[]") != std::string::npos) {
         list.setCell(r, ListColumn::Result, {});
@@ -37,7 +37,7 @@ RowOutcome ComputeRowInRun(ExpressionList& list, int r, const RowEvaluator& eval
 }
 
 RowOutcome ComputeSingleRow(ExpressionList& list, int r, const RowEvaluator& evaluate) {
-    if (IsBlank(list.row(r).expression)) return RowOutcome::Skipped;
+    if (textfiles::isBlank(list.row(r).expression)) return RowOutcome::Skipped;
     return Evaluate(list, r, SubstitutedExpression(list, r), evaluate);
 }
 

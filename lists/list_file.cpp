@@ -1,8 +1,8 @@
 #include "lists/list_file.h"
 
-#include "lists/text_pieces.h"
-#include "settings/ini_file.h"
-#include "settings/program_settings.h"
+#include "textfiles/text_strings.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/program_mark.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,10 +14,10 @@ constexpr const char* kRowKeyPrefix = "str-";
 }  // namespace
 
 std::string ListRowText(const ListRow& row) {
-    std::string text(TrimBlanks(row.expression));
+    std::string text(textfiles::trimBlanks(row.expression));
     for (const std::string* part : {&row.result, &row.mark, &row.note}) {
-        text += kEntrySeparator;
-        text += TrimBlanks(*part);
+        text += textfiles::kEntrySeparator;
+        text += textfiles::trimBlanks(*part);
     }
     return text;
 }
@@ -25,9 +25,9 @@ std::string ListRowText(const ListRow& row) {
 ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return ListFileStatus::Missing;
-    settings::IniFile ini;
+    textfiles::IniFile ini;
     if (!ini.load(path)) return ListFileStatus::Missing;
-    if (!settings::hasProgramMark(ini)) return ListFileStatus::NotAListFile;
+    if (!textfiles::hasProgramMark(ini)) return ListFileStatus::NotAListFile;
     contents.columnWidths = ini.readString("Design", "ColWidths");
     // A count the file's lines cannot fill is a damaged or hostile file: two thousand
     // million must not make two thousand million rows. (Counting lines stays linear for long
@@ -52,10 +52,10 @@ int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts
         std::string_view rest = rowTexts[k - 1];
         ListRow row;
         for (std::string* part : {&row.expression, &row.result, &row.mark}) {
-            const std::size_t separator = rest.find(kEntrySeparator);
+            const std::size_t separator = rest.find(textfiles::kEntrySeparator);
             if (separator == std::string_view::npos) break;
             *part = std::string(rest.substr(0, separator));
-            rest.remove_prefix(separator + kEntrySeparator.size());
+            rest.remove_prefix(separator + textfiles::kEntrySeparator.size());
             if (part == &row.mark) row.note = std::string(rest);
         }
         list.setRow(offset + k, std::move(row));
@@ -63,14 +63,14 @@ int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts
     return count;
 }
 
-settings::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
+textfiles::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
                                    std::string_view columnWidths) {
-    settings::IniFile ini;
-    if (settings::FileResult loaded = ini.loadForUpdate(path); !loaded)
+    textfiles::IniFile ini;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
         return loaded;
     ini.eraseSection("Program");
     ini.eraseSection("Design");
-    settings::writeProgramMark(ini);
+    textfiles::writeProgramMark(ini);
     ini.writeString("Design", "ColWidths", columnWidths);
     ini.eraseSection("Strings");
     ini.writeInteger("Strings", "CountStrings", list.rowCount());

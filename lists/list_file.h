@@ -4,7 +4,7 @@
 // Written atomically in the program's file encoding; sections other than the list's stay.
 
 #include "lists/expression_list.h"
-#include "settings/text_file_codec.h"
+#include "textfiles/file_io.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents)
 int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts, bool adding);
 
 // Writes the list with its column widths text to `path`.
-settings::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
+textfiles::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
                                    std::string_view columnWidths);
 
 }  // namespace qel::lists

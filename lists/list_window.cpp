@@ -2,7 +2,6 @@
 
 #include "engine/floating_point.h"
 #include "lists/column_widths.h"
-#include "lists/text_pieces.h"
 #include "lists/widget_pieces.h"
 #include "reports/report_commands.h"
 #include "ui/prompts.h"

@@ -54,7 +54,7 @@ QString TFormVirStrings::askListFileName(bool forSaving) {
 }
 
 bool TFormVirStrings::writeListFile() {
-    const settings::FileResult written =
+    const textfiles::FileResult written =
         WriteListFile(listFile_.toStdString(), list_, columnWidthsText().toStdString());
     StrGridVir->setFocus();
     if (!written) {

@@ -1,7 +1,7 @@
 #include "lists/memory_model.h"
 
 #include "lists/column_widths.h"
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,31 +9,31 @@
 
 namespace qel::lists {
 
-bool MemoryRow::isBlank() const { return IsBlank(expression) && IsBlank(result) && IsBlank(note); }
+bool MemoryRow::isBlank() const { return textfiles::isBlank(expression) && textfiles::isBlank(result) && textfiles::isBlank(note); }
 
 MemoryRow SplitMemoryEntry(std::string_view entryText) {
     MemoryRow row;
-    const std::size_t first = entryText.find(kEntrySeparator);
+    const std::size_t first = entryText.find(textfiles::kEntrySeparator);
     if (first == std::string_view::npos) {
         row.expression = std::string(entryText);
         return row;
     }
     row.expression = std::string(entryText.substr(0, first));
-    const std::string_view rest = entryText.substr(first + kEntrySeparator.size());
-    const std::size_t second = rest.find(kEntrySeparator);
+    const std::string_view rest = entryText.substr(first + textfiles::kEntrySeparator.size());
+    const std::size_t second = rest.find(textfiles::kEntrySeparator);
     if (second != std::string_view::npos) {
-        row.result = std::string(TrimBlanks(rest.substr(0, second)));
-        row.note = std::string(TrimBlanks(rest.substr(second + kEntrySeparator.size())));
+        row.result = std::string(textfiles::trimBlanks(rest.substr(0, second)));
+        row.note = std::string(textfiles::trimBlanks(rest.substr(second + textfiles::kEntrySeparator.size())));
     }
     return row;
 }
 
 std::string JoinMemoryEntry(const MemoryRow& row) {
-    std::string text(TrimBlanks(row.expression));
-    text += kEntrySeparator;
-    text += TrimBlanks(row.result);
-    text += kEntrySeparator;
-    text += TrimBlanks(row.note);
+    std::string text(textfiles::trimBlanks(row.expression));
+    text += textfiles::kEntrySeparator;
+    text += textfiles::trimBlanks(row.result);
+    text += textfiles::kEntrySeparator;
+    text += textfiles::trimBlanks(row.note);
     return text;
 }
 
@@ -44,7 +44,7 @@ std::string InsertIntoLine(const std::string& line, const std::string& value,
         case MemoryInsertMode::AtEnd: return line.empty() ? value : line + "+" + value;
         case MemoryInsertMode::AtCursor: {
             std::string out = line;
-            out.insert(Utf8Offset(line, static_cast<std::size_t>(std::max(insertionPoint, 1) - 1)), value);
+            out.insert(textfiles::utf8Offset(line, static_cast<std::size_t>(std::max(insertionPoint, 1) - 1)), value);
             return out;
         }
         case MemoryInsertMode::Replace:

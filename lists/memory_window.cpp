@@ -1,6 +1,6 @@
 #include "lists/memory_window.h"
 
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 #include "lists/widget_pieces.h"
 #include "reports/report_commands.h"
 #include "ui/prompts.h"
@@ -273,7 +273,7 @@ void TFormMem::BBtnAddCalcClick() {
     const int row = selectedRow();
     const MemoryRow& memoryRow = model_.row(row);
     const bool result = column == 2;
-    const std::string value(TrimBlanks(result ? memoryRow.result : memoryRow.expression));
+    const std::string value(textfiles::trimBlanks(result ? memoryRow.result : memoryRow.expression));
     if (value.empty()) return;
     insertIntoInputLine(value);
     prompts_.message(this, ui::MessageKind::Information,
@@ -288,7 +288,7 @@ void TFormMem::BBtnExitMemClick() {
     if (!rebuildHistory_) return;
     QStringList expressions;
     for (const MemoryRow& row : model_.rows())
-        if (!IsBlank(row.expression)) expressions << FromUtf8(row.expression);
+        if (!textfiles::isBlank(row.expression)) expressions << FromUtf8(row.expression);
     rebuildHistory_(expressions);
 }
 

@@ -1,6 +1,7 @@
 #include "lists/print_layout.h"
 
-#include "lists/text_pieces.h"
+#include "textfiles/text_codec.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::lists {
 
@@ -54,7 +55,7 @@ private:
     // there are consumed; a word longer than the column is still cut.
     void column(std::string_view& rest, std::size_t width, bool atWords = false) {
         text_ += '|';
-        std::size_t cut = Utf8Offset(rest, width);
+        std::size_t cut = textfiles::utf8Offset(rest, width);
         std::size_t next = cut;
         if (atWords && cut < rest.size() && rest[cut] != ' ') {
             const std::size_t blank = rest.substr(0, cut).find_last_of(' ');
@@ -62,15 +63,15 @@ private:
         }
         const std::string_view shown = rest.substr(0, cut);
         text_ += shown;
-        text_.append(width - Utf8Length(shown), ' ');
+        text_.append(width - textfiles::utf8Length(shown), ' ');
         rest.remove_prefix(next);
-        if (atWords) rest = TrimBlanks(rest);
+        if (atWords) rest = textfiles::trimBlanks(rest);
     }
 
     void tableLines(int number, const ListRow& row) {
-        std::string_view expression = TrimBlanks(row.expression);
-        std::string_view note = TrimBlanks(row.note);
-        const std::string_view result = TrimBlanks(row.result);
+        std::string_view expression = textfiles::trimBlanks(row.expression);
+        std::string_view note = textfiles::trimBlanks(row.note);
+        const std::string_view result = textfiles::trimBlanks(row.result);
         // A result holding "*" or "#" is not printed; any other stands on the first line only.
         bool resultLeft = result.find_first_of("*#") == std::string_view::npos;
         const std::string label = std::to_string(number) + ".";
@@ -85,8 +86,8 @@ private:
             column(expression, kExpressionWidth);
             text_ += '|';
             if (resultLeft) {
-                const std::string_view shown = result.substr(0, Utf8Offset(result, kResultWidth));
-                text_.append(kResultWidth - Utf8Length(shown), ' ');
+                const std::string_view shown = result.substr(0, textfiles::utf8Offset(result, kResultWidth));
+                text_.append(kResultWidth - textfiles::utf8Length(shown), ' ');
                 text_ += shown;
                 resultLeft = false;
             } else {
@@ -111,13 +112,13 @@ std::string PrintLayoutText(const ExpressionList& list, std::string_view layoutP
 }
 
 std::string PrintLayoutBytes(std::string_view layoutText, LayoutEncoding encoding) {
-    if (encoding == LayoutEncoding::Windows1251) return settings::encodeFileText(layoutText);
+    if (encoding == LayoutEncoding::Windows1251) return textfiles::encodeFileText(layoutText);
     return std::string(layoutText);
 }
 
-settings::FileResult WritePrintLayout(const std::string& path, const ExpressionList& list,
+textfiles::FileResult WritePrintLayout(const std::string& path, const ExpressionList& list,
                                       LayoutEncoding encoding) {
-    return settings::writeFileAtomically(path, PrintLayoutBytes(PrintLayoutText(list, path), encoding));
+    return textfiles::writeFileAtomically(path, PrintLayoutBytes(PrintLayoutText(list, path), encoding));
 }
 
 }  // namespace qel::lists

@@ -3,7 +3,7 @@
 // pages of 56 table lines, each page framed by a header naming the layout file and a footer.
 
 #include "lists/expression_list.h"
-#include "settings/text_file_codec.h"
+#include "textfiles/file_io.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +23,7 @@ enum class LayoutEncoding { Windows1251, Utf8 };
 std::string PrintLayoutBytes(std::string_view layoutText, LayoutEncoding encoding);
 
 // Lays the list out and writes it to `path` atomically.
-settings::FileResult WritePrintLayout(const std::string& path, const ExpressionList& list,
+textfiles::FileResult WritePrintLayout(const std::string& path, const ExpressionList& list,
                                       LayoutEncoding encoding);
 
 }  // namespace qel::lists

@@ -1,6 +1,6 @@
 #include "lists/row_references.h"
 
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::lists {
 
@@ -20,7 +20,7 @@ std::optional<Pair> NextPair(std::string_view text, std::size_t from) {
 }
 
 std::optional<long long> ReferenceIn(std::string_view text, Pair pair) {
-    return ParseInteger(TrimBlanks(text.substr(pair.open + 1, pair.close - pair.open - 1)));
+    return textfiles::parseDecimal<long long>(textfiles::trimBlanks(text.substr(pair.open + 1, pair.close - pair.open - 1)));
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ bool RefersTo(std::string_view expression, long long row) {
 }
 
 std::string RewriteReferences(std::string_view expression, const ReferenceRule& rule) {
-    const std::string_view text = TrimBlanks(expression);
+    const std::string_view text = textfiles::trimBlanks(expression);
     std::string out;
     out.reserve(text.size() + 4);
     std::size_t from = 0;
@@ -60,14 +60,14 @@ std::string RewriteReferences(std::string_view expression, const ReferenceRule& 
 std::string SubstituteReferences(
     std::string_view expression,
     const std::function<std::optional<std::string_view>(long long row)>& resultOf) {
-    const std::string_view text = TrimBlanks(expression);
+    const std::string_view text = textfiles::trimBlanks(expression);
     std::string out;
     out.reserve(text.size() + 16);
     std::size_t from = 0;
     while (const auto pair = NextPair(text, from)) {
         out.append(text.substr(from, pair->open - from));
         if (const auto n = ReferenceIn(text, *pair))
-            if (const auto result = resultOf(*n)) out.append(TrimBlanks(*result));
+            if (const auto result = resultOf(*n)) out.append(textfiles::trimBlanks(*result));
         from = pair->close + 1;
     }
     out.append(text.substr(from));

@@ -184,7 +184,7 @@ bool TFormEdIzm::ReadWriteSettings(char mode, int& page, int& table, int& col, i
         row = read.currentRow;
         return true;
     }
-    return fendra::WriteFendraSettings(path, {page, col, row, table});
+    return static_cast<bool>(fendra::WriteFendraSettings(path, {page, col, row, table}));
 }
 
 void TFormEdIzm::fcTreeCombo1Change() {

@@ -1,7 +1,7 @@
 #include "reports/calculation_sheet.h"
 
 #include "engine/calculation_units.h"
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::reports {
 
@@ -10,7 +10,7 @@ std::vector<std::string> BracketedValues(std::string_view input) {
     for (auto open = input.find('['); open != std::string_view::npos; open = input.find('[')) {
         const auto close = input.find(']', open);
         if (close == std::string_view::npos) break;
-        values.emplace_back(lists::TrimBlanks(input.substr(open + 1, close - open - 1)));
+        values.emplace_back(textfiles::trimBlanks(input.substr(open + 1, close - open - 1)));
         input.remove_prefix(close + 1);
     }
     return values;

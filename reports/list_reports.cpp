@@ -2,7 +2,7 @@
 
 #include "lists/expression_list.h"
 #include "lists/memory_model.h"
-#include "lists/text_pieces.h"
+#include "textfiles/text_strings.h"
 
 #include <filesystem>
 
@@ -10,7 +10,7 @@ namespace qel::reports {
 
 namespace {
 
-std::string Trimmed(std::string_view text) { return std::string(lists::TrimBlanks(text)); }
+std::string Trimmed(std::string_view text) { return std::string(textfiles::trimBlanks(text)); }
 std::string Label(int row) { return std::to_string(row) + "."; }
 
 }  // namespace

@@ -19,7 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/text_strings.h"
 #include "settings/settings_target.h"
 #include "settings/user_settings.h"
 #include "ui/prompts.h"
@@ -263,7 +264,7 @@ qel::EvaluationContext TFormOptions::evaluationContext() const {
 }
 
 std::optional<int> TFormOptions::precision() const {
-    return qel::settings::parseInteger(EditToch->text().toStdString());
+    return qel::textfiles::parseProfileInteger(EditToch->text().toStdString());
 }
 
 QString TFormOptions::precisionText() const { return EditToch->text(); }
@@ -401,7 +402,7 @@ void TFormOptions::BBtnExitOptClick() {
     const std::optional<int> value = precision();
     if (!value) {
         prompts_.message(this, MessageKind::Error, QString::fromStdString(
-            qel::settings::notAnIntegerMessage(EditToch->text().toStdString())));
+            qel::textfiles::notAnIntegerMessage(EditToch->text().toStdString())));
         return;
     }
     target_.setPrecisionCopy(*value);

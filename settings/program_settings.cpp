@@ -1,48 +1,22 @@
 #include "program_settings.h"
 
 #include "engine/number_text.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/program_mark.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::settings {
-namespace {
-
-// The first n characters of a UTF-8 text (characters, not bytes).
-std::string_view firstCharacters(std::string_view text, size_t n) {
-    size_t i = 0;
-    for (size_t count = 0; i < text.size() && count < n; ++count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            ++i;
-    }
-    return text.substr(0, i);
-}
-
-}  // namespace
-
-std::string programMark() {
-    return std::string("QEL (ver ") + kProgramVersion + ")";
-}
-
-bool hasProgramMark(const IniFile& ini) {
-    const std::string name(qel::TrimSpaces(ini.readString("Program", "Name")));
-    return firstCharacters(name, 3) == "QEL";
-}
-
-void writeProgramMark(IniFile& ini) {
-    ini.writeString("Program", "Name", programMark());
-}
-
-ProgramSettings readProgramSettings(const IniFile& ini) {
+ProgramSettings readProgramSettings(const textfiles::IniFile& ini) {
     ProgramSettings s;
     s.windowLeft = ini.readInteger("General", "MainFormLeft", -1);
     s.windowTop = ini.readInteger("General", "MainFormTop", -1);
     s.windowWidth = ini.readInteger("Window", "Width", 0);
     s.windowHeight = ini.readInteger("Window", "Height", 0);
     s.autoLoad = ini.readString("AutoLoad", "True", "0") == "1";
-    s.autoLoadFile = std::string(qel::TrimSpaces(ini.readString("AutoLoad", "FileName")));
+    s.autoLoadFile = std::string(textfiles::trimBlanks(ini.readString("AutoLoad", "FileName")));
     s.showMode = ini.readInteger("General", "ShowMode", 1);
     s.accuracy = std::to_string(
-        parseInteger(ini.readString("General", "Accuracy", "12")).value_or(12));
+        textfiles::parseProfileInteger(ini.readString("General", "Accuracy", "12")).value_or(12));
     const std::string radian = ini.readString("General", "Radian", "0");
     s.angleUnit = radian == "1"   ? AngleUnit::Degrees
                   : radian == "2" ? AngleUnit::Grads
@@ -67,22 +41,22 @@ ProgramSettings readProgramSettings(const IniFile& ini) {
 }
 
 ProgramSettingsFile readProgramSettingsFile(const std::string& path) {
-    IniFile ini;
+    textfiles::IniFile ini;
     if (!ini.load(path))
         return {ProgramFileState::Missing, {}};
-    if (!hasProgramMark(ini))
+    if (!textfiles::hasProgramMark(ini))
         return {ProgramFileState::NotOurs, {}};
     return {ProgramFileState::Read, readProgramSettings(ini)};
 }
 
-void writeProgramSettings(IniFile& ini, const ProgramSettings& s) {
-    writeProgramMark(ini);
+void writeProgramSettings(textfiles::IniFile& ini, const ProgramSettings& s) {
+    textfiles::writeProgramMark(ini);
     ini.writeInteger("General", "MainFormLeft", s.windowLeft);
     ini.writeInteger("General", "MainFormTop", s.windowTop);
     ini.writeInteger("Window", "Width", s.windowWidth);
     ini.writeInteger("Window", "Height", s.windowHeight);
     ini.writeString("AutoLoad", "True", s.autoLoad ? "1" : "0");
-    ini.writeString("AutoLoad", "FileName", qel::TrimSpaces(s.autoLoadFile));
+    ini.writeString("AutoLoad", "FileName", textfiles::trimBlanks(s.autoLoadFile));
     ini.writeInteger("General", "ShowMode", s.showMode);
     ini.writeString("General", "Accuracy", s.accuracy);
     ini.writeInteger("General", "Radian", static_cast<int>(s.angleUnit));
@@ -100,9 +74,9 @@ void writeProgramSettings(IniFile& ini, const ProgramSettings& s) {
     ini.writeString("General", "MicroCalcOpt", look.options);
 }
 
-FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings) {
-    IniFile ini;
-    if (FileResult loaded = ini.loadForUpdate(path); !loaded)
+textfiles::FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings) {
+    textfiles::IniFile ini;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
         return loaded;
     writeProgramSettings(ini, settings);
     return ini.save(path);

@@ -7,22 +7,15 @@
 #include <string_view>
 
 #include "engine/evaluation_context.h"
-#include "settings/text_file_codec.h"
+#include "textfiles/file_io.h"
+
+namespace qel::textfiles {
+class IniFile;
+}
 
 namespace qel::settings {
 
-class IniFile;
-
 inline constexpr const char* kProgramSettingsFileName = "Qel.ini";
-inline constexpr const char* kProgramVersion = "1.7.0.24";
-
-// The stamp every file of the program carries as Program/Name.
-std::string programMark();  // "QEL (ver 1.7.0.24)"
-// A file is the program's when the first three characters of its trimmed Program/Name are
-// "QEL", letter case counting.
-bool hasProgramMark(const IniFile& ini);
-// Writes the stamp.
-void writeProgramMark(IniFile& ini);
 
 // The look of the drop-down micro-calculator.
 struct MicroCalcLook {
@@ -62,12 +55,12 @@ struct ProgramSettingsFile {
     ProgramSettings values;
 };
 
-ProgramSettings readProgramSettings(const IniFile& ini);  // the file's Name already checked
+ProgramSettings readProgramSettings(const textfiles::IniFile& ini);  // the file's Name already checked
 ProgramSettingsFile readProgramSettingsFile(const std::string& path);
 
 // Writes the keys in their order over what the file holds; other keys and sections stay.
-void writeProgramSettings(IniFile& ini, const ProgramSettings& settings);
-FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings);
+void writeProgramSettings(textfiles::IniFile& ini, const ProgramSettings& settings);
+textfiles::FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings);
 
 // The show mode the main window starts in: the stored value v becomes v - 1 for 1..4, 4 for
 // 0 and 0 for anything else, and the start-up step then advances it once (1, 2, 3, 4, 0, 1).

@@ -178,7 +178,7 @@ bool SettingsFileCommands::writeProgramSettings() {
     settings.showMode = target_.showMode();
     settings.microCalc = target_.microCalcLook();
     options_.fillProgramSettings(settings);
-    const FileResult result =
+    const textfiles::FileResult result =
         writeProgramSettingsFile(programSettingsPath().toStdString(), settings);
     if (!result)
         error(fromUtf8(result.error));
@@ -227,7 +227,7 @@ UserSettings SettingsFileCommands::gatherUserSettings() const {
 bool SettingsFileCommands::writeCurrentFile() {
     if (currentFile_.isEmpty())
         return true;
-    const FileResult result =
+    const textfiles::FileResult result =
         writeUserSettingsFile(currentFile_.toStdString(), gatherUserSettings(), beforeRename_);
     if (!result) {
         error(fromUtf8(result.error));

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "settings/text_file_codec.h"
+#include "textfiles/file_io.h"
 #include "settings/user_settings.h"
 
 class TFormOptions;
@@ -57,7 +57,7 @@ public:
     UserSettings gatherUserSettings() const;
 
     // Test seam: called before the rename of every save of a user settings file.
-    void setBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
+    void setBeforeRenameHook(textfiles::BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
 
 private:
     // Reads the current file. `historyAnswer` is the clarification dialog's answer (1 replace,
@@ -77,7 +77,7 @@ private:
     qel::ui::Prompts& prompts_;
     QString startFolder_;
     QString currentFile_;
-    BeforeRenameHook beforeRename_;
+    textfiles::BeforeRenameHook beforeRename_;
 };
 
 }  // namespace qel::settings

@@ -1,4 +1,5 @@
 #include "user_constants.h"
+#include "textfiles/text_strings.h"
 
 #include "engine/number_text.h"
 #include "settings/physical_constants.h"
@@ -29,8 +30,8 @@ bool isAcceptedUserConstantName(std::string_view name) {
 
 UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& currentRow) {
     for (auto& row : rows) {
-        row.name = std::string(qel::TrimSpaces(row.name));
-        row.value = std::string(qel::TrimSpaces(row.value));
+        row.name = std::string(textfiles::trimBlanks(row.name));
+        row.value = std::string(textfiles::trimBlanks(row.value));
     }
     for (size_t i = 0; i < rows.size();) {
         if (!rows[i].name.empty() || !rows[i].value.empty()) {
@@ -87,7 +88,7 @@ std::string joinUserConstant(const UserConstantRow& row) {
 }
 
 UserConstantRow splitUserConstant(std::string_view text) {
-    const std::string_view trimmed = qel::TrimSpaces(text);
+    const std::string_view trimmed = textfiles::trimBlanks(text);
     if (trimmed.empty() || trimmed == "/")
         return {};
     const size_t slash = trimmed.find('/');

@@ -1,9 +1,11 @@
 #include "user_settings.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 
 #include "engine/number_text.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/program_mark.h"
 #include "settings/program_settings.h"
 
 namespace qel::settings {
@@ -14,7 +16,7 @@ constexpr const char* kOwnedSections[] = {"Program", "General", "Const", "UserCo
 
 // A count read from a file, bounded by the keys its section really holds: a hostile count of
 // two thousand million must not make two thousand million rows.
-int boundedCount(const IniFile& ini, const char* section, const char* key) {
+int boundedCount(const textfiles::IniFile& ini, const char* section, const char* key) {
     const int count = ini.readInteger(section, key, 0);
     const int keys = static_cast<int>(ini.keys(section).size());
     return std::clamp(count, 0, keys);
@@ -22,9 +24,9 @@ int boundedCount(const IniFile& ini, const char* section, const char* key) {
 
 }  // namespace
 
-UserSettingsRead readUserSettings(const IniFile& ini) {
+UserSettingsRead readUserSettings(const textfiles::IniFile& ini) {
     UserSettingsRead read;
-    if (!hasProgramMark(ini)) {
+    if (!textfiles::hasProgramMark(ini)) {
         read.outcome = UserSettingsRead::Outcome::NotOurs;
         return read;
     }
@@ -36,10 +38,10 @@ UserSettingsRead readUserSettings(const IniFile& ini) {
     if (radian == "0" || radian == "1" || radian == "2")
         s.angleUnit = static_cast<AngleUnit>(radian[0] - '0');
     const std::string maxCount = ini.readString("General", "MaxCountStrings", "255");
-    const std::optional<int> parsedMaxCount = parseInteger(maxCount);
+    const std::optional<int> parsedMaxCount = textfiles::parseProfileInteger(maxCount);
     if (!parsedMaxCount) {
         read.outcome = UserSettingsRead::Outcome::MaxCountNotInteger;
-        read.error = notAnIntegerMessage(maxCount);
+        read.error = textfiles::notAnIntegerMessage(maxCount);
         return read;
     }
     s.maxCountStrings = std::clamp(*parsedMaxCount, kMinRememberedExpressions,
@@ -57,12 +59,12 @@ UserSettingsRead readUserSettings(const IniFile& ini) {
     const int entryCount = boundedCount(ini, "UserStrings", "CountStrings");
     for (int k = 1; k <= entryCount; ++k)
         s.entries.emplace_back(
-            qel::TrimSpaces(ini.readString("UserStrings", "str-" + std::to_string(k))));
+            textfiles::trimBlanks(ini.readString("UserStrings", "str-" + std::to_string(k))));
     return read;
 }
 
 UserSettingsRead readUserSettingsFile(const std::string& path) {
-    IniFile ini;
+    textfiles::IniFile ini;
     if (!ini.load(path)) {
         UserSettingsRead read;
         read.outcome = UserSettingsRead::Outcome::Missing;
@@ -72,16 +74,16 @@ UserSettingsRead readUserSettingsFile(const std::string& path) {
 }
 
 int storedEntryCount(const std::string& path) {
-    IniFile ini;
-    if (!ini.load(path) || !hasProgramMark(ini))
+    textfiles::IniFile ini;
+    if (!ini.load(path) || !textfiles::hasProgramMark(ini))
         return 0;
     return ini.readInteger("UserStrings", "CountStrings", 0);
 }
 
-void writeUserSettings(IniFile& ini, const UserSettings& s) {
+void writeUserSettings(textfiles::IniFile& ini, const UserSettings& s) {
     for (const char* section : kOwnedSections)
         ini.eraseSection(section);
-    writeProgramMark(ini);
+    textfiles::writeProgramMark(ini);
     ini.writeInteger("General", "MainFormLeft", s.windowLeft);
     ini.writeInteger("General", "MainFormTop", s.windowTop);
     ini.writeString("General", "Accuracy", s.accuracy);
@@ -103,17 +105,17 @@ void writeUserSettings(IniFile& ini, const UserSettings& s) {
         ini.writeString("UserStrings", "str-" + std::to_string(k + 1), s.entries[k]);
 }
 
-FileResult writeUserSettingsFile(const std::string& path, const UserSettings& settings,
-                                 const BeforeRenameHook& beforeRename) {
-    IniFile ini;
-    if (FileResult loaded = ini.loadForUpdate(path); !loaded)
+textfiles::FileResult writeUserSettingsFile(const std::string& path, const UserSettings& settings,
+                                 const textfiles::BeforeRenameHook& beforeRename) {
+    textfiles::IniFile ini;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
         return loaded;
     writeUserSettings(ini, settings);
     return ini.save(path, beforeRename);
 }
 
 std::string historyPartOfEntry(std::string_view entry) {
-    const size_t separator = entry.find(kEntrySeparator);
+    const size_t separator = entry.find(textfiles::kEntrySeparator);
     return separator == std::string_view::npos ? std::string() : std::string(entry.substr(0, separator));
 }
 

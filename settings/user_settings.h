@@ -9,14 +9,15 @@
 
 #include "engine/evaluation_context.h"
 #include "settings/physical_constants.h"
-#include "settings/text_file_codec.h"
+#include "textfiles/file_io.h"
 #include "settings/user_constants.h"
+
+namespace qel::textfiles {
+class IniFile;
+}
 
 namespace qel::settings {
 
-class IniFile;
-
-inline constexpr const char* kEntrySeparator = "//!";
 inline constexpr int kMinRememberedExpressions = 10;
 inline constexpr int kMaxRememberedExpressions = 255;
 
@@ -48,7 +49,7 @@ struct UserSettingsRead {
     UserSettings values;
 };
 
-UserSettingsRead readUserSettings(const IniFile& ini);
+UserSettingsRead readUserSettings(const textfiles::IniFile& ini);
 UserSettingsRead readUserSettingsFile(const std::string& path);
 
 // The number of stored entries: UserStrings/CountStrings of a file that is the program's, else
@@ -56,9 +57,9 @@ UserSettingsRead readUserSettingsFile(const std::string& path);
 int storedEntryCount(const std::string& path);
 
 // Erases the sections the program owns and writes them anew; other sections stay.
-void writeUserSettings(IniFile& ini, const UserSettings& settings);
-FileResult writeUserSettingsFile(const std::string& path, const UserSettings& settings,
-                                 const BeforeRenameHook& beforeRename = {});
+void writeUserSettings(textfiles::IniFile& ini, const UserSettings& settings);
+textfiles::FileResult writeUserSettingsFile(const std::string& path, const UserSettings& settings,
+                                 const textfiles::BeforeRenameHook& beforeRename = {});
 
 // The part of a stored entry that goes into the expression history: the text before the first
 // separator, empty when there is none.

@@ -1,4 +1,5 @@
 #include "app/dialogs/formula_substitution.h"
+#include "textfiles/text_strings.h"
 
 #include "engine/number_text.h"
 #include "engine/time_addition.h"
@@ -18,7 +19,7 @@ bool AtSecondOrLater(std::string_view text, char sign) {
 }
 
 std::string Bracketed(std::string_view value) {
-    return "[" + std::string(TrimSpaces(value)) + "]";
+    return "[" + std::string(textfiles::trimBlanks(value)) + "]";
 }
 
 // Index (0..5) of the placeholder "X1".."X6" starting at `at`, or -1.
@@ -31,7 +32,7 @@ int PlaceholderAt(std::string_view text, size_t at) {
 }  // namespace
 
 std::string WrapValue(std::string_view value) {
-    const std::string_view v = TrimSpaces(value);
+    const std::string_view v = textfiles::trimBlanks(value);
     if (v.empty() || (v.front() == '(' && v.back() == ')')) return std::string(v);
     const bool binarySign =
         AtSecondOrLater(v, '+') || AtSecondOrLater(v, '-') || AtSecondOrLater(v, '*') ||
@@ -75,7 +76,7 @@ SubstitutionResult BuildBracketedInput(int calculationCode, const FormulaInputs&
     if (calculationCode == 5001 || calculationCode == 5002) {
         // Each blank separates two levels, so two blanks in a row give an empty pair.
         result.text = "[";
-        for (const char c : TrimSpaces(inputs.values[0])) {
+        for (const char c : textfiles::trimBlanks(inputs.values[0])) {
             if (c == ' ') result.text += "] [";
             else result.text += c;
         }
@@ -83,7 +84,7 @@ SubstitutionResult BuildBracketedInput(int calculationCode, const FormulaInputs&
     } else if (calculationCode == kTimeAdditionCode) {
         // A field may hold one time or several already bracketed ones.
         for (int k = 0; k < 2; ++k) {
-            const std::string_view v = TrimSpaces(inputs.values[k]);
+            const std::string_view v = textfiles::trimBlanks(inputs.values[k]);
             if (k > 0) result.text += ' ';
             result.text += v.find('[') != std::string_view::npos ? std::string(v) : Bracketed(v);
         }

@@ -1,11 +1,13 @@
 #include "app/dialogs/literature_references.h"
+#include "textfiles/text_strings.h"
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "engine/number_text.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/program_mark.h"
 #include "settings/program_settings.h"
 
 namespace qel::dialogs {
@@ -33,12 +35,12 @@ size_t FirstColonCharacterPosition(std::string_view text) {
 
 // "Lit-07" for 7, "Lit-12" for 12, "Lit-00" for a number that is not an integer.
 std::string SourceKey(std::string_view number) {
-    const std::optional<int> value = settings::parseInteger(TrimSpaces(number));
+    const std::optional<int> value = textfiles::parseProfileInteger(textfiles::trimBlanks(number));
     if (!value) return "Lit-00";
     return (*value < 10 ? "Lit-0" : "Lit-") + std::to_string(*value);
 }
 
-std::string SourceText(const settings::IniFile& file, std::string_view number) {
+std::string SourceText(const textfiles::IniFile& file, std::string_view number) {
     static const std::string kMissingSource = std::string("\rОшибка чтения файла\r\r") +
                                               kLiteratureFileName + "\r\rили нет данных...\r";
     return file.readString("Literature", SourceKey(number), kMissingSource);
@@ -46,7 +48,7 @@ std::string SourceText(const settings::IniFile& file, std::string_view number) {
 
 // Adds the sources of one item "number:note" to the message. An item with further colons
 // ("1:2:3") names a source at every colon, each with the rest of the item as its note.
-void AppendItem(const settings::IniFile& file, std::string_view item, bool moreFollow,
+void AppendItem(const textfiles::IniFile& file, std::string_view item, bool moreFollow,
                 std::string& message) {
     for (size_t colon = item.find(':');
          colon != std::string_view::npos && message.size() <= kLongestMessage;
@@ -59,7 +61,7 @@ void AppendItem(const settings::IniFile& file, std::string_view item, bool moreF
     }
 }
 
-std::string ComposeMessage(const settings::IniFile& file, const std::string& list) {
+std::string ComposeMessage(const textfiles::IniFile& file, const std::string& list) {
     if (list.find(':') == std::string::npos) return list;
     std::string message;
     std::string_view rest = list;
@@ -85,9 +87,9 @@ std::string ComposeMessage(const settings::IniFile& file, const std::string& lis
 
 }  // namespace
 
-LiteratureReferences ComposeLiteratureReferences(const settings::IniFile& file, int code) {
+LiteratureReferences ComposeLiteratureReferences(const textfiles::IniFile& file, int code) {
     LiteratureReferences result;
-    if (!settings::hasProgramMark(file)) {
+    if (!textfiles::hasProgramMark(file)) {
         result.outcome = Outcome::WrongMark;
         return result;
     }
@@ -102,7 +104,7 @@ LiteratureReferences ComposeLiteratureReferences(const settings::IniFile& file, 
 LiteratureReferences ReadLiteratureReferences(const std::string& path, int code) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return {};
-    settings::IniFile file;
+    textfiles::IniFile file;
     file.load(path);  // an unreadable file reads as empty and fails the mark check
     return ComposeLiteratureReferences(file, code);
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qel::settings {
+namespace qel::textfiles {
 class IniFile;
 }
 
@@ -28,7 +28,7 @@ struct LiteratureReferences {
 };
 
 // The references of a calculation code from a literature file already read.
-LiteratureReferences ComposeLiteratureReferences(const settings::IniFile& file, int code);
+LiteratureReferences ComposeLiteratureReferences(const textfiles::IniFile& file, int code);
 
 // Reads the literature file at `path` (released before returning) and composes as above.
 LiteratureReferences ReadLiteratureReferences(const std::string& path, int code);

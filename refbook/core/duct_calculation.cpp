@@ -1,6 +1,6 @@
 #include "refbook/core/duct_calculation.h"
 
-#include "refbook/core/ini_document.h"
+#include "textfiles/text_strings.h"
 
 #include <charconv>
 #include <cmath>
@@ -78,7 +78,7 @@ InsulationFigures RectangularInsulation(float a, float b, float delta) {
 
 // The sides "A B": the trimmed text must hold a blank; A is before the first one, B after it.
 std::optional<std::pair<float, float>> ReadSides(std::string_view text) {
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed(qel::textfiles::trimBlanks(text));
     const auto blank = trimmed.find(' ');
     if (blank == std::string::npos)
         return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<std::pair<float, float>> ReadSides(std::string_view text) {
 }  // namespace
 
 std::optional<float> ReadCellNumber(std::string_view text) {
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed(qel::textfiles::trimBlanks(text));
     if (!IsPlainNumber(trimmed))
         return std::nullopt;
     std::string_view digits = trimmed;

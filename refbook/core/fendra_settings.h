@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "textfiles/file_io.h"
+
 namespace fendra {
 
 inline constexpr std::string_view kLibraryFileName = "libfendra.so";
@@ -27,12 +29,14 @@ FendraSettings ParseFendraSettings(std::string_view fileBytes);
 FendraSettings ReadFendraSettings(const std::string& path);
 
 // Replaces the sections Library and Options of the file at path (other sections stay) and
-// writes it atomically in the program's file encoding. False when the file cannot be written.
-bool WriteFendraSettings(const std::string& path, const FendraSettings& settings);
+// saves it in the program's file encoding; on failure the result names the path and why.
+qel::textfiles::FileResult WriteFendraSettings(const std::string& path,
+                                               const FendraSettings& settings);
 
 // The quantity the converter tab shows, kept in a section of its own ([Converter] Quantity)
 // that the tab writes whenever the quantity changes; empty when none is stored.
 std::string ReadConverterQuantity(const std::string& path);
-bool WriteConverterQuantity(const std::string& path, std::string_view quantity);
+qel::textfiles::FileResult WriteConverterQuantity(const std::string& path,
+                                                  std::string_view quantity);
 
 }  // namespace fendra

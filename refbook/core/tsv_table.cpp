@@ -1,12 +1,12 @@
 #include "refbook/core/tsv_table.h"
-#include "refbook/core/text_lines.h"
+#include "textfiles/text_strings.h"
 
 namespace fendra {
 
 std::vector<TsvRow> ParseTsv(std::string_view text) {
     std::vector<TsvRow> rows;
     while (!text.empty()) {
-        std::string_view line = TakeLine(text);
+        std::string_view line = qel::textfiles::takeLine(text);
         if (line.starts_with('#'))
             continue;
         TsvRow row;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/dialogs/literature_references.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
 
 using qel::dialogs::ComposeLiteratureReferences;
 using qel::dialogs::LiteratureReferences;
@@ -18,7 +18,7 @@ const std::string kMissing =
 
 LiteratureReferences Compose(const std::string& points, int code,
                              const std::string& mark = "QEL (ver 1.7.0.24)") {
-    qel::settings::IniFile file;
+    qel::textfiles::IniFile file;
     file.parse("[Program]\nName=" + mark + "\n[LitPoints]\n" + points +
                "\n[Literature]\nLit-01=Справочник проектировщика\nLit-04=СНиП 2.04.01\n"
                "Lit-07=Седьмой источник\nLit-12=Двенадцатый источник\nLit-00=Нулевой\n");

@@ -1,8 +1,9 @@
 #include "lists/list_file.h"
 #include "lists/print_layout.h"
-#include "lists/text_pieces.h"
-#include "settings/ini_file.h"
-#include "settings/text_file_codec.h"
+#include "textfiles/text_strings.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/file_io.h"
+#include "textfiles/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {
                                         {"[2]+1", "7", "", "Δp, Па"}});
     ASSERT_TRUE(WriteListFile(path("a.sl"), list, "40 380 101 39 108"));
 
-    settings::IniFile ini;
+    textfiles::IniFile ini;
     ASSERT_TRUE(ini.load(path("a.sl")));
     EXPECT_EQ(ini.readString("Program", "Name"), "QEL (ver 1.7.0.24)");
     EXPECT_EQ(ini.readInteger("Strings", "CountStrings", 0), 3);
@@ -136,8 +137,8 @@ TEST_F(ListFileTest, PrintLayoutMatchesTheExpectedFilesByteForByte) {
         sixty.setRow(r, {std::to_string(r) + "*2", std::to_string(2 * r), "", ""});
 
     const std::pair<std::string, std::string> cases[] = {
-        {"layout_columns.txt", settings::encodeFileText(PrintLayoutText(columns, "/home/инженер/расчёт.txt"))},
-        {"layout_two_pages.txt", settings::encodeFileText(PrintLayoutText(sixty, "/tmp/список.txt"))},
+        {"layout_columns.txt", textfiles::encodeFileText(PrintLayoutText(columns, "/home/инженер/расчёт.txt"))},
+        {"layout_two_pages.txt", textfiles::encodeFileText(PrintLayoutText(sixty, "/tmp/список.txt"))},
     };
     for (const auto& [expectedFile, bytes] : cases) {
         SCOPED_TRACE(expectedFile);
@@ -187,8 +188,11 @@ TEST_F(ListFileTest, Utf8LayoutHoldsTheSameTextAsTheWindowsOne) {
     EXPECT_NE(windows.find("|\r\n"), std::string::npos);
     EXPECT_EQ(utf8.find('\r'), std::string::npos);
     // The same text apart from the file name in the page header and the line ends.
-    const std::string windowsText = ReplaceAll(settings::decodeFileText(windows), "\r\n", "\n");
-    EXPECT_EQ(ReplaceAll(windowsText, "w.txt", "u.txt"), utf8);
+    std::string windowsText = textfiles::decodeFileText(windows);
+    std::erase(windowsText, '\r');
+    for (std::size_t at; (at = windowsText.find("w.txt")) != std::string::npos;)
+        windowsText.replace(at, 5, "u.txt");
+    EXPECT_EQ(windowsText, utf8);
     EXPECT_NE(utf8.find("|1/8                                    |          0.125|Ду 50, «ё»  |"),
               std::string::npos);
 }

@@ -1,6 +1,6 @@
 #include "lists/list_window.h"
 #include "lists/memory_model.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
 #include "ui/scripted_prompts.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "refbook/core/fendra_settings.h"
-#include "refbook/core/ini_document.h"
-#include "refbook/core/text_encoding.h"
+#include "tests/textfiles/temp_folder.h"
+#include "textfiles/file_io.h"
+#include "textfiles/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,16 @@
 
 namespace fendra {
 namespace {
+
+std::string BytesOf(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(qel::textfiles::readFileBytes(path, bytes)) << path;
+    return bytes;
+}
+
+void PutBytes(const std::string& path, std::string_view bytes) {
+    ASSERT_TRUE(qel::textfiles::writeFileAtomically(path, bytes));
+}
 
 TEST(RefbookParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
     const struct {
@@ -75,7 +86,7 @@ TEST_F(RefbookSettingsFile, MissingFileGivesTheDefaults) {
 
 TEST_F(RefbookSettingsFile, WritesWindows1251WithCrLfAndReadsItBack) {
     ASSERT_TRUE(WriteFendraSettings(path_, {2, 5, 3, 6}));
-    EXPECT_EQ(*ReadWholeFile(path_),
+    EXPECT_EQ(BytesOf(path_),
               "[Library]\r\nNameDLL=libfendra.so\r\n\r\n[Options]\r\nCurrentPage=2\r\n"
               "CurrentCol=5\r\nCurrentRow=3\r\nCurrentTable=6\r\n");
     EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{2, 5, 3, 6}));
@@ -84,11 +95,11 @@ TEST_F(RefbookSettingsFile, WritesWindows1251WithCrLfAndReadsItBack) {
 }
 
 TEST_F(RefbookSettingsFile, KeepsOtherSectionsAndReplacesItsOwn) {
-    ASSERT_TRUE(WriteFileAtomically(
+    PutBytes(
         path_, "[\xc7\xe0\xec\xe5\xf2\xea\xe8]\r\n\xd2\xe5\xea\xf1\xf2=\xd0\xe0\xe7\r\n[options]\r\nOld=1\r\nCurrentPage=4\r\n"
-               "[Library]\r\nNameDLL=other\r\n"));
+               "[Library]\r\nNameDLL=other\r\n");
     ASSERT_TRUE(WriteFendraSettings(path_, {1, 1, 1, 0}));
-    const std::string text = DecodeFileText(*ReadWholeFile(path_));
+    const std::string text = qel::textfiles::decodeFileText(BytesOf(path_));
     EXPECT_NE(text.find("[Заметки]\r\nТекст=Раз\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Old=1"), std::string::npos) << "the whole Options section is replaced";
     EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{1, 1, 1, 0}));
@@ -107,54 +118,22 @@ TEST_F(RefbookSettingsFile, ConverterQuantityLivesBesideTheOptions) {
 }
 
 TEST_F(RefbookSettingsFile, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsUtf8) {
-    ASSERT_TRUE(WriteFileAtomically(path_, "\xEF\xBB\xBF[Note]\nText=日本\n"));
+    PutBytes(path_, "\xEF\xBB\xBF[Note]\nText=日本\n");
     ASSERT_TRUE(WriteFendraSettings(path_, {6, 1, 1, 3}));
-    const std::string bytes = *ReadWholeFile(path_);
+    const std::string bytes = BytesOf(path_);
     EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF[Note]\r\nText=日本\r\n")) << bytes;
     EXPECT_EQ(ReadFendraSettings(path_).currentTable, 3);
 }
 
 TEST_F(RefbookSettingsFile, ReadOnlyFolderFailsAndKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write anywhere";
     ASSERT_TRUE(WriteFendraSettings(path_, {2, 1, 1, 2}));
     chmod(folder_.c_str(), 0555);
-    EXPECT_FALSE(WriteFendraSettings(path_, {3, 1, 1, 3}));
+    EXPECT_FALSE(qel::tempfiles::asUnprivileged([&] { return WriteFendraSettings(path_, {3, 1, 1, 3}); }));
     EXPECT_EQ(ReadFendraSettings(path_).currentTable, 2);
 }
 
 TEST_F(RefbookSettingsFile, MissingFolderFails) {
     EXPECT_FALSE(WriteFendraSettings((folder_ / "no-such" / "fendra.ini").string(), {}));
-}
-
-TEST(RefbookTextEncoding, ReadsByTheFileEncodingRules) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::string text;
-    } cases[] = {
-        {"ASCII", "a=1", "a=1"},
-        {"Windows-1251", "\xcf\xf0\xe8\xe2\xe5\xf2 \xb8\xa8", "Привет ёЁ"},
-        {"UTF-8 without a mark", "Привет", "Привет"},
-        {"UTF-8 with a mark", "\xEF\xBB\xBFПривет", "Привет"},
-        {"broken UTF-8 after a mark", "\xEF\xBB\xBF\xd0", "\xEF\xBF\xBD"},
-        {"overlong form is no UTF-8", "\xc0\xaf", "АЇ"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeFileText(c.bytes), c.text);
-    }
-}
-
-TEST(RefbookTextEncoding, WritesWindows1251WhenEveryCharacterFits) {
-    EXPECT_EQ(EncodeFileText("Привет №1 €"), "\xcf\xf0\xe8\xe2\xe5\xf2 \xb9\x31 \x88");
-    EXPECT_EQ(EncodeFileText("a 日"), "\xEF\xBB\xBF" "a 日");
-}
-
-TEST(RefbookTextEncoding, CountsAndCutsCharactersNotBytes) {
-    EXPECT_EQ(CharacterCount("ёж1"), 3u);
-    EXPECT_EQ(FirstCharacters("ёж1", 2), "ёж");
-    EXPECT_EQ(FirstCharacters("ab", 5), "ab");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The reference tables as shipped: their sizes, the rows users look up, and the rules the
 // published values follow, so that a typing error in a table shows up here.
 
-#include "refbook/core/ini_document.h"
 #include "refbook/core/table_catalogue.h"
 #include "refbook/core/tsv_table.h"
+#include "textfiles/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,10 @@ namespace fendra {
 namespace {
 
 std::vector<TsvRow> Table(const std::string& name) {
-    const auto text = ReadWholeFile(std::string(FENDRA_DATA_DIR) + "/" + name);
-    EXPECT_TRUE(text.has_value()) << name;
-    return ParseTsv(text.value_or(""));
+    std::string text;
+    EXPECT_TRUE(qel::textfiles::readFileBytes(std::string(FENDRA_DATA_DIR) + "/" + name, text))
+        << name;
+    return ParseTsv(text);
 }
 
 double Number(const std::string& text) {

@@ -3,7 +3,6 @@
 
 #include "refbook/about_book_window.h"
 #include "refbook/core/fendra_settings.h"
-#include "refbook/core/ini_document.h"
 #include "refbook/core/table_catalogue.h"
 #include "refbook/edizm_window.h"
 #include "refbook/fendra_entry.h"

@@ -18,16 +18,16 @@
 #include "refbook/core/fendra_settings.h"
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 
 namespace qel::reliability {
 namespace {
 
 namespace fs = std::filesystem;
-using settings::FileResult;
-using settings::testing::bytesOf;
-using settings::testing::putBytes;
-using settings::testing::TempFolder;
+using textfiles::FileResult;
+using qel::tempfiles::bytesOf;
+using qel::tempfiles::putBytes;
+using qel::tempfiles::TempFolder;
 
 lists::ExpressionList ThreeRows() {
     lists::ExpressionList list;
@@ -40,7 +40,7 @@ lists::ExpressionList ThreeRows() {
 
 struct Writer {
     const char* kind;
-    std::function<FileResult(const std::string& path)> write;
+    std::function<textfiles::FileResult(const std::string& path)> write;
 };
 
 const Writer kWriters[] = {
@@ -54,13 +54,9 @@ const Writer kWriters[] = {
          return lists::WriteListFile(path, ThreeRows(), "40 380 101 39 108");
      }},
     {"print layout", [](const std::string& path) {
-         return settings::writeTextFile(path, lists::PrintLayoutText(ThreeRows(), path));
+         return textfiles::writeTextFile(path, lists::PrintLayoutText(ThreeRows(), path));
      }},
-    {"fendra.ini", [](const std::string& path) {
-         // This writer answers only yes or no.
-         return fendra::WriteFendraSettings(path, {}) ? FileResult{}
-                                                      : FileResult{false, path};
-     }},
+    {"fendra.ini", [](const std::string& path) { return fendra::WriteFendraSettings(path, {}); }},
 };
 
 const std::string kOldBytes = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[Old]\r\nkept=1\r\n";
@@ -88,10 +84,10 @@ size_t EntriesIn(const fs::path& folder) {
 }
 
 void ExpectFailureKeepsTheOldFile(const Writer& writer, const std::string& path,
-                                  const fs::path& folder, const std::function<FileResult()>& write) {
+                                  const fs::path& folder, const std::function<textfiles::FileResult()>& write) {
     SCOPED_TRACE(writer.kind);
     const size_t entries = EntriesIn(folder);
-    const FileResult result = write();
+    const textfiles::FileResult result = write();
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
     EXPECT_EQ(bytesOf(path), kOldBytes);
@@ -127,7 +123,7 @@ TEST(FailedWrites, AFolderInThePlaceOfTheFileStays) {
         const std::string path = folder.file("Qel.ini");
         fs::create_directory(path);
         putBytes(path + "/inside", "x");
-        const FileResult result = writer.write(path);
+        const textfiles::FileResult result = writer.write(path);
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
         EXPECT_EQ(bytesOf(path + "/inside"), "x");
@@ -141,13 +137,8 @@ TEST(FailedWrites, AReadOnlyFolderLeavesTheOldFile) {
         const std::string path = folder.file("file");
         putBytes(path, kOldBytes);
         chmod(folder.path().c_str(), 0555);
-        std::error_code refused;
-        const bool writable = fs::create_directory(folder.path() / "probe", refused);
-        if (writable) {
-            chmod(folder.path().c_str(), 0755);
-            GTEST_SKIP() << "this user writes into read-only folders (root)";
-        }
-        ExpectFailureKeepsTheOldFile(writer, path, folder.path(), [&] { return writer.write(path); });
+        ExpectFailureKeepsTheOldFile(writer, path, folder.path(),
+                                     [&] { return qel::tempfiles::asUnprivileged([&] { return writer.write(path); }); });
         chmod(folder.path().c_str(), 0755);
     }
 }

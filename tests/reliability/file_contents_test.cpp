@@ -8,13 +8,13 @@
 
 #include "lists/list_file.h"
 #include "tests/reliability/file_readers.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 
 namespace qel::reliability {
 namespace {
 
-using settings::testing::putBytes;
-using settings::testing::TempFolder;
+using qel::tempfiles::putBytes;
+using qel::tempfiles::TempFolder;
 
 const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
 const std::string kBom = "\xEF\xBB\xBF";

@@ -8,13 +8,13 @@
 
 #include "app/dialogs/literature_references.h"
 #include "tests/reliability/file_readers.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 
 namespace qel::reliability {
 namespace {
 
-using settings::testing::putBytes;
-using settings::testing::TempFolder;
+using qel::tempfiles::putBytes;
+using qel::tempfiles::TempFolder;
 
 // Bytes that look like nothing: every byte value, NULs and line ends included.
 std::string Garbage(size_t size) {

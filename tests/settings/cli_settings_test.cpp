@@ -1,5 +1,5 @@
 #include "cli/cli_options.h"
-#include "temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,9 @@ TEST(QelcSettings, LaterOptionsOverrideAndBadFilesAreRefused) {
     EXPECT_EQ(invocation.context.accuracy, 9);
     EXPECT_EQ(invocation.context.angleUnit, AngleUnit::Grads);
 
-    settings::testing::TempFolder folder;
-    settings::testing::putBytes(folder.file("other.ini"), "[Program]\r\nName=qel\r\n");
-    settings::testing::putBytes(folder.file("accuracy.ini"),
+    qel::tempfiles::TempFolder folder;
+    qel::tempfiles::putBytes(folder.file("other.ini"), "[Program]\r\nName=qel\r\n");
+    qel::tempfiles::putBytes(folder.file("accuracy.ini"),
                                 "[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=x\r\n");
     for (const std::string& file : {folder.file("other.ini"), folder.file("accuracy.ini"),
                                     folder.file("missing.ini")}) {

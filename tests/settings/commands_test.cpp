@@ -8,18 +8,18 @@
 
 #include "fake_target.h"
 #include "settings/clarification_dialog.h"
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_file_commands.h"
-#include "temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 #include "ui/scripted_prompts.h"
 
-using qel::settings::IniFile;
+using qel::textfiles::IniFile;
 using qel::settings::SettingsFileCommands;
-using qel::settings::testing::bytesOf;
+using qel::tempfiles::bytesOf;
 using qel::settings::testing::FakeTarget;
-using qel::settings::testing::putBytes;
-using qel::settings::testing::TempFolder;
+using qel::tempfiles::putBytes;
+using qel::tempfiles::TempFolder;
 using qel::ui::MessageKind;
 
 namespace {
@@ -41,8 +41,8 @@ void answerModal(const QString& option) {
     });
 }
 
-IniFile iniAt(const QString& path) {
-    IniFile ini;
+qel::textfiles::IniFile iniAt(const QString& path) {
+    qel::textfiles::IniFile ini;
     ini.load(path.toStdString());
     return ini;
 }
@@ -172,7 +172,7 @@ private slots:
         }
         prompts->fileAnswers = {path("h.ini")};
         commands->NFileSaveAsClick();
-        const IniFile ini = iniAt(path("h.ini"));
+        const qel::textfiles::IniFile ini = iniAt(path("h.ini"));
         QCOMPARE(ini.readInteger("UserStrings", "CountStrings", -1), stored);
         QCOMPARE(ini.readString("UserStrings", "str-2"), std::string("2+1//!3//!"));
         QCOMPARE(ini.readString("UserStrings", "str-3"), std::string("//!//!"));
@@ -226,7 +226,7 @@ private slots:
         target->history = {"2+2"};
         answerModal("RButtonAdd");
         commands->NFileCloseClick();
-        const IniFile ini = iniAt(path("c.ini"));
+        const qel::textfiles::IniFile ini = iniAt(path("c.ini"));
         QCOMPARE(ini.readString("General", "Accuracy"), std::string("7"));
         QCOMPARE(ini.readString("UserConstants", "con-1"), std::string("k/2"));
         QVERIFY(commands->currentFile().isEmpty());

@@ -1,15 +1,15 @@
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
 #include "settings/program_settings.h"
-#include "temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace qel::settings {
 namespace {
 
-using testing::bytesOf;
-using testing::putBytes;
-using testing::TempFolder;
+using tempfiles::bytesOf;
+using tempfiles::putBytes;
+using tempfiles::TempFolder;
 
 ProgramSettingsFile readText(const std::string& text) {
     TempFolder folder;

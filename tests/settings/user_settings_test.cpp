@@ -1,20 +1,20 @@
-#include "settings/ini_file.h"
+#include "textfiles/ini_file.h"
 #include "settings/user_settings.h"
-#include "temp_folder.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace qel::settings {
 namespace {
 
-using testing::bytesOf;
-using testing::putBytes;
-using testing::TempFolder;
+using tempfiles::bytesOf;
+using tempfiles::putBytes;
+using tempfiles::TempFolder;
 
 const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
 
 UserSettingsRead readText(const std::string& text) {
-    IniFile ini;
+    textfiles::IniFile ini;
     ini.parse(text);
     return readUserSettings(ini);
 }
@@ -54,7 +54,7 @@ TEST(UserSettingsFile, SavingBackKeepsForeignSectionsAndTheWindowsEncoding) {
     // Still Windows-1251 with CR LF; the foreign section survives word for word.
     EXPECT_NE(bytes.find("[\xD0\xE0\xF1\xF7\xE5\xF2\xFB \xEA\xEE\xEB\xEB\xE5\xE3\xE8]\r\n"),
               std::string::npos);
-    IniFile ini;
+    textfiles::IniFile ini;
     ASSERT_TRUE(ini.load(path));
     EXPECT_EQ(ini.readString("Расчеты коллеги", "Примечание"), "Файл от коллеги, не трогать");
     const UserSettingsRead back = readUserSettingsFile(path);
@@ -64,7 +64,7 @@ TEST(UserSettingsFile, SavingBackKeepsForeignSectionsAndTheWindowsEncoding) {
 }
 
 TEST(UserSettingsFile, WritesTheSectionsInTheirOrderAndErasesOldKeys) {
-    IniFile ini;
+    textfiles::IniFile ini;
     ini.parse("[UserStrings]\nCountStrings=9\nstr-9=old\n[Const]\nExtra=1\n");
     UserSettings s;
     s.windowLeft = 1;

@@ -1,4 +1,6 @@
-#include "ini_file.h"
+#include "textfiles/ini_file.h"
+
+#include "textfiles/text_strings.h"
 
 // Byte strings only: the text is UTF-8 already, SimpleIni converts nothing.
 #define SI_NO_CONVERSION
@@ -9,19 +11,9 @@
 #include <filesystem>
 #include <limits>
 #include <set>
-#include <charconv>
 
-namespace qel::settings {
+namespace qel::textfiles {
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The Windows reader drops one pair of quotes around a whole value.
 std::string_view unquote(std::string_view value) {
@@ -29,21 +21,6 @@ std::string_view unquote(std::string_view value) {
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
 }
 
 }  // namespace
@@ -60,20 +37,20 @@ IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
-FileResult IniFile::load(const std::string& path) {
+FileResult IniFile::load(const std::string& path, std::uintmax_t limit) {
     std::string utf8;
-    const FileResult result = readTextFile(path, utf8);
+    const FileResult result = readTextFile(path, utf8, limit);
     parse(utf8);
     return result;
 }
 
-FileResult IniFile::loadForUpdate(const std::string& path) {
+FileResult IniFile::loadForUpdate(const std::string& path, std::uintmax_t limit) {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) {
         parse({});
         return {};
     }
-    return load(path);
+    return load(path, limit);
 }
 
 void IniFile::parse(std::string_view utf8) {
@@ -145,7 +122,7 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
 int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
     if (!hasKey(section, key))
         return defaultValue;
-    return parseInteger(readString(section, key)).value_or(defaultValue);
+    return parseProfileInteger(readString(section, key)).value_or(defaultValue);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
@@ -165,7 +142,7 @@ void IniFile::writeString(std::string_view section, std::string_view key,
         data_->ini.GetAllKeys(std::string(section).c_str(), names);
         int firstOrder = std::numeric_limits<int>::max();
         for (const auto& existing : names) {
-            if (sameName(existing.pItem, key) && existing.nOrder < firstOrder) {
+            if (sameCaseless(existing.pItem, key) && existing.nOrder < firstOrder) {
                 firstOrder = existing.nOrder;
                 name = existing.pItem;
             }
@@ -190,37 +167,8 @@ void IniFile::deleteKey(std::string_view section, std::string_view key) {
     data_->ini.Delete(std::string(section).c_str(), std::string(key).c_str(), true);
 }
 
-std::optional<int> parseInteger(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int base = 10;
-    if (!text.empty() && text.front() == '$') {
-        base = 16;
-        text.remove_prefix(1);
-    } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty() || text.front() == '+' || text.front() == '-')
-        return std::nullopt;
-    long long magnitude = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 std::string notAnIntegerMessage(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
-}  // namespace qel::settings
+}  // namespace qel::textfiles

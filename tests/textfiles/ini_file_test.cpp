@@ -1,14 +1,15 @@
-#include "settings/ini_file.h"
-#include "temp_folder.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/text_strings.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-namespace qel::settings {
+namespace qel::textfiles {
 namespace {
 
-using testing::bytesOf;
-using testing::putBytes;
-using testing::TempFolder;
+using tempfiles::bytesOf;
+using tempfiles::putBytes;
+using tempfiles::TempFolder;
 
 IniFile parsed(std::string_view text) {
     IniFile ini;
@@ -52,7 +53,7 @@ TEST(IniFile, ReadsIntegersAsThePlatformDoes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseInteger(c.text), c.value);
+        EXPECT_EQ(parseProfileInteger(c.text), c.value);
     }
     const IniFile ini = parsed("[G]\nA=abc\nB=0\nC=-4\nD=1\n");
     EXPECT_EQ(ini.readInteger("G", "A", 9), 9);
@@ -127,4 +128,4 @@ TEST(IniFile, HostileFilesReadAsFarAsTheyGo) {
 }
 
 }  // namespace
-}  // namespace qel::settings
+}  // namespace qel::textfiles

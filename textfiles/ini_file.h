@@ -3,9 +3,9 @@
 // names compare without regard to letter case, a missing key reads as the given default,
 // values are trimmed (and one pair of enclosing quotes removed), the first of duplicate keys
 // wins, and writing a key leaves every other key and section in place. Text is UTF-8 inside;
-// on disk the encoding rules of text_file_codec.h apply and saves are atomic.
+// on disk the encoding rules of text_codec.h apply and saves are those of file_io.h.
 
-#include "settings/text_file_codec.h"
+#include "textfiles/file_io.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qel::settings {
+namespace qel::textfiles {
 
 class IniFile {
 public:
@@ -24,11 +24,11 @@ public:
 
     // Reads the file. A missing or unreadable file is a failure and leaves the data empty; a
     // file that is not INI text reads as far as it makes sense (usually to nothing).
-    FileResult load(const std::string& path);
+    FileResult load(const std::string& path, std::uintmax_t limit = kSettingsFileLimit);
     // Reads the file a save is about to update: a missing file starts empty, but one that
     // exists and cannot be read is a failure, so that the save never replaces what it could
     // not keep.
-    FileResult loadForUpdate(const std::string& path);
+    FileResult loadForUpdate(const std::string& path, std::uintmax_t limit = kSettingsFileLimit);
     // Replaces the data by the given UTF-8 text.
     void parse(std::string_view utf8);
     // Writes the whole file atomically in the program's file encoding.
@@ -43,7 +43,7 @@ public:
 
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue = {}) const;
-    // The key's value read as a whole integer (see parseInteger); the default when the key is
+    // The key's value read as a whole integer (see parseProfileInteger); the default when the key is
     // missing or its value is not an integer.
     int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
     // On when the value is a non-zero integer.
@@ -63,12 +63,7 @@ private:
     std::unique_ptr<Data> data_;
 };
 
-// Reads an integer as the platform's string-to-integer routine does: optional blanks in front,
-// an optional sign, then decimal digits, or hexadecimal digits after "$" or "0x"; nothing may
-// follow and the value must fit 32 bits.
-std::optional<int> parseInteger(std::string_view text);
-
 // The error text shown when a text that should be an integer is not one.
 std::string notAnIntegerMessage(std::string_view text);
 
-}  // namespace qel::settings
+}  // namespace qel::textfiles
