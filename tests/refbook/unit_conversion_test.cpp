@@ -1,7 +1,7 @@
 // The unit converter: conversions against the definitions of the units, round trips between
 // every two units, the names people type, and the errors qelc reports.
 
-#include "refbook/core/ini_document.h"
+#include "textfiles/file_io.h"
 #include "refbook/core/tsv_table.h"
 #include "refbook/core/unit_conversion.h"
 
@@ -219,10 +219,11 @@ TEST(UnitConversion, EquivalenceLinesAgreeWithTheConverter) {
     const std::set<std::string> outside = {
         "1 кг = 9.80665 H = 980665 Дин;", "1 ккал/°С = 4.1868 кДж/°С;",
         "1 л.с.-ч/кг = 2647.8 кДж/кг;", "1 Дж/кг = 0.239 кал/кг;"};
-    const auto text = ReadWholeFile(std::string(FENDRA_DATA_DIR) + "/equivalences.tsv");
-    ASSERT_TRUE(text);
+    std::string text;
+    ASSERT_TRUE(
+        qel::textfiles::readFileBytes(std::string(FENDRA_DATA_DIR) + "/equivalences.tsv", text));
     int checked = 0;
-    for (const TsvRow& row : ParseTsv(*text)) {
+    for (const TsvRow& row : ParseTsv(text)) {
         std::string line = row[3];
         while (!line.empty() && (line.back() == ' ' || line.back() == ';'))
             line.pop_back();
