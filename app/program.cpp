@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include "settings/options_dialog.h"
 #include "settings/physical_constants.h"
 #include "settings/settings_file_commands.h"
+#include "textfiles/file_io.h"
 #include "ui/prompts.h"
 
 namespace qel::app {
@@ -49,6 +51,8 @@ void SetUpApplication(QApplication& application) {
     // The interface is Russian whatever the system's language: Qt's own dialogs and buttons too,
     // and the dates and numbers of the file dialogs.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // "Qel.ini" and "fendra.ini" live in the start folder: clear what killed saves left there.
+    textfiles::removeStaleTemporaries(QDir::currentPath().toStdString());
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

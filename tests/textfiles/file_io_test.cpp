@@ -67,3 +67,44 @@ TEST(FileIo, WritingThroughASymbolicLinkReplacesTheLinkedFile) {
 
 }  // namespace
 }  // namespace qel::textfiles
+
+namespace qel::textfiles {
+namespace {
+
+TEST(FileIo, SavesRefuseReadOnlyAndNonRegularTargets) {
+    TempFolder folder;
+    const std::string readOnly = folder.file("ro.sl");
+    putBytes(readOnly, "old");
+    ::chmod(readOnly.c_str(), 0444);
+    const std::string fifo = folder.file("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {readOnly, fifo}) {
+        SCOPED_TRACE(path);
+        const FileResult result = writeTextFile(path, "new");
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+    }
+    EXPECT_EQ(bytesOf(readOnly), "old");
+    std::string read;
+    EXPECT_FALSE(readFileBytes(fifo, read)) << "a FIFO is refused without blocking";
+    EXPECT_FALSE(readFileBytes(readOnly, read, 2)) << "larger than the limit";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(FileIo, HardLinkedFilesStayOneFile) {
+    TempFolder folder;
+    const std::string first = folder.file("a.ini");
+    const std::string second = folder.file("b.ini");
+    putBytes(first, "old old old");
+    std::filesystem::create_hard_link(first, second);
+    const FileStamp before = stampOf(first);
+    ASSERT_TRUE(writeTextFile(first, "new"));
+    EXPECT_EQ(bytesOf(second), "new");
+    EXPECT_EQ(std::filesystem::hard_link_count(first), 2u);
+    EXPECT_TRUE(changedSince(first, before));
+    EXPECT_FALSE(changedSince(first, stampOf(first)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+}  // namespace
+}  // namespace qel::textfiles
