@@ -2,13 +2,12 @@
 
 #include <elf.h>
 
+#include "textfiles/file_io.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 namespace qel::companion {
@@ -58,7 +57,7 @@ constexpr std::uintmax_t kLargestLibrary = 256u << 20;
 
 class Image {
 public:
-    explicit Image(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
+    explicit Image(std::string bytes) : bytes_(std::move(bytes)) {}
 
     bool holds(std::uint64_t offset, std::uint64_t size) const {
         return offset <= bytes_.size() && size <= bytes_.size() - offset;
@@ -84,23 +83,8 @@ public:
     }
 
 private:
-    std::vector<char> bytes_;
+    std::string bytes_;
 };
-
-std::optional<std::vector<char>> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path file(path);
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kLargestLibrary)
-        return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return std::nullopt;
-    return bytes;
-}
 
 bool InExecutableSegment(const std::vector<Phdr>& segments, std::uint64_t address) {
     for (const Phdr& segment : segments)
@@ -170,10 +154,10 @@ LibraryFault CheckImage(const Image& image, std::string_view exportName) {
 }  // namespace
 
 LibraryFault CheckLibrary(const std::string& path, std::string_view exportName) {
-    std::optional<std::vector<char>> bytes = ReadWholeFile(path);
-    if (!bytes)
+    std::string bytes;
+    if (!textfiles::readFileBytes(path, bytes, kLargestLibrary))
         return LibraryFault::Unreadable;
-    return CheckImage(Image(std::move(*bytes)), exportName);
+    return CheckImage(Image(std::move(bytes)), exportName);
 }
 
 std::string DescribeLibraryFault(LibraryFault fault) {

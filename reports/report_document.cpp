@@ -1,6 +1,6 @@
 #include "reports/report_document.h"
 
-#include "settings/program_settings.h"
+#include "textfiles/program_mark.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +25,6 @@ std::string TodayText() {
     return text;
 }
 
-std::string ProducerName() { return std::string("КЕЛ ") + settings::kProgramVersion; }
+std::string ProducerName() { return std::string("КЕЛ ") + textfiles::kProgramVersion; }
 
 }  // namespace qel::reports

@@ -1,11 +1,14 @@
 #include "reports/report_renderer.h"
 
+#include "textfiles/file_io.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <memory>
@@ -214,15 +217,13 @@ RenderOutcome PaintReport(const ReportDocument& document, QPagedPaintDevice& dev
 
 RenderOutcome WriteReportPdf(const ReportDocument& document, const QString& path,
                              const ProgressHook& progress, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Не удалось создать файл:\r") + path + QStringLiteral("\r") +
-                file.errorString();
-        return RenderOutcome::Failed;
-    }
+    // The document is painted in memory and saved as any other file of the program, so a
+    // write-protected file is refused and a link or the file's owner survive the save.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     RenderOutcome outcome = RenderOutcome::Failed;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
@@ -232,14 +233,15 @@ RenderOutcome WriteReportPdf(const ReportDocument& document, const QString& path
         outcome = PaintReport(document, writer, progress);
     }
     if (outcome != RenderOutcome::Done) {
-        file.cancelWriting();
         if (outcome == RenderOutcome::Failed)
             error = QStringLiteral("Не удалось записать файл:\r") + path;
         return outcome;
     }
-    if (!file.commit()) {
-        error = QStringLiteral("Не удалось записать файл:\r") + path + QStringLiteral("\r") +
-                file.errorString();
+    const QByteArray& pdf = buffer.data();
+    const textfiles::FileResult saved = textfiles::writeFileAtomically(
+        QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
+    if (!saved) {
+        error = QString::fromStdString(saved.error);
         return RenderOutcome::Failed;
     }
     return RenderOutcome::Done;
