@@ -1,11 +1,11 @@
 // Composing the literature message of a calculation from the literature file's sections.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "app/dialogs/literature_references.h"
 #include "textfiles/ini_file.h"
+#include "tests/textfiles/temp_folder.h"
 
 using qel::dialogs::ComposeLiteratureReferences;
 using qel::dialogs::LiteratureReferences;
@@ -78,9 +78,8 @@ TEST(LiteratureReferences, FileMarkMustStartWithQel) {
 }
 
 TEST(LiteratureReferences, ReadsTheFileInEitherEncodingAndIgnoresAMissingOne) {
-    const auto folder = std::filesystem::temp_directory_path() / "qel-literature-test";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "Qel.lit").string();
+    const qel::tempfiles::TempFolder folder;
+    const std::string path = folder.file("Qel.lit");
     EXPECT_EQ(qel::dialogs::ReadLiteratureReferences(path + ".none", 1).outcome, Outcome::NoFile);
 
     // "Справочник" in Windows-1251, as the Windows program's users keep the file.
@@ -92,5 +91,4 @@ TEST(LiteratureReferences, ReadsTheFileInEitherEncodingAndIgnoresAMissingOne) {
     std::ofstream(path, std::ios::binary)
         << "[Program]\nName=QEL\n[LitPoints]\nLP-1=1:/\n[Literature]\nLit-01=Справочник\n";
     EXPECT_EQ(qel::dialogs::ReadLiteratureReferences(path, 1).message, "Справочник\r\r");
-    std::filesystem::remove_all(folder);
 }

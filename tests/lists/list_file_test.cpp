@@ -4,6 +4,7 @@
 #include "textfiles/ini_file.h"
 #include "textfiles/file_io.h"
 #include "textfiles/text_codec.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,7 @@ std::string Bytes(const fs::path& path) {
 
 class ListFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("qellists-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::string path(const std::string& name) const { return temp.file(name); }
 
     static ExpressionList ListOf(std::initializer_list<ListRow> rows) {
         ExpressionList list;
@@ -42,7 +36,8 @@ protected:
         return list;
     }
 
-    fs::path folder;
+    tempfiles::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {

@@ -2,10 +2,10 @@
 // the way the settings commands do it.
 #include "lists/memory_model.h"
 #include "settings/user_settings.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace qel::lists {
 namespace {
@@ -25,11 +25,11 @@ TEST(MemoryRoundTrip, RowsComeBackExactlyThroughAUserSettingsFile) {
         for (int r = 1; r <= memory.rowCount(); ++r) stored.entries.push_back(memory.entryText(r));
         stored.memoryInsertType = static_cast<int>(memory.insertMode()) + 1;
         stored.columnWidths = memory.columnWidthsText();
-        const auto path = std::filesystem::temp_directory_path() / "qellists-memory-round-trip.ini";
-        ASSERT_TRUE(settings::writeUserSettingsFile(path.string(), stored));
+        const tempfiles::TempFolder folder;
+        const std::string path = folder.file("memory.ini");
+        ASSERT_TRUE(settings::writeUserSettingsFile(path, stored));
 
-        const settings::UserSettingsRead read = settings::readUserSettingsFile(path.string());
-        std::filesystem::remove(path);
+        const settings::UserSettingsRead read = settings::readUserSettingsFile(path);
         ASSERT_EQ(read.outcome, settings::UserSettingsRead::Outcome::Read);
         MemoryModel back;
         back.setInsertMode(static_cast<MemoryInsertMode>(read.values.memoryInsertType - 1));

@@ -21,7 +21,7 @@ public:
     TempFolder() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                ("qel-settings-" + std::to_string(random()) + std::to_string(random()));
+                ("qel-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
