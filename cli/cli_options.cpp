@@ -1,7 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <array>
-#include <charconv>
+#include <optional>
 #include <ostream>
 
 #include "build_info.h"
@@ -10,23 +10,19 @@
 #include "cli/sweep_command.h"
 #include "engine/topic_tree.h"
 #include "settings/user_settings.h"
+#include "textfiles/file_io.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::cli {
 
 namespace {
 
-bool ReadInteger(std::string_view text, int& value)
-{
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 bool ApplyAccuracy(std::string_view value, Invocation& invocation)
 {
-    int accuracy = 0;
-    if (!ReadInteger(value, accuracy) || accuracy < 1 || accuracy > 16)
+    const std::optional<int> accuracy = textfiles::parseDecimal<int>(value);
+    if (!accuracy || *accuracy < 1 || *accuracy > 16)
         return false;
-    invocation.context.accuracy = accuracy;
+    invocation.context.accuracy = *accuracy;
     return true;
 }
 
@@ -84,10 +80,10 @@ bool ApplySettings(std::string_view value, Invocation& invocation)
 // Bracketed input is computed as this ready calculation (50301: the time addition).
 bool ApplyCode(std::string_view value, Invocation& invocation)
 {
-    int code = 0;
-    if (!ReadInteger(value, code) || !IsCalculationCode(code))
+    const std::optional<int> code = textfiles::parseDecimal<int>(value);
+    if (!code || !IsCalculationCode(*code))
         return false;
-    invocation.context.calculationCode = code;
+    invocation.context.calculationCode = *code;
     return true;
 }
 
@@ -223,6 +219,12 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
     }
     if (!invocation.layoutFile.empty() && invocation.listFile.empty()) {
         error = "--layout needs --list";
+        return ParseOutcome::BadUsage;
+    }
+    // The layout would replace the list it was made from.
+    if (!invocation.layoutFile.empty() &&
+        textfiles::sameFile(invocation.listFile, invocation.layoutFile)) {
+        error = "--layout names the list file itself: " + invocation.layoutFile;
         return ParseOutcome::BadUsage;
     }
     return ParseOutcome::Run;

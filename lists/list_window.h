@@ -9,6 +9,7 @@
 #include "lists/list_computation.h"
 #include "lists/window_commands.h"
 #include "reports/report_document.h"
+#include "textfiles/file_io.h"
 
 #include <QDialog>
 
@@ -118,6 +119,10 @@ private:
     void resetAfterClose();
     bool saveList();  // Save; false when it was abandoned or failed
     bool writeListFile();
+    // Before a save over the open list file: when another program has changed the file since
+    // it was opened or saved here, asks whether to overwrite it.
+    enum class ForeignChange { None, Overwrite, KeepTheirs, Cancel };
+    ForeignChange askAboutForeignChange();
     QString askListFileName(bool forSaving);
     void reportFault(const std::exception& fault);
     bool refuseEmptyReport();
@@ -129,6 +134,7 @@ private:
     std::function<EvaluationContext()> context_;
     std::function<int(int)> clarify_;
     QString listFile_;
+    textfiles::FileStamp listStamp_;  // the list file as it was opened or last saved here
     QString layoutFilter_;  // the file type last chosen for the print layout
     bool saved_ = true;
     bool saveAbandoned_ = false;

@@ -61,7 +61,27 @@ bool TFormVirStrings::writeListFile() {
         prompts_.message(this, ui::MessageKind::Error, QString::fromStdString(written.error));
         return false;
     }
+    listStamp_ = textfiles::stampOf(listFile_.toStdString());
     return true;
+}
+
+TFormVirStrings::ForeignChange TFormVirStrings::askAboutForeignChange() {
+    if (!textfiles::changedSince(listFile_.toStdString(), listStamp_))
+        return ForeignChange::None;
+    const auto answer = prompts_.message(
+        this, ui::MessageKind::Warning,
+        QStringLiteral("Файл изменён другой программой после того, как список был открыт или "
+                       "сохранён здесь:\r") +
+            listFile_ +
+            QStringLiteral("\r\rЗаписать этот список поверх него?\r«Да» — перезаписать файл, "
+                           "«Нет» — оставить версию другой программы и не сохранять список, "
+                           "«Отмена» — вернуться к списку."),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    switch (answer) {
+        case QMessageBox::Yes: return ForeignChange::Overwrite;
+        case QMessageBox::No: return ForeignChange::KeepTheirs;
+        default: return ForeignChange::Cancel;
+    }
 }
 
 void TFormVirStrings::NSaveAsSLClick() {
@@ -89,6 +109,12 @@ bool TFormVirStrings::saveList() {
         return true;
     }
     if (!listFile_.isEmpty()) {
+        switch (askAboutForeignChange()) {
+            case ForeignChange::Cancel: return false;
+            case ForeignChange::KeepTheirs: return true;  // the other version stays, unsaved here
+            case ForeignChange::None:
+            case ForeignChange::Overwrite: break;
+        }
         if (!writeListFile()) return false;
     } else {
         NSaveAsSLClick();
@@ -110,6 +136,8 @@ void TFormVirStrings::SpButOpenClick() {
     const QString name = askListFileName(false);
     if (name.isEmpty()) return;
     ListFileContents contents;
+    // Stamped before reading: a change made meanwhile is then asked about at the next save.
+    const textfiles::FileStamp stamp = textfiles::stampOf(name.toStdString());
     switch (ReadListFile(name.toStdString(), contents)) {
         case ListFileStatus::Missing:
             forgetListFile();
@@ -126,6 +154,7 @@ void TFormVirStrings::SpButOpenClick() {
     const bool adding = asked && answer == 2;
     if (!adding) {
         listFile_ = name;
+        listStamp_ = stamp;
         applyColumnWidthsText(QString::fromStdString(contents.columnWidths));
     }
     EditNameF->setText(listFile_);
@@ -143,6 +172,7 @@ void TFormVirStrings::SpButOpenClick() {
 
 void TFormVirStrings::forgetListFile() {
     listFile_.clear();
+    listStamp_ = {};
     EditNameF->clear();
     LabelFile->hide();
     EditNameF->hide();

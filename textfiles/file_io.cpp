@@ -83,6 +83,32 @@ bool writeInPlace(const std::string& target, std::string_view bytes) {
     return ::close(fd) == 0 && ok;
 }
 
+FileStamp metadataOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {true,
+            static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec),
+            static_cast<std::int64_t>(info.st_mtim.tv_nsec),
+            std::nullopt};
+}
+
+// FNV-1a over the file's bytes; nothing when the file cannot be read.
+std::optional<std::uint64_t> contentHashOf(const std::string& path) {
+    std::string bytes;
+    if (!readFileBytes(path, bytes, kHashedFileLimit))
+        return std::nullopt;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 }  // namespace
 
 FileResult checkReadableFile(const std::string& path, std::uintmax_t limit) {
@@ -219,6 +245,12 @@ FileResult writeTextFile(const std::string& path, std::string_view utf8,
     return writeFileAtomically(path, encodeFileText(utf8), beforeRename);
 }
 
+bool sameFile(const std::string& first, const std::string& second) {
+    struct stat one {}, other {};
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 bool isTemporaryFileName(std::string_view name) {
     const auto mark = name.rfind(kTemporaryMark);
     if (mark == std::string_view::npos || mark == 0)
@@ -260,19 +292,27 @@ int removeStaleTemporaries(const std::string& folder) {
 }
 
 FileStamp stampOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    return {true,
-            static_cast<std::uint64_t>(info.st_dev),
-            static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::uint64_t>(info.st_size),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec),
-            static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+    FileStamp stamp = metadataOf(path);
+    if (stamp.exists && stamp.size <= kHashedFileLimit)
+        stamp.contentHash = contentHashOf(path);
+    return stamp;
 }
 
 bool changedSince(const std::string& path, const FileStamp& stamp) {
-    return stampOf(path) != stamp;
+    const FileStamp now = metadataOf(path);
+    if (!now.exists)
+        return false;
+    if (!stamp.exists)
+        return true;
+    const bool sameMetadata = now.device == stamp.device && now.inode == stamp.inode &&
+                              now.size == stamp.size &&
+                              now.modifiedSeconds == stamp.modifiedSeconds &&
+                              now.modifiedNanoseconds == stamp.modifiedNanoseconds;
+    if (sameMetadata)
+        return false;
+    if (now.size != stamp.size || !stamp.contentHash)
+        return true;
+    return contentHashOf(path) != stamp.contentHash;
 }
 
 }  // namespace qel::textfiles

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,23 +63,31 @@ FileResult writeTextFile(const std::string& path, std::string_view utf8,
 // permission; `error` then holds the message.
 bool isWriteProtected(const std::string& path, std::string* error = nullptr);
 
+// True when both paths name one existing file, also when reached through symbolic links, ".."
+// or a second hard link.
+bool sameFile(const std::string& first, const std::string& second);
+
 // True when the file name is one of the program's temporary files.
 bool isTemporaryFileName(std::string_view fileName);
 // Removes from `folder` the temporary files of saves that did not finish: those whose
 // process has ended, and any older than a day. Gives how many were removed.
 int removeStaleTemporaries(const std::string& folder);
 
-// What a file looked like when it was read or saved, to tell whether another program has
-// changed it since.
+// What a file looked like when it was read or saved, to tell before the next save whether
+// another program has changed it since. A file of at most kHashedFileLimit bytes also carries
+// a hash of its bytes, so that one written again with the same bytes, or only touched, does
+// not count as changed.
+inline constexpr std::uintmax_t kHashedFileLimit = 16u << 20;
 struct FileStamp {
     bool exists = false;
     std::uint64_t device = 0, inode = 0, size = 0;
     std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
-    bool operator==(const FileStamp&) const = default;
+    std::optional<std::uint64_t> contentHash;
 };
 FileStamp stampOf(const std::string& path);
-// True when the file at `path` is no longer what `stamp` recorded (changed, replaced,
-// removed or created since).
+// True when a file stands at `path` that a save would replace and that is not what `stamp`
+// recorded: other bytes, created since, or (too large to hash) replaced or modified since. A
+// file removed since is not changed: a save loses nothing of it.
 bool changedSince(const std::string& path, const FileStamp& stamp);
 
 }  // namespace qel::textfiles

@@ -1,12 +1,15 @@
 #include "cli/cli_options.h"
 #include "cli/list_command.h"
 #include "lists/list_file.h"
+#include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace qel::lists {
 namespace {
@@ -15,12 +18,10 @@ namespace fs = std::filesystem;
 
 class ListCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / "qellists-list-command";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    // Every test runs in a process of its own, often beside the others: each needs a folder
+    // of its own.
+    tempfiles::TempFolder temp;
+    const fs::path& folder = temp.path();
 
     int run(std::initializer_list<ListRow> rows, std::string layout = {}) {
         ExpressionList list;
@@ -37,7 +38,6 @@ protected:
         return invocation.action(invocation, out, err);
     }
 
-    fs::path folder;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -62,6 +62,36 @@ TEST_F(ListCommandTest, AFaultEndsTheRunAndIsReported) {
               cli::kExitFloatingPointFault);
     EXPECT_EQ(err.str(), "error: Деление на ноль\n");
     EXPECT_EQ(out.str(), "1. 1 = 1\n2. ln(0) = \n3. [1]+1 = \n");
+}
+
+TEST_F(ListCommandTest, ALayoutNeverReplacesItsListNorAFileThatIsNotRegular) {
+    const std::string list = (folder / "list.sl").string();
+    ExpressionList rows;
+    rows.resize(1);
+    rows.setRow(1, {"1", "", "", ""});
+    ASSERT_TRUE(WriteListFile(list, rows, ""));
+    const std::string before = tempfiles::bytesOf(list);
+    fs::create_directory(folder / "sub");
+    fs::create_symlink(list, folder / "link.sl");
+    fs::create_hard_link(list, folder / "hard.sl");
+    for (const fs::path& layout : {fs::path(list), folder / "sub" / ".." / "list.sl",
+                                  folder / "link.sl", folder / "hard.sl"}) {
+        SCOPED_TRACE(layout.string());
+        const std::string layoutText = layout.string();
+        const std::vector<std::string_view> arguments{"--list", list, "--layout", layoutText};
+        cli::Invocation invocation;
+        std::string error;
+        EXPECT_EQ(cli::ParseArguments(arguments, invocation, error), cli::ParseOutcome::BadUsage);
+        EXPECT_NE(error.find("--layout"), std::string::npos);
+    }
+    EXPECT_EQ(tempfiles::bytesOf(list), before);
+
+    // A FIFO stands for any device: the layout is refused and the node stays what it was.
+    const std::string fifo = (folder / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(run({{"1", "", "", ""}}, fifo), cli::kExitCannotEvaluate);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_NE(err.str().find("не является обычным файлом"), std::string::npos);
 }
 
 TEST_F(ListCommandTest, RefusesWhatIsNoListFile) {

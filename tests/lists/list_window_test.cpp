@@ -337,6 +337,56 @@ private slots:
         QCOMPARE(f.column(1), QStringList({"1"}));  // the list survives closing
     }
 
+    // A list file another program changed since it was opened is not overwritten without a
+    // question: "yes" overwrites it, "no" keeps the other version and closes the list unsaved,
+    // "cancel" keeps both and goes back to the list.
+    void aFileChangedElsewhereIsOverwrittenOnlyWhenAllowed_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("overwritten");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("overwrite") << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("keep the other version") << int(QMessageBox::No) << false << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+    }
+    void aFileChangedElsewhereIsOverwrittenOnlyWhenAllowed() {
+        QFETCH(int, answer);
+        QFETCH(bool, overwritten);
+        QFETCH(bool, closed);
+        Fixture f;
+        f.fill({"1"});
+        f.prompts.fileAnswers = {f.path("list.sl")};
+        f.window.SpButSaveClick();
+        const std::string path = f.path("list.sl").toStdString();
+        const auto bytes = [&path] {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const auto replaceBy = [&path](const std::string& text) {
+            std::ofstream(path + ".new", std::ios::binary) << text;
+            std::rename((path + ".new").c_str(), path.c_str());
+        };
+
+        // Written again with the same bytes (a copy, a synchronising tool): no question.
+        replaceBy(bytes());
+        f.edit(1, 1, "2");
+        f.window.SpButSaveClick();
+        QCOMPARE(f.prompts.asked.size(), 0);
+        QVERIFY(bytes().find("str-1=2//!") != std::string::npos);
+
+        const std::string theirs = "[Program]\r\nName=QEL\r\n[Strings]\r\nCountStrings=0\r\n";
+        replaceBy(theirs);
+        f.edit(1, 1, "3");
+        f.prompts.messageAnswers = {QMessageBox::Yes, QMessageBox::StandardButton(answer)};
+        f.window.SpButCloseClick();
+        QCOMPARE(f.prompts.asked.size(), 2);
+        QVERIFY(f.prompts.lastAsked().text.startsWith(
+            QStringLiteral("Файл изменён другой программой")));
+        QVERIFY(f.prompts.lastAsked().text.contains(f.path("list.sl")));
+        QCOMPARE(bytes() == theirs, !overwritten);
+        QCOMPARE(f.window.listFile().isEmpty(), closed);
+        QCOMPARE(f.column(1), closed ? QStringList({""}) : QStringList({"3"}));
+    }
+
     void clearAsksAndEmptiesTheList() {
         Fixture f;
         f.window.BBtnClearClick();

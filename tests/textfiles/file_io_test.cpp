@@ -2,6 +2,12 @@
 #include "tests/textfiles/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace qel::textfiles {
@@ -65,12 +71,6 @@ TEST(FileIo, WritingThroughASymbolicLinkReplacesTheLinkedFile) {
     EXPECT_EQ(bytesOf(real), "new");
 }
 
-}  // namespace
-}  // namespace qel::textfiles
-
-namespace qel::textfiles {
-namespace {
-
 TEST(FileIo, SavesRefuseReadOnlyAndNonRegularTargets) {
     TempFolder folder;
     const std::string readOnly = folder.file("ro.sl");
@@ -104,6 +104,49 @@ TEST(FileIo, HardLinkedFilesStayOneFile) {
     EXPECT_TRUE(changedSince(first, before));
     EXPECT_FALSE(changedSince(first, stampOf(first)));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+// Another program's edit is told from a save with the same bytes. Timestamps are moved on
+// explicitly: a write within one tick of the file system clock may keep the old one.
+TEST(FileIo, AChangeByAnotherProgramIsToldFromTheSameBytesWrittenAgain) {
+    namespace fs = std::filesystem;
+    const auto later = [](const std::string& path) {
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
+    };
+    const auto replaceWith = [](const std::string& path, const std::string& bytes) {
+        putBytes(path + ".new", bytes);
+        fs::rename(path + ".new", path);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> change;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"left alone", [](const std::string&) {}, false},
+        {"only touched", later, false},
+        {"saved again through a rename", [&](const std::string& p) { replaceWith(p, "a=1\n"); }, false},
+        {"same size, other bytes", [&](const std::string& p) { putBytes(p, "a=2\n"); later(p); }, true},
+        {"other size", [](const std::string& p) { putBytes(p, "a=10\n"); }, true},
+        {"replaced by another file", [&](const std::string& p) { replaceWith(p, "b=1\n"); }, true},
+        {"removed: a save loses nothing", [](const std::string& p) { fs::remove(p); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.file("list.sl");
+        putBytes(path, "a=1\n");
+        const FileStamp stamp = stampOf(path);
+        c.change(path);
+        EXPECT_EQ(changedSince(path, stamp), c.changed);
+    }
+
+    TempFolder folder;
+    const std::string path = folder.file("new.sl");
+    const FileStamp missing = stampOf(path);
+    EXPECT_FALSE(changedSince(path, missing));
+    putBytes(path, "created meanwhile");
+    EXPECT_TRUE(changedSince(path, missing));
 }
 
 }  // namespace
