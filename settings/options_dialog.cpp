@@ -1,5 +1,7 @@
 #include "options_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,14 +27,14 @@
 #include "settings/user_settings.h"
 #include "ui/prompts.h"
 
+using qel::settings::kMaxPrecision;
+using qel::settings::kMinPrecision;
 using qel::ui::MessageKind;
 
 namespace {
 
 constexpr const char* kSliderCaption = "Количество запоминаемых выражений (в *.ini-файле) =";
 constexpr const char* kSliderHint = "При записи текущего состояния В ФАЙЛ";
-constexpr int kMinPrecision = 1;
-constexpr int kMaxPrecision = 16;
 
 QCheckBox* checkBox(const char* name, const char* text, QWidget* parent) {
     auto* box = new QCheckBox(QString::fromUtf8(text), parent);
@@ -255,7 +257,7 @@ void TFormOptions::fillProgramSettings(qel::settings::ProgramSettings& s) const 
 
 qel::EvaluationContext TFormOptions::evaluationContext() const {
     qel::EvaluationContext context;
-    context.accuracy = precision().value_or(12);
+    context.accuracy = std::clamp(precision().value_or(12), kMinPrecision, kMaxPrecision);
     context.onlyFixedPoint = onlyFixedPoint();
     context.angleUnit = angleUnit();
     context.userConstants = userConstants();

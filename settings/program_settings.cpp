@@ -1,22 +1,37 @@
 #include "program_settings.h"
 
+#include <algorithm>
+
 #include "engine/number_text.h"
 #include "textfiles/ini_file.h"
 #include "textfiles/program_mark.h"
 #include "textfiles/text_strings.h"
 
 namespace qel::settings {
+namespace {
+
+// Positions and sizes are brought within what a window system takes (Qt's largest widget
+// size), so that a position plus a width can never overflow.
+int windowMeasure(const textfiles::IniFile& ini, std::string_view section, std::string_view key,
+                  int fallback) {
+    constexpr int kLargest = 16777215;
+    return std::clamp(ini.readInteger(section, key, fallback), -kLargest, kLargest);
+}
+
+}  // namespace
+
 ProgramSettings readProgramSettings(const textfiles::IniFile& ini) {
     ProgramSettings s;
-    s.windowLeft = ini.readInteger("General", "MainFormLeft", -1);
-    s.windowTop = ini.readInteger("General", "MainFormTop", -1);
-    s.windowWidth = ini.readInteger("Window", "Width", 0);
-    s.windowHeight = ini.readInteger("Window", "Height", 0);
+    s.windowLeft = windowMeasure(ini, "General", "MainFormLeft", -1);
+    s.windowTop = windowMeasure(ini, "General", "MainFormTop", -1);
+    s.windowWidth = std::max(windowMeasure(ini, "Window", "Width", 0), 0);
+    s.windowHeight = std::max(windowMeasure(ini, "Window", "Height", 0), 0);
     s.autoLoad = ini.readString("AutoLoad", "True", "0") == "1";
     s.autoLoadFile = std::string(textfiles::trimBlanks(ini.readString("AutoLoad", "FileName")));
     s.showMode = ini.readInteger("General", "ShowMode", 1);
-    s.accuracy = std::to_string(
-        textfiles::parseProfileInteger(ini.readString("General", "Accuracy", "12")).value_or(12));
+    s.accuracy = std::to_string(std::clamp(
+        textfiles::parseProfileInteger(ini.readString("General", "Accuracy", "12")).value_or(12),
+        kMinPrecision, kMaxPrecision));
     const std::string radian = ini.readString("General", "Radian", "0");
     s.angleUnit = radian == "1"   ? AngleUnit::Degrees
                   : radian == "2" ? AngleUnit::Grads

@@ -15,6 +15,10 @@ class IniFile;
 
 namespace qel::settings {
 
+// The decimals a result may show; a stored accuracy is brought within them when read.
+inline constexpr int kMinPrecision = 1;
+inline constexpr int kMaxPrecision = 16;
+
 inline constexpr const char* kProgramSettingsFileName = "Qel.ini";
 
 // The look of the drop-down micro-calculator.

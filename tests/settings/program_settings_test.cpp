@@ -70,6 +70,22 @@ TEST(ProgramSettings, ReadsEveryKeyByItsOwnRule) {
     EXPECT_FALSE(readText("[Program]\r\nName=qel\r\n").values.referenceBinding);
 }
 
+// Values at the edge of the integer range are brought within what a window and a result can
+// take, so no later sum overflows.
+TEST(ProgramSettings, PositionsSizesAndAccuracyAreClampedWhereRead) {
+    const ProgramSettings s =
+        readText("[Program]\r\nName=QEL\r\n[General]\r\nMainFormLeft=2147483058\r\n"
+                 "MainFormTop=-2147483648\r\nAccuracy=2147483646\r\n"
+                 "[Window]\r\nWidth=2147483647\r\nHeight=-5\r\n")
+            .values;
+    EXPECT_EQ(s.windowLeft, 16777215);
+    EXPECT_EQ(s.windowTop, -16777215);
+    EXPECT_EQ(s.windowWidth, 16777215);
+    EXPECT_EQ(s.windowHeight, 0);
+    EXPECT_EQ(s.accuracy, "16");
+    EXPECT_EQ(readText("[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=-3\r\n").values.accuracy, "1");
+}
+
 TEST(ProgramSettings, StartShowModeGivesBackWhatWasWritten) {
     const auto start = [](int stored) {
         ProgramSettingsFile file{ProgramFileState::Read, {}};
