@@ -117,6 +117,12 @@ bool ApplyLayout(std::string_view value, Invocation& invocation)
     return !value.empty();
 }
 
+bool ApplyPdf(std::string_view value, Invocation& invocation)
+{
+    invocation.pdfFile = std::string(value);
+    return !value.empty();
+}
+
 // --help is handled by the parser itself; its row is here for the usage text.
 bool ApplyHelp(std::string_view, Invocation&) { return true; }
 
@@ -151,6 +157,9 @@ constexpr std::array kOptions{
            "compute every row of a list file and print \"N. expression = result\" per row",
            ApplyList},
     Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", ApplyLayout},
+    Option{"--pdf", "OUT.pdf",
+           "with --list: also write the computed list as the list window's PDF document",
+           ApplyPdf},
     Option{"--convert", "VALUE",
            "VALUE UNIT [TO_UNIT...]: the value in those units (1.8 Гкал/ч кВт), or in every "
            "unit of its quantity without TO_UNIT",
@@ -217,15 +226,17 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
             return ParseOutcome::BadUsage;
         }
     }
-    if (!invocation.layoutFile.empty() && invocation.listFile.empty()) {
-        error = "--layout needs --list";
-        return ParseOutcome::BadUsage;
-    }
-    // The layout would replace the list it was made from.
-    if (!invocation.layoutFile.empty() &&
-        textfiles::sameFile(invocation.listFile, invocation.layoutFile)) {
-        error = "--layout names the list file itself: " + invocation.layoutFile;
-        return ParseOutcome::BadUsage;
+    for (const auto& [file, name] : {std::pair{&invocation.layoutFile, "--layout"},
+                                     std::pair{&invocation.pdfFile, "--pdf"}}) {
+        if (!file->empty() && invocation.listFile.empty()) {
+            error = std::string(name) + " needs --list";
+            return ParseOutcome::BadUsage;
+        }
+        // The document would replace the list it was made from.
+        if (!file->empty() && textfiles::sameFile(invocation.listFile, *file)) {
+            error = std::string(name) + " names the list file itself: " + *file;
+            return ParseOutcome::BadUsage;
+        }
     }
     return ParseOutcome::Run;
 }
@@ -255,7 +266,8 @@ void PrintUsage(std::ostream& out)
            "  qelc --angle deg 'sin(30)'              prints 0.5\n"
            "  qelc --code 1006 '[1000] [200]'         air velocity (m/s), 1000 m3/h, duct 200 mm\n"
            "  qelc --list-codes                       the ready calculations and their inputs\n"
-           "  qelc --list calc.sl --layout calc.txt   computes a list, writes its print layout\n";
+           "  qelc --list calc.sl --layout calc.txt   computes a list, writes its print layout\n"
+           "  qelc --list calc.sl --pdf calc.pdf      computes a list, writes it as a PDF\n";
 }
 
 }  // namespace qel::cli

@@ -21,6 +21,7 @@ struct Invocation {
     std::vector<std::string> expressions;  // the arguments that are not options, in order
     std::string listFile;                  // --list: the list file to compute
     std::string layoutFile;                // --layout: where the list's print layout goes
+    std::string pdfFile;                   // --pdf: where the list's PDF document goes
     double convertValue = 0;               // --convert: the value to convert
     sweep::SweepRequest sweep;             // --sweep: the varied input and its range
     // Set by an option that does its own work instead of evaluating expressions (a listing,

@@ -1,6 +1,7 @@
 #include "cli/list_command.h"
 
 #include "cli/cli_options.h"
+#include "cli/list_pdf.h"
 #include "engine/evaluation_failure.h"
 #include "lists/list_computation.h"
 #include "lists/list_file.h"
@@ -54,6 +55,13 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
             invocation.layoutFile, PrintLayoutText(list, invocation.layoutFile));
         if (!written) {
             err << "qelc: " << written.error << '\n';
+            status = std::max(status, kExitCannotEvaluate);
+        }
+    }
+    if (!invocation.pdfFile.empty()) {
+        std::string error;
+        if (!WriteListPdf(list, invocation.listFile, invocation.pdfFile, error)) {
+            err << "qelc: " << error << '\n';
             status = std::max(status, kExitCannotEvaluate);
         }
     }

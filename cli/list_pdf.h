@@ -1,0 +1,17 @@
+#pragma once
+// qelc --list FILE --pdf OUT.pdf: the computed list written as the list window's PDF, through
+// the PDF module beside qelc.
+
+#include <string>
+
+namespace qel::lists {
+class ExpressionList;
+}
+
+namespace qel::cli {
+
+// False with `error` set when the module is missing or damaged or the file cannot be written.
+bool WriteListPdf(const lists::ExpressionList& list, const std::string& listFile,
+                  const std::string& pdfPath, std::string& error);
+
+}  // namespace qel::cli
