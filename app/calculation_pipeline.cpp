@@ -81,6 +81,9 @@ void TFormFace::BBtnVichislClick() {
         const qel::app::ResultLabel label = qel::app::LabelOfResult(calculationCode());
         status_->showMessage(qel::app::StatusArea::MessageKind::Result, label.sentence(shown));
         note = QStringLiteral("%1: %2").arg(calculationCode()).arg(label.title);
+        lastComputed_ = ComputedCalculation{calculationCode(), entered, shown,
+                                            topics_->picturePathOf(selectedTopicIndex())};
+        updateCommandEnabled(qel::app::MainCommand::CalculationSheet);
     } else {
         status_->clearMessage();  // a reason left from an earlier line no longer applies
     }

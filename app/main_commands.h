@@ -20,6 +20,7 @@ enum class MainCommand {
     InsertFormula,
     Literature,
     Sweep,
+    CalculationSheet,
     Functions,
     Reference,
     Encyclopedia,
@@ -27,7 +28,7 @@ enum class MainCommand {
     About,
     MicroCalcOptions,
 };
-inline constexpr std::size_t kMainCommandCount = 18;
+inline constexpr std::size_t kMainCommandCount = 19;
 
 enum class MainMenu { File, Help, None };
 
@@ -69,6 +70,9 @@ inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
      "SpButtonliterature", "Ссылка на литературу по текущему расчету", "accessories-dictionary"},
     {MainCommand::Sweep, MainMenu::Help, "NSweep", "&Ряд значений...", "Ctrl+R", "", "", "",
      "Таблица и график результата выбранного расчета при изменении одного значения"},
+    {MainCommand::CalculationSheet, MainMenu::Help, "NCalcSheet", "Лист р&асчёта...",
+     "Ctrl+Shift+P", "", "", "",
+     "Последний готовый расчёт на странице: печать или PDF"},
     {MainCommand::Functions, MainMenu::Help, "NHelpFunc", "&Функции...", "F8", "SpButtonInsFunc",
      "Список доступных функций", "accessories-character-map"},
     {MainCommand::Reference, MainMenu::Help, "NHelpEdIzm", "&Справочник...", "F6",

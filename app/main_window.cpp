@@ -239,6 +239,9 @@ void TFormFace::updateCommandEnabled(MainCommand command) {
         available = insertFormulaAllowed_ && handlers_[std::size_t(command)] != nullptr;
         break;
     case MainCommand::Literature: available = literatureAllowed_; break;
+    case MainCommand::CalculationSheet:
+        available = lastComputed_ && handlers_[std::size_t(command)] != nullptr;
+        break;
     default: available = handlers_[std::size_t(command)] != nullptr; break;
     }
     commandAction->setEnabled(available);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs/help_window.h"
 #include "app/main_commands.h"
@@ -85,6 +86,18 @@ public:
     // What "Qel.ini" held at start (the options dialog copies it into its controls).
     const qel::settings::ProgramSettingsFile& startSettings() const { return startSettings_; }
     int precisionCopy() const { return precisionCopy_; }
+
+    // The ready calculation computed last, for its sheet: the line as typed, the result shown
+    // and the picture of its topic.
+    struct ComputedCalculation {
+        int code = 0;
+        QString input;
+        QString result;
+        QString picturePath;
+    };
+    const std::optional<ComputedCalculation>& lastComputedCalculation() const {
+        return lastComputed_;
+    }
 
     // The expression history: the input line's drop-down items, newest first.
     QStringList history() const;
@@ -224,6 +237,7 @@ private:
     bool firstActivationDone_ = false;
     qint64 screenArea_ = 0;
     qel::app::RecentCalculations recent_;
+    std::optional<ComputedCalculation> lastComputed_;
 
     std::function<qel::EvaluationContext()> contextSource_;
     std::function<bool()> escExitSource_;

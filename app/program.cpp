@@ -14,6 +14,8 @@
 #include "app/main_window.h"
 #include "app/sweep_launcher.h"
 #include "lists/list_window.h"
+#include "reports/calculation_sheet.h"
+#include "reports/report_commands.h"
 #include "lists/memory_model.h"
 #include "lists/memory_window.h"
 #include "settings/clarification_dialog.h"
@@ -171,6 +173,22 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
         if (const auto record =
                 FormulaFor(code, FormulaConstants(w.options.physicalConstantTexts())))
             w.sweep.run(code, *record, {});
+    });
+    // The sheet of the ready calculation computed last: a preview to print from or save as PDF.
+    face.setCommandHandler(C::CalculationSheet, [&w] {
+        const auto& computed = w.face.lastComputedCalculation();
+        if (!computed)
+            return;
+        const reports::ReadyCalculationRecord record{
+            computed->code, computed->input.toStdString(), computed->result.toStdString(),
+            computed->picturePath.toStdString(),
+            FormulaConstants(w.options.physicalConstantTexts())};
+        const reports::ReportDocument sheet = reports::CalculationSheet(record, reports::TodayText());
+        reports::PreviewReport(&w.face, sheet, [&w, &sheet, code = computed->code] {
+            reports::SaveReportPdf(QApplication::activeWindow(), w.prompts, sheet,
+                                   w.face.startFolder(),
+                                   QStringLiteral("Расчёт %1.pdf").arg(code));
+        });
     });
     face.setCommandHandler(C::InsertFormula, [&w] {
         const auto text = w.formulaDialog.run(w.face.calculationCode(),

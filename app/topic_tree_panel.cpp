@@ -190,6 +190,12 @@ QString TopicTreePanel::picturePath(const QString& name) const {
     return {};
 }
 
+QString TopicTreePanel::picturePathOf(int absoluteIndex) const {
+    const TopicNode* node = NodeAt(absoluteIndex);
+    return node && !node->picture.empty() ? picturePath(QString::fromStdString(node->picture))
+                                          : QString();
+}
+
 bool TopicTreePanel::showPicture(const QString& name) {
     QString path = picturePath(name);
     if (path.isEmpty())

@@ -41,6 +41,8 @@ public:
     void selectNode(int absoluteIndex);
     // Shows Pict/<name>.jpg, or the start picture in its place; false when neither loads.
     bool showPicture(const QString& name);
+    // The picture file of a node, empty when it has none (the start picture is no node's own).
+    QString picturePathOf(int absoluteIndex) const;
     // After the bracket command: the hint line turns yellow for any node with a code.
     void markBracketsInserted();
     // The hint line goes back to the face colour (the input line was edited).

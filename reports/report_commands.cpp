@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QToolBar>
 
 static void InitReportResources() { Q_INIT_RESOURCE(reports); }
 
@@ -73,11 +74,18 @@ void PrintReport(QWidget* parent, const ReportDocument& document) {
     PaintReport(document, printer, progress.hook());
 }
 
-void PreviewReport(QWidget* parent, const ReportDocument& document) {
+void PreviewReport(QWidget* parent, const ReportDocument& document,
+                   const std::function<void()>& savePdf) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, document);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    if (auto* toolbar = dialog.findChild<QToolBar*>(); toolbar && savePdf) {
+        toolbar->addSeparator();
+        QAction* pdf = toolbar->addAction(ReportIconFor(ReportIcon::Pdf),
+                                          QStringLiteral("Сохранить в PDF..."), &dialog, savePdf);
+        pdf->setObjectName(QStringLiteral("ActionSavePdf"));
+    }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* target) { PaintReport(document, *target); });
     dialog.resize(900, 1000);

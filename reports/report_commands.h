@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace qel::ui {
@@ -22,8 +24,10 @@ QIcon ReportIconFor(ReportIcon icon);
 // Asks for the printer and prints the document.
 void PrintReport(QWidget* parent, const ReportDocument& document);
 
-// Shows the document in the print preview window, from which it can be printed.
-void PreviewReport(QWidget* parent, const ReportDocument& document);
+// Shows the document in the print preview window, from which it can be printed; with `savePdf`
+// its toolbar also offers "Сохранить в PDF...", which calls it.
+void PreviewReport(QWidget* parent, const ReportDocument& document,
+                   const std::function<void()>& savePdf = {});
 
 // Asks for the PDF file name (the dialog opens in `folder` with `suggestedName`) and writes it;
 // a failure is reported through `prompts`. Gives the path written, or an empty string when the

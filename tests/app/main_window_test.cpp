@@ -745,6 +745,26 @@ private slots:
         QCOMPARE(memory_->row(2).note, std::string());
     }
 
+    // The sheet command waits for a ready calculation and keeps the one computed last, even
+    // after a plain expression.
+    void theCalculationSheetTakesTheLastReadyCalculation() {
+        QAction* sheet = face_->action(MainCommand::CalculationSheet);
+        face_->setCommandHandler(MainCommand::CalculationSheet, [] {});
+        QVERIFY(!sheet->isEnabled());
+        calculate(QStringLiteral("2*2"));
+        QVERIFY(!sheet->isEnabled());
+        selectCode(1);
+        calculate(QStringLiteral("[10] [50]"));
+        QVERIFY(sheet->isEnabled());
+        const QString value = face_->lineText();
+        calculate(QStringLiteral("3*3"));
+        const auto& computed = face_->lastComputedCalculation();
+        QVERIFY(computed.has_value());
+        QCOMPARE(computed->code, 1);
+        QCOMPARE(computed->input, QStringLiteral("[10] [50]"));
+        QCOMPARE(computed->result, value);
+    }
+
     void editingTheLineMarksSettingsChanged() {
         face_->setSettingsChanged(false);
         QTest::keyClicks(line()->lineEdit(), QStringLiteral("7"));
