@@ -18,7 +18,7 @@ std::vector<std::string> BracketedValues(std::string_view input) {
 
 ReportDocument CalculationSheet(const ReadyCalculationRecord& record, std::string date) {
     ReportDocument document;
-    document.title = DialogTitle(record.code);
+    document.title = textfiles::collapseBlanks(DialogTitle(record.code));
     document.source = "Готовый расчёт № " + std::to_string(record.code);
     document.date = std::move(date);
     document.blocks.emplace_back(Heading{document.title});

@@ -23,6 +23,22 @@ std::string_view trimBlanks(std::string_view text) { return trimRight(trimLeft(t
 
 bool isBlank(std::string_view text) { return trimLeft(text).empty(); }
 
+std::string collapseBlanks(std::string_view text) {
+    std::string collapsed;
+    bool blankBefore = false;
+    for (const char c : trimBlanks(text)) {
+        if (isBlankChar(c)) {
+            blankBefore = true;
+            continue;
+        }
+        if (blankBefore)
+            collapsed += ' ';
+        collapsed += c;
+        blankBefore = false;
+    }
+    return collapsed;
+}
+
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string lowerAscii(std::string_view text) {

@@ -19,6 +19,8 @@ std::string_view trimBlanks(std::string_view text);
 std::string_view trimLeft(std::string_view text);
 std::string_view trimRight(std::string_view text);
 bool isBlank(std::string_view text);
+// Trimmed, with every run of blanks inside made one space: "трубопроводу,  м/с" for a heading.
+std::string collapseBlanks(std::string_view text);
 
 // ASCII letters compared and lowered without regard to case; other bytes compare as they are.
 char lowerAscii(char c);

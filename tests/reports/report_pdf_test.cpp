@@ -150,6 +150,9 @@ private slots:
                                      "Формула: 353/(273.15+X1)", "X1 Температура воздуха, °C 20",
                                      "Результат: 1.2016 кг/м3"})
             QVERIFY2(pages[0].contains(QString::fromUtf8(expected)), expected);
+        // A catalogue title's doubled blank before its unit does not reach the heading.
+        record.code = 1;
+        QCOMPARE(CalculationSheet(record, "").title, std::string("Скорость перемещения жидкости по трубопроводу, м/с"));
     }
 
     void bracketedValuesAreTakenInOrder() {

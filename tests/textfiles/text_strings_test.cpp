@@ -10,6 +10,7 @@ TEST(TextStrings, TrimsBlanksAndControlCharacters) {
     EXPECT_EQ(trimLeft("  a "), "a ");
     EXPECT_EQ(trimRight("  a "), "  a");
     EXPECT_EQ(trimBlanks(" ё "), "ё");  // bytes of letters are never blanks
+    EXPECT_EQ(collapseBlanks(" по трубопроводу,  м/с\t\r\n"), "по трубопроводу, м/с");
     EXPECT_TRUE(isBlank(" \t"));
     EXPECT_FALSE(isBlank(" x"));
     EXPECT_TRUE(sameCaseless("Qel.INI", "qel.ini"));
