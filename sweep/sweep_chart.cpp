@@ -64,10 +64,8 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
                                const QStringList& seriesNames, const QString& inputTitle,
                                const QString& resultTitle, RangeScale scale)
 {
+    clear();
     QChart* chart = this->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
     chart->setTitle(seriesTitle);
     inputTitle_ = inputTitle;
     resultTitle_ = resultTitle;
@@ -133,6 +131,16 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
         for (QLegendMarker* marker : chart->legend()->markers())
             marker->setVisible(marker->series()->type() == QAbstractSeries::SeriesTypeScatter);
     fitAxisTitles();
+}
+
+void SweepChartView::clear()
+{
+    QChart* chart = this->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+    chart->setTitle({});
+    chart->legend()->setVisible(false);
 }
 
 void SweepChartView::resizeEvent(QResizeEvent* event)

@@ -20,6 +20,9 @@ public:
                    const QStringList& seriesNames, const QString& inputTitle,
                    const QString& resultTitle, RangeScale scale);
 
+    // No series, no axes, no title: the chart of a window opened for a new sweep.
+    void clear();
+
     // The chart as a picture file: PNG, or SVG when the name ends with ".svg".
     bool saveImage(const QString& path);
 

@@ -194,6 +194,13 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
 {
     if (record.inputCount < 1)
         return false;
+    // Reopened for the same calculation the window keeps its range; another calculation's
+    // range and series values would mean nothing here.
+    if (code != code_) {
+        from_->clear();
+        to_->clear();
+        seriesValues_->clear();
+    }
     code_ = code;
     inputCount_ = std::min(record.inputCount, kMaxInputs);
     formula_ = QString::fromStdString(record.formula);
@@ -228,6 +235,8 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
         stepOrCount_->setText(QStringLiteral("11"));
     table_->clear();
     table_->setRowCount(0);
+    table_->setColumnCount(0);
+    chart_->clear();
     series_.clear();
     problem_->clear();
     return true;

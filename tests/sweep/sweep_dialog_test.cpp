@@ -115,6 +115,26 @@ private slots:
                  qPrintable(resultAxis));
     }
 
+    // Opened again for another calculation, nothing of the last sweep is left in the window.
+    void anotherCalculationStartsClean()
+    {
+        ui::ScriptedPrompts prompts;
+        TFormSweep dialog(prompts);
+        prepareVelocity(dialog, QStringLiteral("15"), QStringLiteral("50"), QStringLiteral("5"));
+        dialog.findChild<QComboBox*>(QStringLiteral("CBoxSeries"))->setCurrentIndex(1);
+        dialog.findChild<QLineEdit*>(QStringLiteral("EditSeriesValues"))->setText(QStringLiteral("1; 2"));
+        QVERIFY(dialog.compute());
+        QVERIFY(dialog.prepare(3012, *FormulaFor(3012, {}), {}));
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
+        QCOMPARE(table->columnCount(), 0);
+        QCOMPARE(table->rowCount(), 0);
+        QChart* chart = dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"))->chart();
+        QVERIFY(chart->series().isEmpty());
+        QVERIFY(chart->title().isEmpty());
+        for (const char* name : {"EditFrom", "EditTo", "EditSeriesValues"})
+            QVERIFY2(dialog.findChild<QLineEdit*>(QLatin1String(name))->text().isEmpty(), name);
+    }
+
     void csvAndListRowsHoldTheTableNumbers()
     {
         QTemporaryDir folder;
