@@ -60,11 +60,18 @@ function(qel_add_gtest name)
     set(label core)
     add_dependencies(qel_core_tests ${name})
   endif()
-  # The discovered tests' properties pass through a script that splits every list, so the
-  # environment (a list) comes last: only its first entry reaches the tests.
+  # The discovered tests' properties pass through a script that splits every list, which would
+  # leave only the environment's first entry; a script of our own, read after the discovered
+  # tests, gives them the whole environment.
   gtest_discover_tests(${name}
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${label} ENVIRONMENT "${QEL_TEST_ENV}"
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${label}
     DISCOVERY_TIMEOUT 60)
+  set(environment_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${environment_script}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${QEL_TEST_ENV}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_script}")
 endfunction()
 
 # qel_add_qttest(NAME SOURCES ... LIBS ...): a Qt Test executable run offscreen as one CTest test.
