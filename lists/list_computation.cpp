@@ -1,5 +1,6 @@
 #include "lists/list_computation.h"
 
+#include "engine/input_line.h"
 #include "lists/row_references.h"
 #include "textfiles/text_strings.h"
 
@@ -39,6 +40,15 @@ RowOutcome ComputeRowInRun(ExpressionList& list, int r, const RowEvaluator& eval
 RowOutcome ComputeSingleRow(ExpressionList& list, int r, const RowEvaluator& evaluate) {
     if (textfiles::isBlank(list.row(r).expression)) return RowOutcome::Skipped;
     return Evaluate(list, r, SubstitutedExpression(list, r), evaluate);
+}
+
+std::string RowFailureText(const ExpressionList& list, int r,
+                           const std::function<EvaluationContext()>& context) {
+    const ListRow& row = list.row(r);
+    if (row.switchedOff() || textfiles::isBlank(row.expression) || !textfiles::isBlank(row.result))
+        return {};
+    const LineResult line = EvaluateExpressionLine(SubstitutedExpression(list, r), context());
+    return line.ok() ? std::string() : FailureText(*line.failure);
 }
 
 void ComputeAllRows(ExpressionList& list, const RowEvaluator& evaluate) {

@@ -34,6 +34,12 @@ RowOutcome ComputeRowInRun(ExpressionList& list, int r, const RowEvaluator& eval
 // an empty expression is skipped; the substituted text is evaluated whatever it holds.
 RowOutcome ComputeSingleRow(ExpressionList& list, int r, const RowEvaluator& evaluate);
 
+// Why row r has no result, for its tool tip and the status line: empty when the row is switched
+// off, blank, has a result or computes. The row is not changed; the context is asked for only
+// when the row has to be computed.
+std::string RowFailureText(const ExpressionList& list, int r,
+                           const std::function<EvaluationContext()>& context);
+
 // Every row from the first to the last, as one uninterrupted compute-all.
 void ComputeAllRows(ExpressionList& list, const RowEvaluator& evaluate);
 

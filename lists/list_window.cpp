@@ -304,6 +304,7 @@ void TFormVirStrings::refreshRow(int row) {
     filling_ = true;
     SetCellText(StrGridVir, row, 1, FromUtf8(r.expression));
     SetCellText(StrGridVir, row, 2, FromUtf8(r.result));
+    StrGridVir->item(row - 1, 2)->setToolTip(rowFailure(row));
     SetCellText(StrGridVir, row, 3, FromUtf8(r.mark));
     SetCellText(StrGridVir, row, 4, FromUtf8(r.note));
     filling_ = false;
@@ -326,6 +327,25 @@ void TFormVirStrings::StrGridVirSelectCell() {
     StrGridVir->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
     BBtnDec->setText(deleteCaption_ + QString::number(row));
     showSwitchedOff(list_.row(row).switchedOff());
+    // A row that failed says why in the hint banner while it is selected.
+    const QString failure = rowFailure(row);
+    if (!failure.isEmpty()) {
+        QPalette palette = PanHint->palette();
+        palette.setColor(QPalette::Window, QColor(0xff, 0xe0, 0xe0));
+        palette.setColor(QPalette::WindowText, QColor(0xa0, 0, 0));
+        PanHint->setPalette(palette);
+        PanHint->setText(QStringLiteral("Строка %1 не вычислена: %2").arg(row).arg(failure));
+        PanHint->show();
+    } else if (PanHint->text().startsWith(QStringLiteral("Строка "))) {
+        PanHint->hide();
+        PanHint->clear();
+    }
+}
+
+QString TFormVirStrings::rowFailure(int row) const {
+    return FromUtf8(RowFailureText(list_, row, [this] {
+        return context_ ? context_() : EvaluationContext{};
+    }));
 }
 
 void TFormVirStrings::StrGridVirSetEditText(int tableRow, int column) {

@@ -128,6 +128,8 @@ private:
     bool refuseEmptyReport();
     reports::ReportDocument report() const;
     RowEvaluator evaluator() const;
+    // The reason the row has no result, empty when it has one or is not computed.
+    QString rowFailure(int row) const;
 
     ui::Prompts& prompts_;
     ExpressionList list_;

@@ -1,3 +1,4 @@
+#include "engine/input_line.h"
 #include "lists/list_window.h"
 #include "lists/memory_model.h"
 #include "textfiles/ini_file.h"
@@ -87,6 +88,31 @@ private slots:
         QCOMPARE(f.column(2), QStringList({"2", "6", "7", "", "", "7", "old"}));
         QCOMPARE(f.state(), QStringLiteral("Изм."));
         QVERIFY(f.window.findChild<QPushButton*>("SpeedButtonStop")->isHidden());
+    }
+
+    // A row without a result says why in its result cell's tool tip and, selected, in the hint
+    // banner; a row that computes, and a switched-off one, say nothing.
+    void failedRowsSayWhy() {
+        Fixture f;
+        f.fill({"2*abc", "2*3", "2*[1]", "2++*3"});
+        f.edit(4, 3, "#");
+        f.window.SpButVAllClick();
+        const auto reason = [](const char* text) {
+            return QString::fromStdString(qel::FailureText(*qel::EvaluateExpressionLine(text, {}).failure));
+        };
+        const QString unknownName = reason("2*abc");
+        QVERIFY(unknownName.contains(QStringLiteral("abc")));
+        QCOMPARE(f.grid()->item(0, 2)->toolTip(), unknownName);
+        QVERIFY(f.grid()->item(1, 2)->toolTip().isEmpty());
+        // The row that names row 1 fails as its text does once row 1's empty result is in.
+        QCOMPARE(f.grid()->item(2, 2)->toolTip(), reason("2*"));
+        QVERIFY(f.grid()->item(3, 2)->toolTip().isEmpty());
+        auto* banner = f.window.findChild<QLabel*>("PanHint");
+        f.window.selectCell(1, 1);
+        QVERIFY(!banner->isHidden());
+        QCOMPARE(banner->text(), QStringLiteral("Строка 1 не вычислена: ") + unknownName);
+        f.window.selectCell(2, 1);
+        QVERIFY(banner->isHidden());
     }
 
     void stopConfirmedLeavesTheRestUnevaluated() {
