@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -154,6 +156,7 @@ void TFormVirStrings::buildControls() {
     resize(kWindowWidth, 480);
 
     connect(StrGridVir, &QTableWidget::currentCellChanged, this, [this] { StrGridVirSelectCell(); });
+    StrGridVir->viewport()->installEventFilter(this);
     connect(StrGridVir, &QTableWidget::cellChanged, this, &TFormVirStrings::StrGridVirSetEditText);
 }
 
@@ -272,6 +275,22 @@ bool TFormVirStrings::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+bool TFormVirStrings::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StrGridVir->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = StrGridVir->indexAt(help->pos());
+        const QString failure = cell.isValid() && cell.column() == 2 && !computing_
+                                    ? rowFailure(cell.row() + 1)
+                                    : QString();
+        if (failure.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), failure, StrGridVir->viewport());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 QString TFormVirStrings::columnWidthsText() const {
     std::array<int, 5> widths{};
     for (int c = 0; c < 4; ++c) widths[c] = StrGridVir->columnWidth(c);
@@ -304,7 +323,6 @@ void TFormVirStrings::refreshRow(int row) {
     filling_ = true;
     SetCellText(StrGridVir, row, 1, FromUtf8(r.expression));
     SetCellText(StrGridVir, row, 2, FromUtf8(r.result));
-    StrGridVir->item(row - 1, 2)->setToolTip(rowFailure(row));
     SetCellText(StrGridVir, row, 3, FromUtf8(r.mark));
     SetCellText(StrGridVir, row, 4, FromUtf8(r.note));
     filling_ = false;
@@ -327,8 +345,9 @@ void TFormVirStrings::StrGridVirSelectCell() {
     StrGridVir->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
     BBtnDec->setText(deleteCaption_ + QString::number(row));
     showSwitchedOff(list_.row(row).switchedOff());
-    // A row that failed says why in the hint banner while it is selected.
-    const QString failure = rowFailure(row);
+    // A row that failed says why in the hint banner while it is selected (not while a run moves
+    // the selection along, nor in a window nobody sees).
+    const QString failure = isVisible() && !computing_ ? rowFailure(row) : QString();
     if (!failure.isEmpty()) {
         QPalette palette = PanHint->palette();
         palette.setColor(QPalette::Window, QColor(0xff, 0xe0, 0xe0));

@@ -97,6 +97,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    // A failed row's result cell tells why as its tool tip, worked out when it is asked for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void reject() override;  // the Close button, "Выход" and the window frame

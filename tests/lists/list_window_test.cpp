@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <fstream>
 
@@ -94,19 +96,34 @@ private slots:
     // banner; a row that computes, and a switched-off one, say nothing.
     void failedRowsSayWhy() {
         Fixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.fill({"2*abc", "2*3", "2*[1]", "2++*3"});
         f.edit(4, 3, "#");
         f.window.SpButVAllClick();
         const auto reason = [](const char* text) {
             return QString::fromStdString(qel::FailureText(*qel::EvaluateExpressionLine(text, {}).failure));
         };
+        // The tool tip shown over the row's result cell; a tip that goes fades out first.
+        const auto hover = [&f](int row) {
+            QWidget* viewport = f.grid()->viewport();
+            const QPoint at = f.grid()->visualItemRect(f.grid()->item(row - 1, 2)).center();
+            QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &help);
+        };
+        const auto toolTip = [&hover](int row) {
+            hover(row);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
         const QString unknownName = reason("2*abc");
         QVERIFY(unknownName.contains(QStringLiteral("abc")));
-        QCOMPARE(f.grid()->item(0, 2)->toolTip(), unknownName);
-        QVERIFY(f.grid()->item(1, 2)->toolTip().isEmpty());
+        QCOMPARE(toolTip(1), unknownName);
+        hover(2);
+        QTRY_VERIFY(!QToolTip::isVisible());
         // The row that names row 1 fails as its text does once row 1's empty result is in.
-        QCOMPARE(f.grid()->item(2, 2)->toolTip(), reason("2*"));
-        QVERIFY(f.grid()->item(3, 2)->toolTip().isEmpty());
+        QCOMPARE(toolTip(3), reason("2*"));
+        hover(4);
+        QTRY_VERIFY(!QToolTip::isVisible());
         auto* banner = f.window.findChild<QLabel*>("PanHint");
         f.window.selectCell(1, 1);
         QVERIFY(!banner->isHidden());
