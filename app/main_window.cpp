@@ -311,7 +311,7 @@ void TFormFace::readProgramSettings() {
     startSettings_ = qel::settings::readProgramSettingsFile(path.toStdString());
     if (startSettings_.state == qel::settings::ProgramFileState::Missing)
         return;  // the designed layout stays, with show mode 1
-    const qel::settings::ProgramSettings& settings = startSettings_.values;
+    const qel::settings::Settings& settings = startSettings_.values;
     if (startSettings_.state == qel::settings::ProgramFileState::Read) {
         bool isNumber = false;
         const int precision = QString::fromStdString(settings.accuracy).toInt(&isNumber);
@@ -331,7 +331,7 @@ void TFormFace::readProgramSettings() {
     paintStatusStripeBlue();
 }
 
-void TFormFace::placeFromSettings(const qel::settings::ProgramSettings& settings) {
+void TFormFace::placeFromSettings(const qel::settings::Settings& settings) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || (settings.windowLeft <= 0 && settings.windowTop <= 0))
         return;

@@ -172,7 +172,7 @@ private:
     void readProgramSettings();
     void applyMicroCalcLook();
     void centreOnScreen();
-    void placeFromSettings(const qel::settings::ProgramSettings& settings);
+    void placeFromSettings(const qel::settings::Settings& settings);
 
     void onTopicSelected(int absoluteIndex);
     void setTopicCommandsEnabled(bool insertFormula, bool literature);

@@ -20,28 +20,11 @@
 #include "lists/memory_window.h"
 #include "settings/clarification_dialog.h"
 #include "settings/options_dialog.h"
-#include "settings/physical_constants.h"
 #include "settings/settings_file_commands.h"
 #include "textfiles/file_io.h"
 #include "ui/prompts.h"
 
 namespace qel::app {
-
-namespace {
-
-// The formula templates take five of the six physical-constant texts, by name.
-PhysicalConstantTexts FormulaConstants(const settings::PhysicalConstantTexts& texts) {
-    using settings::PhysicalConstant;
-    const auto text = [&texts](PhysicalConstant constant) {
-        return texts[static_cast<std::size_t>(constant)];
-    };
-    return {text(PhysicalConstant::WaterDensity), text(PhysicalConstant::WaterHeatCapacity),
-            text(PhysicalConstant::AirHeatCapacityMass),
-            text(PhysicalConstant::AirHeatCapacityVolume),
-            text(PhysicalConstant::PipeMaterialDensity)};
-}
-
-}  // namespace
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qel"));
@@ -72,14 +55,17 @@ struct Program::Windows {
     // it. No event is processed before the message loop starts, so nothing reaches a window
     // that is not built yet.
     bool mainWindowShown = (face.show(), true);
-    TFormOptions options{face, prompts, &face};
+    // The settings model starts from what "Qel.ini" gave the main window; the options dialog
+    // edits it, the settings files are read into it and written from it.
+    settings::Settings settings = face.startSettings().values;
+    TFormOptions options{settings, face, prompts, &face};
     lists::TFormVirStrings listWindow{prompts, &face};
     TVopros clarification{&face};
     lists::TFormMem memoryWindow{memory, prompts, &face};
     TFormIncFunc formulaDialog{prompts, &face};
     SweepLauncher sweep{prompts, &face, face.programFolder()};
-    settings::SettingsFileCommands files{face,    options, clarification,
-                                         prompts, face.startFolder()};
+    settings::SettingsFileCommands files{settings,      face,    options,
+                                         clarification, prompts, face.startFolder()};
 };
 
 Program::Program() : windows_(std::make_unique<Windows>()) {
@@ -89,10 +75,9 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     // The main window marks its own letters; every window shown from now on gets its own.
     InstallMnemonics(*qApp);
 
-    // Settings: the options dialog takes what "Qel.ini" gave the main window.
-    w.options.applyProgramSettings(face.startSettings().values);
-    face.setEvaluationContextSource([&w] { return w.options.evaluationContext(); });
-    face.setEscExitSource([&w] { return w.options.escExit(); });
+    // Settings.
+    face.setEvaluationContextSource([&w] { return settings::evaluationContextOf(w.settings); });
+    face.setEscExitSource([&w] { return w.settings.escExit; });
     face.setCommandHandler(C::Options, [&w] { w.options.exec(); });
     face.setCommandHandler(C::FileOpen, [&w] { w.files.NFileLoadClick(); });
     face.setCommandHandler(C::FileSave, [&w] { w.files.NFileSaveClick(); });
@@ -116,11 +101,12 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     };
 
     // The expression list window.
-    w.listWindow.setContextProvider([&w] { return w.options.evaluationContext(); });
-    w.listWindow.setClarification([&w](int mode) { return w.clarification.ask(mode); });
+    w.listWindow.setContextProvider([&w] { return settings::evaluationContextOf(w.settings); });
+    w.listWindow.setClarification(
+        [&w](ui::Clarification question) { return w.clarification.ask(question); });
     w.listWindow.setCommands(shared);
     w.listWindow.setVersionCaption(TFormFace::versionCaption());
-    w.listWindow.setReferenceBinding(w.options.referenceBinding());
+    w.listWindow.setReferenceBinding(w.settings.referenceBinding);
     face.setMenuHintForwarder([&w](const QString& hint) { w.listWindow.showMenuHint(hint); });
     face.setCommandHandler(C::ExpressionList, [&w] { w.listWindow.exec(); });
 
@@ -171,7 +157,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     face.setCommandHandler(C::Sweep, [&w] {
         const int code = w.face.calculationCode();
         if (const auto record =
-                FormulaFor(code, FormulaConstants(w.options.physicalConstantTexts())))
+                FormulaFor(code, w.settings.constants))
             w.sweep.run(code, *record, {});
     });
     // The sheet of the ready calculation computed last: a preview to print from or save as PDF.
@@ -182,7 +168,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
         const reports::ReadyCalculationRecord record{
             computed->code, computed->input.toStdString(), computed->result.toStdString(),
             computed->picturePath.toStdString(),
-            FormulaConstants(w.options.physicalConstantTexts())};
+            w.settings.constants};
         const reports::ReportDocument sheet = reports::CalculationSheet(record, reports::TodayText());
         reports::PreviewReport(&w.face, sheet, [&w, &sheet, code = computed->code] {
             reports::SaveReportPdf(QApplication::activeWindow(), w.prompts, sheet,
@@ -191,8 +177,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
         });
     });
     face.setCommandHandler(C::InsertFormula, [&w] {
-        const auto text = w.formulaDialog.run(w.face.calculationCode(),
-                                              FormulaConstants(w.options.physicalConstantTexts()));
+        const auto text = w.formulaDialog.run(w.face.calculationCode(), w.settings.constants);
         if (text)
             w.face.setLineText(*text);
     });

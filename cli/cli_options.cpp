@@ -60,21 +60,17 @@ bool ApplyConstant(std::string_view value, Invocation& invocation)
 // the calculator would stop reading part way, is refused.
 bool ApplySettings(std::string_view value, Invocation& invocation)
 {
-    const settings::UserSettingsRead read = settings::readUserSettingsFile(std::string(value));
+    // A Radian value that is no unit leaves the unit an earlier option chose.
+    settings::Settings base;
+    base.angleUnit = invocation.context.angleUnit;
+    const settings::UserSettingsRead read =
+        settings::readUserSettingsFile(std::string(value), base);
     if (read.outcome != settings::UserSettingsRead::Outcome::Read)
         return false;
-    settings::UserSettings values = read.values;
-    if (!ApplyAccuracy(values.accuracy, invocation))
-        return false;
-    EvaluationContext& context = invocation.context;
-    context.onlyFixedPoint = values.onlyFixPoint;
-    if (values.angleUnit)
-        context.angleUnit = *values.angleUnit;
-    context.workingValues = settings::loadPhysicalConstants(values.constants);
-    context.userConstants.clear();
-    for (const settings::UserConstantRow& row : values.userConstants)
-        context.userConstants.push_back({row.name, row.value});
-    return true;
+    EvaluationContext context = settings::evaluationContextOf(read.values);
+    context.calculationCode = invocation.context.calculationCode;
+    invocation.context = std::move(context);
+    return ApplyAccuracy(read.values.accuracy, invocation);
 }
 
 // Bracketed input is computed as this ready calculation (50301: the time addition).

@@ -191,9 +191,9 @@ void TFormEncikl::setTableCaption(int topic) {
 void TFormEncikl::fcButGroupListChange(int topic) {
     TopicScrollPos = ScrollBoxTema->verticalScrollBar()->value();
     if (topic == 19)
-        ShowMagnitudes(false, true);
+        ShowMagnitudes(TablePart::Caption);
     else if (topic == 20)
-        ShowAlloys(false, true);
+        ShowAlloys(TablePart::Caption);
     else
         setTableCaption(topic);
 }
@@ -210,26 +210,28 @@ void TFormEncikl::PageConEdIzmChange(int index) {
 }
 
 void TFormEncikl::ShowTopic(int topic) {
+    const TablePart part = CellsOnly ? TablePart::Cells : TablePart::LayoutAndCells;
     if (topic == 19)
-        ShowMagnitudes(CellsOnly, false);
+        ShowMagnitudes(part);
     else if (topic == 20)
-        ShowAlloys(CellsOnly, false);
+        ShowAlloys(part);
     else
         buildTopic(topic, CellsOnly);
 }
 
-void TFormEncikl::ShowMagnitudes(bool cellsOnly, bool captionOnly) {
-    if (captionOnly)
-        setTableCaption(19);
-    else
-        buildTopic(19, cellsOnly);
+void TFormEncikl::ShowMagnitudes(TablePart part) {
+    showTablePart(19, part);
 }
 
-void TFormEncikl::ShowAlloys(bool cellsOnly, bool captionOnly) {
-    if (captionOnly)
-        setTableCaption(20);
+void TFormEncikl::ShowAlloys(TablePart part) {
+    showTablePart(20, part);
+}
+
+void TFormEncikl::showTablePart(int topic, TablePart part) {
+    if (part == TablePart::Caption)
+        setTableCaption(topic);
     else
-        buildTopic(20, cellsOnly);
+        buildTopic(topic, part == TablePart::Cells);
 }
 
 void TFormEncikl::buildTopic(int topic, bool cellsOnly) {

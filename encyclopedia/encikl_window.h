@@ -21,9 +21,12 @@ public:
 
     // Builds the tables of topic 1 to 20: the layout unless only the cells are to be written.
     void ShowTopic(int topic);
-    // Topic 19 and topic 20; with captionOnly they only name the topic on the table tab.
-    void ShowMagnitudes(bool cellsOnly, bool captionOnly);
-    void ShowAlloys(bool cellsOnly, bool captionOnly);
+    // How much of a table to build: only the caption of the table tab, only the cells into the
+    // layout that stands, or the layout and its cells.
+    enum class TablePart { Caption, Cells, LayoutAndCells };
+    // Topic 19 and topic 20.
+    void ShowMagnitudes(TablePart part);
+    void ShowAlloys(TablePart part);
 
     bool cellsOnly() const { return CellsOnly; }
     int topicScrollPos() const { return TopicScrollPos; }
@@ -43,6 +46,7 @@ private:
     QWidget* makeAboutTab();
     void setTableCaption(int topic);
     void buildTopic(int topic, bool cellsOnly);
+    void showTablePart(int topic, TablePart part);
 
     soleva::EncycPrompts& prompts_;
     QTabWidget* PageConEdIzm;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/physical_constants.h"
+
 namespace qel {
 
 // Formula record: input count 1..6, the template (empty when the calculation has none) and the
@@ -15,16 +17,6 @@ struct TMasDatStr {
     int inputCount = 0;
     std::string formula;
     std::array<std::string, 6> captions;
-};
-
-// Current texts of the five physical-constant fields of the options dialog, spliced into the
-// templates unchanged. The defaults are the fields' default texts.
-struct PhysicalConstantTexts {
-    std::string waterDensity = "970";          // EditPlotnVoda
-    std::string waterHeatCapacity = "4.18";    // EditTeplMVoda
-    std::string airHeatCapacityMass = "1.005"; // EditTeplMVozd
-    std::string airHeatCapacityVolume = "1.25"; // EditTeplVVozd
-    std::string pipeMaterialDensity = "7900";  // EditPlotnMatTr
 };
 
 // The record of a ready calculation, or nothing for a topic or an unknown code.

@@ -10,6 +10,7 @@
 #include "lists/window_commands.h"
 #include "reports/report_document.h"
 #include "textfiles/file_io.h"
+#include "ui/clarification.h"
 
 #include <QDialog>
 
@@ -41,9 +42,9 @@ public:
     // --- Collaborators (the main window wires them) ---
     // The evaluation context of the moment: precision, fixed point, angle unit, constants.
     void setContextProvider(std::function<EvaluationContext()> context);
-    // The clarification dialog: asks in the given mode (3: open while a list file is open,
-    // 4: memory into a non-empty list) and gives the answer 0..2.
-    void setClarification(std::function<int(int mode)> ask) { clarify_ = std::move(ask); }
+    // The clarification dialog: asks whether to replace or add to the list when a list file is
+    // opened while one is open, or the memory is copied into a non-empty list.
+    void setClarification(ui::AskClarification ask) { clarify_ = std::move(ask); }
     void setCommands(const SharedCommands& commands);
     // The main window's version caption; the last menu-bar item shows it up to its first comma.
     void setVersionCaption(const QString& caption);
@@ -136,7 +137,7 @@ private:
     ui::Prompts& prompts_;
     ExpressionList list_;
     std::function<EvaluationContext()> context_;
-    std::function<int(int)> clarify_;
+    ui::AskClarification clarify_;
     QString listFile_;
     textfiles::FileStamp listStamp_;  // the list file as it was opened or last saved here
     QString layoutFilter_;  // the file type last chosen for the print layout

@@ -127,11 +127,12 @@ bool TFormVirStrings::saveList() {
 void TFormVirStrings::SpButSaveClick() { saveList(); }
 
 void TFormVirStrings::SpButOpenClick() {
-    int answer = 0;
+    using ui::ClarificationAnswer;
+    ClarificationAnswer answer = ClarificationAnswer::Cancel;
     const bool asked = !listFile_.isEmpty();
     if (asked) {
-        answer = clarify_ ? clarify_(3) : 1;
-        if (answer == 0) return;
+        answer = clarify_ ? clarify_(ui::Clarification::OpenList) : ClarificationAnswer::FirstOption;
+        if (answer == ClarificationAnswer::Cancel) return;
     }
     const QString name = askListFileName(false);
     if (name.isEmpty()) return;
@@ -151,7 +152,7 @@ void TFormVirStrings::SpButOpenClick() {
             return;
         case ListFileStatus::Read: break;
     }
-    const bool adding = asked && answer == 2;
+    const bool adding = asked && answer == ClarificationAnswer::SecondOption;
     if (!adding) {
         listFile_ = name;
         listStamp_ = stamp;
@@ -282,9 +283,11 @@ void TFormVirStrings::copyFromMemory(const MemoryModel& memory, QWidget* dialogP
 bool TFormVirStrings::addBlock(const std::string& title, const std::vector<MemoryRow>& rows) {
     bool replace = true;
     if (!list_.isEmpty()) {
-        const int answer = clarify_ ? clarify_(4) : 1;
-        if (answer == 0) return false;
-        replace = answer != 2;
+        using ui::ClarificationAnswer;
+        const ClarificationAnswer answer = clarify_ ? clarify_(ui::Clarification::CopyMemoryToList)
+                                                    : ClarificationAnswer::FirstOption;
+        if (answer == ClarificationAnswer::Cancel) return false;
+        replace = answer != ClarificationAnswer::SecondOption;
     }
     const int titleRow = list_.addBlock(title, rows, replace);
     refreshGrid();

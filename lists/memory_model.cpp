@@ -140,7 +140,7 @@ void MemoryModel::readColumnWidthsText(std::string_view text) {
 }
 
 void MemoryModel::changed(int rowToSelect) {
-    if (listener_) listener_(rowToSelect);
+    for (const Listener& listener : listeners_) listener(rowToSelect);
 }
 
 }  // namespace qel::lists

@@ -87,7 +87,8 @@ public:
     std::string columnWidthsText() const;
     void readColumnWidthsText(std::string_view text);  // with the fallbacks above
 
-    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // Listeners are called in the order they were added (the memory window, the session).
+    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
 private:
     void changed(int rowToSelect);
@@ -96,7 +97,7 @@ private:
     std::vector<MemoryRow> rows_;
     MemoryInsertMode insertMode_ = MemoryInsertMode::AtStart;
     std::array<int, 4> columnWidths_ = kInitialColumnWidths;
-    Listener listener_;
+    std::vector<Listener> listeners_;
 };
 
 }  // namespace qel::lists

@@ -30,7 +30,7 @@ TFormMem::TFormMem(MemoryModel& model, ui::Prompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("TFormMem"));
     setWindowTitle(QStringLiteral("Память Калькулятора"));
     buildControls();
-    model_.setListener([this](int rowToSelect) { refreshGrid(rowToSelect); });
+    model_.addListener([this](int rowToSelect) { refreshGrid(rowToSelect); });
     refreshGrid(1);
     applyColumnWidths();
 }

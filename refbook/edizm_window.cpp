@@ -163,7 +163,7 @@ void TFormEdIzm::FormCreate() {
     auto* converter = new UnitConverterTab(settingsPath_);
     converter->setObjectName(QStringLiteral("TabSheet7"));
     PageConEdIzm->addTab(converter, QStringLiteral("Пересчёт единиц"));
-    ReadWriteSettings('R', CurrentPage, CurrentTable, CurrentCol, CurrentRow);
+    ReadWriteSettings(SettingsAccess::Read, CurrentPage, CurrentTable, CurrentCol, CurrentRow);
     // Pages 1 to 7 open that tab; 0 means the tables' tab.
     PageConEdIzm->setCurrentIndex(CurrentPage == 0 ? 5 : CurrentPage - 1);
     FullLayout = true;
@@ -174,9 +174,10 @@ void TFormEdIzm::FormCreate() {
     FormCanResize();
 }
 
-bool TFormEdIzm::ReadWriteSettings(char mode, int& page, int& table, int& col, int& row) {
+bool TFormEdIzm::ReadWriteSettings(SettingsAccess access, int& page, int& table, int& col,
+                                   int& row) {
     const std::string path = QFile::encodeName(settingsPath_).toStdString();
-    if (mode == 'R') {
+    if (access == SettingsAccess::Read) {
         const fendra::FendraSettings read = fendra::ReadFendraSettings(path);
         page = read.currentPage;
         table = read.currentTable;
@@ -242,7 +243,7 @@ void TFormEdIzm::BitBtnDopClick() {
 void TFormEdIzm::BBtnExitFuncClick() {
     CurrentTable = CurrentTableNumber();
     CurrentPage = PageConEdIzm->currentIndex() + 1;
-    if (!ReadWriteSettings('W', CurrentPage, CurrentTable, CurrentCol, CurrentRow)) {
+    if (!ReadWriteSettings(SettingsAccess::Write, CurrentPage, CurrentTable, CurrentCol, CurrentRow)) {
         prompts_.message(this, QMessageBox::Critical,
                          QStringLiteral("Не удалось записать файл настроек:\r") + settingsPath_,
                          QMessageBox::Ok);

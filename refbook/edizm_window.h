@@ -31,9 +31,10 @@ public:
     void FillDuctSizes();
     void ComputeCircularDucts();
     void ComputeRectangularDucts();
-    // Mode 'R' reads the settings file into the four values, 'W' writes them; false when the
+    // Reading fills the four values from the settings file, writing stores them; false when the
     // file cannot be written.
-    bool ReadWriteSettings(char mode, int& page, int& table, int& col, int& row);
+    enum class SettingsAccess { Read, Write };
+    bool ReadWriteSettings(SettingsAccess access, int& page, int& table, int& col, int& row);
 
     // Tab on which the next information window opens, counted from 1. Information windows use
     // the one of the reference window created last, whichever window opened them.

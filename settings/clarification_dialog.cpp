@@ -11,6 +11,9 @@
 
 namespace {
 
+using Answer = TVopros::Answer;
+using Question = TVopros::Question;
+
 struct ModeTexts {
     const char* message;
     const char* group;
@@ -86,41 +89,46 @@ TVopros::TVopros(QWidget* parent) : QDialog(parent) {
     layout->addWidget(GroupBoxHist);
     layout->addLayout(buttons);
     setMinimumWidth(460);
-    prepare(LoadSettings);
+    prepare(Question::LoadSettings);
 }
 
-void TVopros::prepare(int mode) {
-    mode_ = mode >= 1 && mode <= 4 ? mode : 1;
-    const ModeTexts& texts = kModes[mode_ - 1];
+// Copying the memory into the list has no memory of its own: it offers what loading a
+// settings file remembers.
+int TVopros::memorySlot(Question question) {
+    return question == Question::CopyMemoryToList ? 0 : static_cast<int>(question);
+}
+
+void TVopros::prepare(Question question) {
+    question_ = question;
+    const ModeTexts& texts = kModes[static_cast<int>(question)];
     MemoSoob->setPlainText(texts.message);
     GroupBoxHist->setTitle(texts.group);
     RButtonClear->setText(texts.first);
     RButtonAdd->setText(texts.second);
     RButtonNo->setText("Не менять");
-    RButtonNo->setVisible(mode_ == LoadSettings);
+    RButtonNo->setVisible(question == Question::LoadSettings);
 
-    // Mode 4 has no memory of its own: it offers what mode 1 remembers.
-    const int remembered = rememberedChoice(mode_ == CopyMemoryToList ? LoadSettings : mode_);
-    if (remembered == 1)
+    const Answer offered = rememberedChoice(question);
+    if (offered == Answer::FirstOption)
         RButtonClear->setChecked(true);
-    else if (remembered == 3 && mode_ == LoadSettings)
+    else if (offered == Answer::KeepHistory && question == Question::LoadSettings)
         RButtonNo->setChecked(true);
     else
         RButtonAdd->setChecked(true);
 }
 
-int TVopros::ask(int mode) {
-    prepare(mode);
+TVopros::Answer TVopros::ask(Question question) {
+    prepare(question);
     exec();
     return answer_;
 }
 
-int TVopros::rememberedChoice(int mode) const {
-    return mode >= 1 && mode <= 3 ? remembered_[mode - 1] : 0;
+TVopros::Answer TVopros::rememberedChoice(Question question) const {
+    return remembered_[memorySlot(question)];
 }
 
 void TVopros::showEvent(QShowEvent* event) {
-    answer_ = FirstOption;
+    answer_ = Answer::FirstOption;
     setPointSize(MemoSoob, 12);
     setPointSize(BBtnContin, 12);
     setPointSize(BBtnAbort, 12);
@@ -134,24 +142,19 @@ void TVopros::showEvent(QShowEvent* event) {
 }
 
 void TVopros::BBtnContinClick() {
-    const bool remembers = mode_ >= 1 && mode_ <= 3;
-    if (RButtonClear->isChecked()) {
-        if (remembers)
-            remembered_[mode_ - 1] = 1;
-        answer_ = FirstOption;
-    } else if (RButtonAdd->isChecked()) {
-        if (remembers)
-            remembered_[mode_ - 1] = 2;
-        answer_ = SecondOption;
-    } else if (RButtonNo->isChecked()) {
-        remembered_[0] = 3;
-        answer_ = KeepHistory;
-    }
+    if (RButtonClear->isChecked())
+        answer_ = Answer::FirstOption;
+    else if (RButtonAdd->isChecked())
+        answer_ = Answer::SecondOption;
+    else if (RButtonNo->isChecked())
+        answer_ = Answer::KeepHistory;
+    if (question_ != Question::CopyMemoryToList)
+        remembered_[memorySlot(question_)] = answer_;
     done(QDialog::Accepted);
 }
 
 void TVopros::BBtnAbortClick() {
-    answer_ = Cancel;
+    answer_ = Answer::Cancel;
     done(QDialog::Rejected);
 }
 

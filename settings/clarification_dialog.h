@@ -6,6 +6,10 @@
 
 #include <QDialog>
 
+#include <array>
+
+#include "ui/clarification.h"
+
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,20 +19,21 @@ class TVopros : public QDialog {
     Q_OBJECT
 
 public:
-    enum Mode { LoadSettings = 1, CloseSettings = 2, OpenList = 3, CopyMemoryToList = 4 };
-    enum Answer { Cancel = 0, FirstOption = 1, SecondOption = 2, KeepHistory = 3 };
-
     explicit TVopros(QWidget* parent = nullptr);
 
-    // Sets the question, the captions and the preselected option for a mode (1..4).
-    void prepare(int mode);
-    // prepare, show modally, and give the answer.
-    int ask(int mode);
+    using Question = qel::ui::Clarification;
+    using Answer = qel::ui::ClarificationAnswer;
 
-    int mode() const { return mode_; }
-    int answer() const { return answer_; }
-    // The remembered choice of mode 1, 2 or 3.
-    int rememberedChoice(int mode) const;
+    // Sets the question, the captions and the preselected option.
+    void prepare(Question question);
+    // prepare, show modally, and give the answer.
+    Answer ask(Question question);
+
+    Question question() const { return question_; }
+    Answer answer() const { return answer_; }
+    // The choice last made for a question, offered again the next time; CopyMemoryToList has
+    // none of its own and offers what LoadSettings remembers.
+    Answer rememberedChoice(Question question) const;
 
 public slots:
     void BBtnContinClick();
@@ -39,6 +44,8 @@ protected:
     void reject() override;  // Esc and the window frame count as "Выход"
 
 private:
+    static int memorySlot(Question question);
+
     QPlainTextEdit* MemoSoob;
     QGroupBox* GroupBoxHist;
     QRadioButton* RButtonClear;
@@ -47,7 +54,9 @@ private:
     QPushButton* BBtnContin;
     QPushButton* BBtnAbort;
 
-    int mode_ = 1;
-    int answer_ = 1;
-    int remembered_[3] = {2, 1, 1};  // modes 1, 2, 3
+    Question question_ = Question::LoadSettings;
+    Answer answer_ = Answer::FirstOption;
+    // The choices last made for LoadSettings, CloseSettings and OpenList.
+    std::array<Answer, 3> remembered_{Answer::SecondOption, Answer::FirstOption,
+                                      Answer::FirstOption};
 };

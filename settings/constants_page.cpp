@@ -92,7 +92,7 @@ void TFormOptions::setupGrid() {
         setCellText(row, 2, settings::kSystemConstants[i].shownValue);
     }
     fillingGrid_ = false;
-    setUserConstantRows({}, 1);
+    showUserConstantRows();
 
     connect(StrGridConst, &QTableWidget::cellChanged, this,
             &TFormOptions::StrGridConstSetEditText);
@@ -113,7 +113,8 @@ QWidget* TFormOptions::createPhysicalConstantsBox() {
         constantFields_[i]->setObjectName(info.fieldName);
         // Wide enough for the default text, the noise characteristic's eight numbers included.
         constantFields_[i]->setMinimumWidth(
-            constantFields_[i]->fontMetrics().horizontalAdvance(QString::fromUtf8(info.defaultText)) + 16);
+            constantFields_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(
+                settings::defaultTextOf(settings::physicalConstantAt(i)))) + 16);
         captionPanels_[i]->installEventFilter(this);
         constantFields_[i]->installEventFilter(this);
         connect(constantFields_[i], &QLineEdit::textEdited, this, [this] { markChanged(); });
@@ -143,22 +144,14 @@ void TFormOptions::highlightConstant(int index, bool editing) {
 
 // --- Physical constants ---
 
-settings::PhysicalConstantTexts TFormOptions::physicalConstantTexts() const {
-    settings::PhysicalConstantTexts texts;
-    for (int i = 0; i < settings::kPhysicalConstantCount; ++i)
-        texts[i] = constantFields_[i]->text().toStdString();
-    return texts;
-}
-
 void TFormOptions::setPhysicalConstantTexts(const settings::PhysicalConstantTexts& texts) {
     for (int i = 0; i < settings::kPhysicalConstantCount; ++i)
-        constantFields_[i]->setText(QString::fromStdString(texts[i]));
+        constantFields_[i]->setText(QString::fromStdString(texts[settings::physicalConstantAt(i)]));
 }
 
 void TFormOptions::loadConstants() {
-    settings::PhysicalConstantTexts texts = physicalConstantTexts();
-    workingValues_ = settings::loadPhysicalConstants(texts);
-    setPhysicalConstantTexts(texts);
+    settings_.workingValues = settings::loadPhysicalConstants(settings_.constants);
+    setPhysicalConstantTexts(settings_.constants);
 }
 
 // --- The grid ---
@@ -201,22 +194,22 @@ void TFormOptions::setConstantsGridRowCount(int gridRows) {
     fillingGrid_ = wasFilling;
 }
 
-std::vector<settings::UserConstantRow> TFormOptions::userConstantRows() const {
+std::vector<settings::UserConstantRow> TFormOptions::gridUserRows() const {
     std::vector<settings::UserConstantRow> rows;
     for (int row = settings::kFirstUserConstantRow; row <= gridRowCount() - 2; ++row)
         rows.push_back({cellText(row, 1).toStdString(), cellText(row, 2).toStdString()});
     return rows;
 }
 
-std::vector<qel::UserConstant> TFormOptions::userConstants() const {
-    std::vector<qel::UserConstant> constants;
-    for (const auto& row : userConstantRows())
-        constants.push_back({row.name, row.value});
-    return constants;
-}
-
 void TFormOptions::setUserConstantRows(const std::vector<settings::UserConstantRow>& rows,
                                        int currentConstant) {
+    settings_.userConstants = rows;
+    settings_.currentConstant = currentConstant;
+    showUserConstantRows();
+}
+
+void TFormOptions::showUserConstantRows() {
+    const std::vector<settings::UserConstantRow>& rows = settings_.userConstants;
     fillingGrid_ = true;
     StrGridConst->setRowCount(kSystemRows);
     const int userRows = static_cast<int>(rows.size());
@@ -226,8 +219,7 @@ void TFormOptions::setUserConstantRows(const std::vector<settings::UserConstantR
         setCellText(settings::kFirstUserConstantRow + k, 2, QString::fromStdString(rows[k].value));
     }
     fillingGrid_ = false;
-    currentConstantRow_ = currentConstant + 3;
-    selectGridCell(currentConstantRow_, 1);
+    selectGridCell(currentConstantRow(), 1);
 }
 
 void TFormOptions::setGridTitle(const QString& fileName) {
@@ -250,7 +242,7 @@ void TFormOptions::StrGridConstSetEditText(int tableRow, int column) {
     if (row < settings::kFirstUserConstantRow)
         return;
     markChanged();
-    currentConstantRow_ = row;
+    settings_.currentConstant = row - 3;
     const int rows = gridRowCount();
     const bool empty = cellText(row, 1).isEmpty() && cellText(row, 2).isEmpty();
     if (row == rows - 1 && !empty) {
@@ -260,19 +252,20 @@ void TFormOptions::StrGridConstSetEditText(int tableRow, int column) {
         StrGridConst->setRowCount(rows - 1 - kHeaderRows);
         fillingGrid_ = false;
     }
+    settings_.userConstants = gridUserRows();
 }
 
 // --- Validation and repair ---
 
 bool TFormOptions::validate() {
-    invalidInput_ = settings::firstInvalidPhysicalConstant(physicalConstantTexts());
+    invalidInput_ = settings::firstInvalidPhysicalConstant(settings_.constants);
     if (invalidInput_ != 0)
         return false;
-    std::vector<settings::UserConstantRow> rows = userConstantRows();
-    const settings::UserConstantsCheck check = settings::checkUserConstants(rows, currentConstantRow_);
+    std::vector<settings::UserConstantRow> rows = gridUserRows();
+    int currentRow = currentConstantRow();
+    const settings::UserConstantsCheck check = settings::checkUserConstants(rows, currentRow);
     gridCheck_ = check;
-    const int current = currentConstantRow_;
-    setUserConstantRows(rows, current - 3);
+    setUserConstantRows(rows, currentRow - 3);
     if (!check.valid)
         selectGridCell(check.row, check.column);
     return check.valid;
@@ -295,7 +288,8 @@ void TFormOptions::repairInvalidInput() {
         field->setText(QString::fromStdString(
             settings::repairedNoiseCharacteristic(field->text().toStdString())));
     else
-        field->setText(QString::fromUtf8(settings::kPhysicalConstants[invalidInput_ - 1].defaultText));
+        field->setText(QString::fromStdString(
+            settings::defaultTextOf(settings::physicalConstantAt(invalidInput_ - 1))));
     field->setFocus();
 }
 

@@ -57,9 +57,10 @@ QFrame* optionsPanel(const char* name, QCheckBox* a, QCheckBox* b, QCheckBox* c,
 
 }  // namespace
 
-TFormOptions::TFormOptions(qel::settings::SettingsTarget& target, qel::ui::Prompts& prompts,
+TFormOptions::TFormOptions(qel::settings::Settings& settings,
+                           qel::settings::SettingsTarget& target, qel::ui::Prompts& prompts,
                            QWidget* parent)
-    : QDialog(parent), target_(target), prompts_(prompts) {
+    : QDialog(parent), settings_(settings), target_(target), prompts_(prompts) {
     setObjectName("TFormOptions");
     setWindowTitle("Настройки");
     setModal(true);
@@ -92,11 +93,10 @@ TFormOptions::TFormOptions(qel::settings::SettingsTarget& target, qel::ui::Promp
             PanelConst->setStyleSheet({});
     });
 
-    setPhysicalConstantTexts(qel::settings::defaultPhysicalConstantTexts());
-    workingValues_ = qel::WorkingValues{};
+    saveEditsIntoModel();
+    showSettings();
     CBoxIniFile->setCurrentIndex(-1);
-    setRememberedExpressions(qel::settings::kMaxRememberedExpressions);
-    target_.setSettingsChanged(true);
+    target_.setStayOnTop(settings_.stayOnTop);
 }
 
 QWidget* TFormOptions::createGeneralPage() {
@@ -223,67 +223,78 @@ QWidget* TFormOptions::createGeneralPage() {
     return page;
 }
 
-// --- Program settings ---
+// --- The model ---
 
-void TFormOptions::applyProgramSettings(const qel::settings::ProgramSettings& s) {
+void TFormOptions::saveEditsIntoModel() {
+    using qel::settings::Settings;
+    // Each control writes its own field, unless it is being filled from the model.
+    const auto save = [this](auto control, auto signal, auto write) {
+        connect(control, signal, this, [this, write](auto value) {
+            if (!showingSettings_)
+                write(settings_, value);
+        });
+    };
+    save(EditToch, &QLineEdit::textChanged,
+         [](Settings& s, const QString& text) { s.accuracy = text.toStdString(); });
+    save(ChBoxFixToch, &QCheckBox::toggled, [](Settings& s, bool on) { s.onlyFixPoint = on; });
+    save(ChBoxStayOnTop, &QCheckBox::toggled, [](Settings& s, bool on) { s.stayOnTop = on; });
+    save(ChBoxPrivSootv, &QCheckBox::toggled,
+         [](Settings& s, bool on) { s.referenceBinding = on; });
+    save(ChBoxEscExit, &QCheckBox::toggled, [](Settings& s, bool on) { s.escExit = on; });
+    save(ChBoxAskExit, &QCheckBox::toggled, [](Settings& s, bool on) { s.askExit = on; });
+    save(ChBoxShowMicroCalc, &QCheckBox::toggled,
+         [](Settings& s, bool on) { s.showMicroCalc = on ? 1 : 0; });
+    save(ChBoxAutoLoad, &QCheckBox::toggled, [](Settings& s, bool on) { s.autoLoad = on; });
+    save(EditFAutoLoad, &QLineEdit::textChanged, [](Settings& s, const QString& text) {
+        s.autoLoadFile = text.trimmed().toStdString();
+    });
+    save(TrBarNVir, &QSlider::valueChanged, [](Settings& s, int count) { s.maxCountStrings = count; });
+    for (qel::AngleUnit unit : {qel::AngleUnit::Radians, qel::AngleUnit::Degrees,
+                                qel::AngleUnit::Grads}) {
+        QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
+        save(buttons[static_cast<int>(unit)], &QRadioButton::toggled,
+             [unit](Settings& s, bool on) {
+                 if (on)
+                     s.angleUnit = unit;
+             });
+    }
+    for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
+        const qel::PhysicalConstant constant = qel::settings::physicalConstantAt(i);
+        save(constantFields_[i], &QLineEdit::textChanged,
+             [constant](Settings& s, const QString& text) {
+                 s.constants[constant] = text.toStdString();
+             });
+    }
+}
+
+void TFormOptions::showSettings() {
+    showingSettings_ = true;
+    // The check box holds only on or off.
+    settings_.showMicroCalc = settings_.showMicroCalc != 0 ? 1 : 0;
+    const qel::settings::Settings& s = settings_;
     ChBoxAutoLoad->setChecked(s.autoLoad);
     EditFAutoLoad->setText(QString::fromStdString(s.autoLoadFile));
     EditToch->setText(QString::fromStdString(s.accuracy));
-    setAngleUnit(s.angleUnit);
+    QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
+    buttons[static_cast<int>(s.angleUnit)]->setChecked(true);
     ChBoxEscExit->setChecked(s.escExit);
     ChBoxAskExit->setChecked(s.askExit);
     ChBoxPrivSootv->setChecked(s.referenceBinding);
     ChBoxStayOnTop->setChecked(s.stayOnTop);
-    target_.setStayOnTop(s.stayOnTop);
     ChBoxFixToch->setChecked(s.onlyFixPoint);
     ChBoxShowMicroCalc->setChecked(s.showMicroCalc != 0);
-    target_.setSettingsChanged(true);
-}
-
-void TFormOptions::fillProgramSettings(qel::settings::ProgramSettings& s) const {
-    s.autoLoad = ChBoxAutoLoad->isChecked();
-    s.autoLoadFile = EditFAutoLoad->text().trimmed().toStdString();
-    s.accuracy = EditToch->text().toStdString();
-    s.angleUnit = angleUnit();
-    s.stayOnTop = ChBoxStayOnTop->isChecked();
-    s.referenceBinding = ChBoxPrivSootv->isChecked();
-    s.escExit = ChBoxEscExit->isChecked();
-    s.askExit = ChBoxAskExit->isChecked();
-    s.onlyFixPoint = ChBoxFixToch->isChecked();
-    s.showMicroCalc = ChBoxShowMicroCalc->isChecked() ? 1 : 0;
-}
-
-// --- What the engine reads ---
-
-qel::EvaluationContext TFormOptions::evaluationContext() const {
-    qel::EvaluationContext context;
-    context.accuracy = std::clamp(precision().value_or(12), kMinPrecision, kMaxPrecision);
-    context.onlyFixedPoint = onlyFixedPoint();
-    context.angleUnit = angleUnit();
-    context.userConstants = userConstants();
-    context.workingValues = workingValues_;
-    return context;
-}
-
-std::optional<int> TFormOptions::precision() const {
-    return qel::textfiles::parseProfileInteger(EditToch->text().toStdString());
+    for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i)
+        constantFields_[i]->setText(
+            QString::fromStdString(s.constants[qel::settings::physicalConstantAt(i)]));
+    showUserConstantRows();
+    showingSettings_ = false;
+    TrBarNVir->setValue(s.maxCountStrings);
+    TrBarNVirChange();
 }
 
 QString TFormOptions::precisionText() const { return EditToch->text(); }
 void TFormOptions::setPrecisionText(const QString& text) { EditToch->setText(text); }
-bool TFormOptions::onlyFixedPoint() const { return ChBoxFixToch->isChecked(); }
 void TFormOptions::setOnlyFixedPoint(bool on) { ChBoxFixToch->setChecked(on); }
-bool TFormOptions::autoLoadEnabled() const { return ChBoxAutoLoad->isChecked(); }
-QString TFormOptions::autoLoadFile() const { return EditFAutoLoad->text().trimmed(); }
-bool TFormOptions::referenceBinding() const { return ChBoxPrivSootv->isChecked(); }
-bool TFormOptions::escExit() const { return ChBoxEscExit->isChecked(); }
-bool TFormOptions::askExit() const { return ChBoxAskExit->isChecked(); }
-
-qel::AngleUnit TFormOptions::angleUnit() const {
-    if (RButtonGradus->isChecked())
-        return qel::AngleUnit::Degrees;
-    return RButtonGrad->isChecked() ? qel::AngleUnit::Grads : qel::AngleUnit::Radians;
-}
 
 void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
     QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
@@ -305,8 +316,6 @@ void TFormOptions::SpButDownClick() {
         EditToch->setText(QString::number(value - 1));
     EditToch->setFocus();
 }
-
-int TFormOptions::rememberedExpressions() const { return TrBarNVir->value(); }
 
 void TFormOptions::setRememberedExpressions(int count) {
     TrBarNVir->setValue(count);
@@ -360,25 +369,11 @@ void TFormOptions::insertRecentFile(const QString& path) {
 }
 
 void TFormOptions::resetToDefaults() {
-    const qel::settings::PhysicalConstantTexts defaults =
-        qel::settings::defaultPhysicalConstantTexts();
-    const qel::WorkingValues defaultValues;
-    const auto noise = workingValues_.noiseCorrections;
-    for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i)
-        constantFields_[i]->setText(QString::fromUtf8(defaults[i].c_str()));
-    // The noise characteristic's working values wait for the next close or load.
-    workingValues_ = defaultValues;
-    workingValues_.noiseCorrections = noise;
-
-    setUserConstantRows({}, 1);
+    qel::settings::resetToDefaults(settings_);
+    showSettings();
     setGridTitle({});
-
     CBoxIniFile->setCurrentIndex(-1);
     CBoxIniFile->insertItem(0, QString());
-    setRememberedExpressions(qel::settings::kMaxRememberedExpressions);
-    EditFAutoLoad->clear();
-    ChBoxAutoLoad->setChecked(false);
-    RButtonRad->setChecked(true);
 }
 
 // --- Closing ---
@@ -399,17 +394,17 @@ void TFormOptions::BBtnExitOptClick() {
             focusInvalidInput();
         return;
     }
-    workingValues_ = qel::settings::workingValuesOf(physicalConstantTexts());
+    settings_.workingValues = qel::WorkingValuesOf(settings_.constants);
     done(QDialog::Accepted);
     const std::optional<int> value = precision();
     if (!value) {
         prompts_.message(this, MessageKind::Error, QString::fromStdString(
-            qel::textfiles::notAnIntegerMessage(EditToch->text().toStdString())));
+            qel::textfiles::notAnIntegerMessage(settings_.accuracy)));
         return;
     }
     target_.setPrecisionCopy(*value);
-    target_.setStayOnTop(ChBoxStayOnTop->isChecked());
-    target_.setShowMicroCalculator(ChBoxShowMicroCalc->isChecked());
+    target_.setStayOnTop(settings_.stayOnTop);
+    target_.setShowMicroCalculator(settings_.showMicroCalc != 0);
 }
 
 void TFormOptions::reject() {

@@ -2,8 +2,8 @@
 // The options dialog "Настройки": page "Общие" with the recent settings list, the autoload
 // file, the number of remembered expressions, the precision, the angle unit and six options;
 // page "Константы (единицы измерения и т.д.)" with the constants grid and the six physical
-// constants. Its controls are where these settings live; the engine's evaluation context is
-// built from them at the moment of use.
+// constants. It edits the program's settings model: every change of a control is saved into
+// the model at once, and the controls are filled from the model whenever it changes elsewhere.
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@
 
 #include "engine/evaluation_context.h"
 #include "settings/physical_constants.h"
-#include "settings/program_settings.h"
+#include "settings/settings_model.h"
 #include "settings/user_constants.h"
 
 class QCheckBox;
@@ -40,43 +40,39 @@ class TFormOptions : public QDialog {
     Q_OBJECT
 
 public:
-    TFormOptions(qel::settings::SettingsTarget& target, qel::ui::Prompts& prompts,
-                 QWidget* parent = nullptr);
+    // Fills the controls from `settings`, applies stay-on-top to the main window and sets the
+    // settings-changed flag (filling the controls counts as edits).
+    TFormOptions(qel::settings::Settings& settings, qel::settings::SettingsTarget& target,
+                 qel::ui::Prompts& prompts, QWidget* parent = nullptr);
 
-    // --- Copies from and to the program settings file ---
-    // Fills the controls from what "Qel.ini" gave the main window and applies stay-on-top to
-    // it. Filling the controls sets the settings-changed flag.
-    void applyProgramSettings(const qel::settings::ProgramSettings& settings);
-    // The dialog's share of "Qel.ini" (precision, angle unit, options, autoload).
-    void fillProgramSettings(qel::settings::ProgramSettings& settings) const;
+    // The model the dialog edits.
+    const qel::settings::Settings& settings() const { return settings_; }
+    // Fills the controls from the model after it was changed elsewhere (a settings file read,
+    // the reset to defaults). Counts as edits, as at creation.
+    void showSettings();
 
-    // --- What the engine reads at the moment of use ---
-    qel::EvaluationContext evaluationContext() const;
-    // The precision field as an integer; empty when its text is no integer (possible only
-    // after a user settings file).
-    std::optional<int> precision() const;
+    // --- Controls, set as the user would set them ---
+    std::optional<int> precision() const { return qel::settings::precisionOf(settings_); }
     QString precisionText() const;
     void setPrecisionText(const QString& text);
-    bool onlyFixedPoint() const;
+    bool onlyFixedPoint() const { return settings_.onlyFixPoint; }
     void setOnlyFixedPoint(bool on);
-    qel::AngleUnit angleUnit() const;
+    qel::AngleUnit angleUnit() const { return settings_.angleUnit; }
     void setAngleUnit(qel::AngleUnit unit);
-    // User rows of the grid, grid row 4 up to the row before the trailing empty one.
-    std::vector<qel::UserConstant> userConstants() const;
-    const qel::WorkingValues& workingValues() const { return workingValues_; }
-    bool autoLoadEnabled() const;
-    QString autoLoadFile() const;
-    bool referenceBinding() const;
-    bool escExit() const;
-    bool askExit() const;
-
-    // --- What user settings files store ---
-    int rememberedExpressions() const;
+    const qel::WorkingValues& workingValues() const { return settings_.workingValues; }
+    bool autoLoadEnabled() const { return settings_.autoLoad; }
+    QString autoLoadFile() const { return QString::fromStdString(settings_.autoLoadFile); }
+    bool askExit() const { return settings_.askExit; }
+    int rememberedExpressions() const { return settings_.maxCountStrings; }
     void setRememberedExpressions(int count);  // held within 10..255
-    qel::settings::PhysicalConstantTexts physicalConstantTexts() const;
+    const qel::settings::PhysicalConstantTexts& physicalConstantTexts() const {
+        return settings_.constants;
+    }
     void setPhysicalConstantTexts(const qel::settings::PhysicalConstantTexts& texts);
-    std::vector<qel::settings::UserConstantRow> userConstantRows() const;
-    int currentConstantRow() const { return currentConstantRow_; }  // grid row, 4 or more
+    const std::vector<qel::settings::UserConstantRow>& userConstantRows() const {
+        return settings_.userConstants;
+    }
+    int currentConstantRow() const { return settings_.currentConstant + 3; }  // grid row, 4 or more
     // Rows of a settings file; the current row is counted from 1 as the file stores it.
     void setUserConstantRows(const std::vector<qel::settings::UserConstantRow>& rows,
                              int currentConstant);
@@ -88,7 +84,8 @@ public:
     // The recent settings list: puts a path at the top, selects it, drops a later duplicate.
     void insertRecentFile(const QString& path);
 
-    // Reset to defaults (Close with defaults, the empty recent entry).
+    // Reset to defaults (Close with defaults, the empty recent entry): the model's reset, the
+    // recent list's text cleared with an empty entry on top, the grid's title cleared.
     void resetToDefaults();
 
     // Validation of the constants; 0..6 after it (see invalidInput()).
@@ -134,7 +131,13 @@ private:
     QString invalidInputDescription() const;
     void highlightConstant(int index, bool editing);
     void markChanged();
+    // Connects the controls to the model fields they edit.
+    void saveEditsIntoModel();
+    // Grid rows 4 up to the row before the trailing empty one.
+    std::vector<qel::settings::UserConstantRow> gridUserRows() const;
+    void showUserConstantRows();
 
+    qel::settings::Settings& settings_;
     qel::settings::SettingsTarget& target_;
     qel::ui::Prompts& prompts_;
 
@@ -175,9 +178,8 @@ private:
     QPushButton* BBtnHelp;
     QPushButton* BBtnExitOpt;
 
-    qel::WorkingValues workingValues_;
-    int currentConstantRow_ = qel::settings::kFirstUserConstantRow;
     int invalidInput_ = 0;
     qel::settings::UserConstantsCheck gridCheck_;
     bool fillingGrid_ = false;
+    bool showingSettings_ = false;  // the controls follow the model, not the other way round
 };

@@ -1,14 +1,11 @@
 #include "physical_constants.h"
 
-#include <vector>
+#include <cstdio>
 
 #include "engine/number_text.h"
 
 namespace qel::settings {
 namespace {
-
-constexpr std::array<const char*, 8> kNoiseDefaultTokens{"-26.2", "-16.1", "-8.6", "-3.2",
-                                                         "0.0",   "1.2",   "1.0",  "-1.1"};
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -18,41 +15,18 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-// The eight tokens of a noise characteristic: tokens 1 to 7 are the text before the next blank
-// of the trimmed rest (the whole rest when it has none), token 8 is the whole trimmed rest.
-// `complete` tells whether each of the first seven really ended at a blank.
-std::array<std::string, 8> noiseTokens(std::string_view text, bool& complete) {
-    std::array<std::string, 8> tokens;
-    complete = true;
-    std::string_view rest = trimBlanks(text);
-    for (size_t i = 0; i < 7; ++i) {
-        const size_t blank = rest.find(' ');
-        if (blank == std::string_view::npos) {
-            complete = false;
-            tokens[i] = std::string(rest);
-            rest = {};
-        } else {
-            tokens[i] = std::string(rest.substr(0, blank));
-            rest = trimBlanks(rest.substr(blank));
-        }
-    }
-    tokens[7] = std::string(rest);
-    return tokens;
-}
-
-long double numberOf(std::string_view text) {
-    long double value = 0;
-    qel::ReadPlainNumber(text, value);
-    return value;
+// The default correction of a noise band written with one decimal, as repairs write it.
+std::string defaultNoiseToken(size_t band) {
+    const long double value = WorkingValuesOf(PhysicalConstantTexts{}).noiseCorrections[band];
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
 }
 
 }  // namespace
 
-PhysicalConstantTexts defaultPhysicalConstantTexts() {
-    PhysicalConstantTexts texts;
-    for (int i = 0; i < kPhysicalConstantCount; ++i)
-        texts[i] = kPhysicalConstants[i].defaultText;
-    return texts;
+std::string defaultTextOf(PhysicalConstant constant) {
+    return PhysicalConstantTexts{}[constant];
 }
 
 bool isNumberText(std::string_view text) {
@@ -91,7 +65,7 @@ bool isValidNoiseCharacteristic(std::string_view text) {
     if (trimBlanks(text).empty())
         return false;
     bool complete = false;
-    const auto tokens = noiseTokens(text, complete);
+    const auto tokens = NoiseTokens(text, complete);
     if (!complete)
         return false;
     for (const std::string& token : tokens) {
@@ -103,13 +77,13 @@ bool isValidNoiseCharacteristic(std::string_view text) {
 
 std::string repairedNoiseCharacteristic(std::string_view text) {
     if (trimBlanks(text).empty())
-        return kPhysicalConstants[5].defaultText;
+        return defaultTextOf(PhysicalConstant::NoiseCharacteristic);
     bool complete = false;
-    auto tokens = noiseTokens(text, complete);
+    auto tokens = NoiseTokens(text, complete);
     bool replaced = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].empty() || !isNumberText(tokens[i])) {
-            tokens[i] = kNoiseDefaultTokens[i];
+            tokens[i] = defaultNoiseToken(i);
             replaced = true;
         }
     }
@@ -122,37 +96,22 @@ std::string repairedNoiseCharacteristic(std::string_view text) {
 }
 
 int firstInvalidPhysicalConstant(const PhysicalConstantTexts& texts) {
-    for (int i = 0; i < 5; ++i) {
-        if (!isNumberText(texts[i]))
+    for (int i = 0; i < kPhysicalConstantCount - 1; ++i) {
+        if (!isNumberText(texts[physicalConstantAt(i)]))
             return i + 1;
     }
-    return isValidNoiseCharacteristic(texts[5]) ? 0 : 6;
-}
-
-WorkingValues workingValuesOf(const PhysicalConstantTexts& texts) {
-    WorkingValues values;
-    if (!trimBlanks(texts[5]).empty()) {
-        bool complete = false;
-        const auto tokens = noiseTokens(texts[5], complete);
-        for (size_t i = 0; i < tokens.size(); ++i)
-            values.noiseCorrections[i] = numberOf(tokens[i]);
-    }
-    values.waterDensity = numberOf(texts[0]);
-    values.waterHeatCapacity = numberOf(texts[1]);
-    values.airHeatCapacityMass = numberOf(texts[2]);
-    values.airHeatCapacityVolume = numberOf(texts[3]);
-    values.pipeMaterialDensity = numberOf(texts[4]);
-    return values;
+    return isValidNoiseCharacteristic(texts.noiseCharacteristic) ? 0 : kPhysicalConstantCount;
 }
 
 WorkingValues loadPhysicalConstants(PhysicalConstantTexts& texts) {
-    for (int i = 0; i < 5; ++i) {
-        if (!isNumberText(texts[i]))
-            texts[i] = kPhysicalConstants[i].defaultText;
+    for (int i = 0; i < kPhysicalConstantCount - 1; ++i) {
+        std::string& text = texts[physicalConstantAt(i)];
+        if (!isNumberText(text))
+            text = defaultTextOf(physicalConstantAt(i));
     }
-    if (!isValidNoiseCharacteristic(texts[5]))
-        texts[5] = repairedNoiseCharacteristic(texts[5]);
-    return workingValuesOf(texts);
+    if (!isValidNoiseCharacteristic(texts.noiseCharacteristic))
+        texts.noiseCharacteristic = repairedNoiseCharacteristic(texts.noiseCharacteristic);
+    return WorkingValuesOf(texts);
 }
 
 }  // namespace qel::settings

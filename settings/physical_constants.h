@@ -1,50 +1,43 @@
 #pragma once
-// The six physical constants of the options dialog: their texts as typed, their validation and
-// repair, and the working values the ready calculations read.
+// The six physical constants of the options dialog: how the dialog and the user settings files
+// name them, and the validation and repair of their texts.
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "engine/evaluation_context.h"
+#include "engine/physical_constants.h"
 
 namespace qel::settings {
 
-// In the order of the dialog and of the invalid-input index (1..6).
-enum class PhysicalConstant {
-    WaterDensity,
-    WaterHeatCapacity,
-    AirHeatCapacityMass,
-    AirHeatCapacityVolume,
-    PipeMaterialDensity,
-    NoiseCharacteristic,
-};
-inline constexpr int kPhysicalConstantCount = 6;
+using qel::kPhysicalConstantCount;
+using qel::PhysicalConstant;
+using qel::PhysicalConstantTexts;
 
 struct PhysicalConstantInfo {
     const char* caption;
     const char* symbol;
     const char* fieldName;    // objectName of the edit field
     const char* unit;
-    const char* defaultText;
     const char* fileKey;      // key in section Const of a user settings file
 };
 
+// In the order of PhysicalConstant, which is the order of the invalid-input index (1..6).
 inline constexpr std::array<PhysicalConstantInfo, kPhysicalConstantCount> kPhysicalConstants{{
-    {"Плотность воды:", "ρ =", "EditPlotnVoda", "кг/м3", "970", "Ro-Voda"},
-    {"Теплоемкость воды (массовая):", "Cm =", "EditTeplMVoda", "кДж/(кг °С)", "4.18", "Cm-Voda"},
-    {"Теплоемкость воздуха (массовая):", "Cm =", "EditTeplMVozd", "кДж/(кг °С)", "1.005",
-     "Cm-Vozd"},
-    {"Теплоемкость воздуха (объемная):", "Cv =", "EditTeplVVozd", "кДж/(м3 °С)", "1.25",
-     "Cv-Vozd"},
-    {"Плотность материала труб:", "m =", "EditPlotnMatTr", "кг/м3", "7900", "RoMatTrub"},
-    {"Характеристика шумомера:", "Δ =", "EditHaraktShum", "дБА",
-     "-26.2 -16.1 -8.6 -3.2 0 1.2 1 -1.1", "HaraktShumomer"},
+    {"Плотность воды:", "ρ =", "EditPlotnVoda", "кг/м3", "Ro-Voda"},
+    {"Теплоемкость воды (массовая):", "Cm =", "EditTeplMVoda", "кДж/(кг °С)", "Cm-Voda"},
+    {"Теплоемкость воздуха (массовая):", "Cm =", "EditTeplMVozd", "кДж/(кг °С)", "Cm-Vozd"},
+    {"Теплоемкость воздуха (объемная):", "Cv =", "EditTeplVVozd", "кДж/(м3 °С)", "Cv-Vozd"},
+    {"Плотность материала труб:", "m =", "EditPlotnMatTr", "кг/м3", "RoMatTrub"},
+    {"Характеристика шумомера:", "Δ =", "EditHaraktShum", "дБА", "HaraktShumomer"},
 }};
 
-// The texts of the six fields, in the order above.
-using PhysicalConstantTexts = std::array<std::string, kPhysicalConstantCount>;
-PhysicalConstantTexts defaultPhysicalConstantTexts();
+// The constant at a place of the table above (0..5).
+inline PhysicalConstant physicalConstantAt(int index) {
+    return static_cast<PhysicalConstant>(index);
+}
+// The designed text of a constant.
+std::string defaultTextOf(PhysicalConstant constant);
 
 // A text the platform's number reader accepts whole: optional leading blanks, an optional sign,
 // digits with an optional "." (at least one digit), an optional exponent "E"/"e" with an
@@ -60,10 +53,6 @@ std::string repairedNoiseCharacteristic(std::string_view text);
 
 // 0 when every field is valid, else the place (1..6) of the first invalid one.
 int firstInvalidPhysicalConstant(const PhysicalConstantTexts& texts);
-
-// The working values of valid texts (the noise characteristic valid or repaired; an empty one
-// gives the defaults).
-WorkingValues workingValuesOf(const PhysicalConstantTexts& texts);
 
 // After a user settings file was read: a field that is no number gets its default, an invalid
 // noise characteristic is repaired, and the working values follow the texts. No message.

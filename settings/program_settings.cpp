@@ -12,46 +12,43 @@ namespace {
 
 // Positions and sizes are brought within what a window system takes (Qt's largest widget
 // size), so that a position plus a width can never overflow.
-int windowMeasure(const textfiles::IniFile& ini, std::string_view section, std::string_view key,
-                  int fallback) {
+int windowMeasure(const textfiles::IniFile& ini, const SettingKey<int>& key) {
     constexpr int kLargest = 16777215;
-    return std::clamp(ini.readInteger(section, key, fallback), -kLargest, kLargest);
+    return std::clamp(readKey(ini, key), -kLargest, kLargest);
 }
 
 }  // namespace
 
-ProgramSettings readProgramSettings(const textfiles::IniFile& ini) {
-    ProgramSettings s;
-    s.windowLeft = windowMeasure(ini, "General", "MainFormLeft", -1);
-    s.windowTop = windowMeasure(ini, "General", "MainFormTop", -1);
-    s.windowWidth = std::max(windowMeasure(ini, "Window", "Width", 0), 0);
-    s.windowHeight = std::max(windowMeasure(ini, "Window", "Height", 0), 0);
-    s.autoLoad = ini.readString("AutoLoad", "True", "0") == "1";
-    s.autoLoadFile = std::string(textfiles::trimBlanks(ini.readString("AutoLoad", "FileName")));
-    s.showMode = ini.readInteger("General", "ShowMode", 1);
+Settings readProgramSettings(const textfiles::IniFile& ini) {
+    using namespace keys;
+    Settings s;
+    s.windowLeft = windowMeasure(ini, kWindowLeft);
+    s.windowTop = windowMeasure(ini, kWindowTop);
+    s.windowWidth = std::max(windowMeasure(ini, kWindowWidth), 0);
+    s.windowHeight = std::max(windowMeasure(ini, kWindowHeight), 0);
+    s.autoLoad = readKey(ini, kAutoLoad) == "1";
+    s.autoLoadFile = std::string(textfiles::trimBlanks(readKey(ini, kAutoLoadFile)));
+    s.showMode = readKey(ini, kShowMode);
     s.accuracy = std::to_string(std::clamp(
-        textfiles::parseProfileInteger(ini.readString("General", "Accuracy", "12")).value_or(12),
+        textfiles::parseProfileInteger(readKey(ini, kAccuracy)).value_or(integerOf(kAccuracy.fallback)),
         kMinPrecision, kMaxPrecision));
-    const std::string radian = ini.readString("General", "Radian", "0");
-    s.angleUnit = radian == "1"   ? AngleUnit::Degrees
-                  : radian == "2" ? AngleUnit::Grads
-                                  : AngleUnit::Radians;
-    s.stayOnTop = ini.readInteger("General", "StayOnTop", 0) == 1;
-    s.referenceBinding = ini.readBool("General", "PrivStr", true);
-    s.escExit = ini.readBool("General", "EscExit", false);
-    s.askExit = ini.readBool("General", "AskExit", false);
-    s.onlyFixPoint = ini.readInteger("General", "OnlyFixPoint", 0) == 1;
-    s.showMicroCalc = ini.readInteger("General", "ShowMicroCalc", 0);
+    s.angleUnit = angleUnitOf(readKey(ini, kAngleUnit)).value_or(AngleUnit::Radians);
+    s.stayOnTop = readKey(ini, kStayOnTop) == 1;
+    s.referenceBinding = readKey(ini, kReferenceBinding);
+    s.escExit = readKey(ini, kEscExit);
+    s.askExit = readKey(ini, kAskExit);
+    s.onlyFixPoint = readKey(ini, kOnlyFixPoint) == 1;
+    s.showMicroCalc = readKey(ini, kShowMicroCalc);
     MicroCalcLook& look = s.microCalc;
-    look.fontName = ini.readString("General", "MicroCalcFontName");
-    look.fontStyle = ini.readString("General", "MicroCalcFontStyle", "0000");
+    look.fontName = readKey(ini, kMicroCalcFontName);
+    look.fontStyle = readKey(ini, kMicroCalcFontStyle);
     if (look.fontStyle.size() < 4)
-        look.fontStyle = "0000";
-    look.fontColor = ini.readInteger("General", "MicroCalcFontColor", 0);
-    look.panelColor = ini.readInteger("General", "MicroCalcColor", 65535);
-    look.options = ini.readString("General", "MicroCalcOpt", "00000");
+        look.fontStyle = kMicroCalcFontStyle.fallback;
+    look.fontColor = readKey(ini, kMicroCalcFontColor);
+    look.panelColor = readKey(ini, kMicroCalcColor);
+    look.options = readKey(ini, kMicroCalcOptions);
     if (look.options.size() <= 4)
-        look.options = "00000";
+        look.options = kMicroCalcOptions.fallback;
     return s;
 }
 
@@ -64,32 +61,33 @@ ProgramSettingsFile readProgramSettingsFile(const std::string& path) {
     return {ProgramFileState::Read, readProgramSettings(ini)};
 }
 
-void writeProgramSettings(textfiles::IniFile& ini, const ProgramSettings& s) {
+void writeProgramSettings(textfiles::IniFile& ini, const Settings& s) {
+    using namespace keys;
     textfiles::writeProgramMark(ini);
-    ini.writeInteger("General", "MainFormLeft", s.windowLeft);
-    ini.writeInteger("General", "MainFormTop", s.windowTop);
-    ini.writeInteger("Window", "Width", s.windowWidth);
-    ini.writeInteger("Window", "Height", s.windowHeight);
-    ini.writeString("AutoLoad", "True", s.autoLoad ? "1" : "0");
-    ini.writeString("AutoLoad", "FileName", textfiles::trimBlanks(s.autoLoadFile));
-    ini.writeInteger("General", "ShowMode", s.showMode);
-    ini.writeString("General", "Accuracy", s.accuracy);
-    ini.writeInteger("General", "Radian", static_cast<int>(s.angleUnit));
-    ini.writeBool("General", "StayOnTop", s.stayOnTop);
-    ini.writeBool("General", "PrivStr", s.referenceBinding);
-    ini.writeBool("General", "EscExit", s.escExit);
-    ini.writeBool("General", "AskExit", s.askExit);
-    ini.writeBool("General", "OnlyFixPoint", s.onlyFixPoint);
-    ini.writeInteger("General", "ShowMicroCalc", s.showMicroCalc);
+    writeKey(ini, kWindowLeft, s.windowLeft);
+    writeKey(ini, kWindowTop, s.windowTop);
+    writeKey(ini, kWindowWidth, s.windowWidth);
+    writeKey(ini, kWindowHeight, s.windowHeight);
+    writeKey(ini, kAutoLoad, s.autoLoad ? "1" : "0");
+    writeKey(ini, kAutoLoadFile, textfiles::trimBlanks(s.autoLoadFile));
+    writeKey(ini, kShowMode, s.showMode);
+    writeKey(ini, kAccuracy, s.accuracy);
+    writeKey(ini, kAngleUnit, std::to_string(static_cast<int>(s.angleUnit)));
+    writeKey(ini, kStayOnTop, s.stayOnTop);
+    writeKey(ini, kReferenceBinding, s.referenceBinding);
+    writeKey(ini, kEscExit, s.escExit);
+    writeKey(ini, kAskExit, s.askExit);
+    writeKey(ini, kOnlyFixPoint, s.onlyFixPoint);
+    writeKey(ini, kShowMicroCalc, s.showMicroCalc);
     const MicroCalcLook& look = s.microCalc;
-    ini.writeString("General", "MicroCalcFontName", look.fontName);
-    ini.writeString("General", "MicroCalcFontStyle", look.fontStyle);
-    ini.writeInteger("General", "MicroCalcFontColor", look.fontColor);
-    ini.writeInteger("General", "MicroCalcColor", look.panelColor);
-    ini.writeString("General", "MicroCalcOpt", look.options);
+    writeKey(ini, kMicroCalcFontName, look.fontName);
+    writeKey(ini, kMicroCalcFontStyle, look.fontStyle);
+    writeKey(ini, kMicroCalcFontColor, look.fontColor);
+    writeKey(ini, kMicroCalcColor, look.panelColor);
+    writeKey(ini, kMicroCalcOptions, look.options);
 }
 
-textfiles::FileResult writeProgramSettingsFile(const std::string& path, const ProgramSettings& settings) {
+textfiles::FileResult writeProgramSettingsFile(const std::string& path, const Settings& settings) {
     textfiles::IniFile ini;
     if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
         return loaded;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/topic_tree.h"
 #include "lists/memory_model.h"
 #include "settings/clarification_dialog.h"
 #include "settings/options_dialog.h"
@@ -26,10 +25,12 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-SettingsFileCommands::SettingsFileCommands(SettingsTarget& target, TFormOptions& options,
-                                           TVopros& clarification, qel::ui::Prompts& prompts,
-                                           const QString& startFolder, QObject* parent)
+SettingsFileCommands::SettingsFileCommands(Settings& settings, SettingsTarget& target,
+                                           TFormOptions& options, TVopros& clarification,
+                                           qel::ui::Prompts& prompts, const QString& startFolder,
+                                           QObject* parent)
     : QObject(parent),
+      settings_(settings),
       target_(target),
       options_(options),
       clarification_(clarification),
@@ -68,8 +69,8 @@ void SettingsFileCommands::NFileLoadClick() {
               "использован для других целей. \rВыберите другое имя.");
         return;
     }
-    const int answer = askAboutHistory(path);
-    if (answer == TVopros::Cancel)
+    const Answer answer = askAboutHistory(path);
+    if (answer == Answer::Cancel)
         return;
     currentFile_ = path;
     if (!QFileInfo::exists(path)) {
@@ -113,13 +114,13 @@ void SettingsFileCommands::NFileSaveAsClick() {
 void SettingsFileCommands::NFileCloseClick() {
     if (currentFile_.isEmpty())
         return;
-    const int answer = clarification_.ask(TVopros::CloseSettings);
-    if (answer == TVopros::Cancel)
+    const Answer answer = clarification_.ask(qel::ui::Clarification::CloseSettings);
+    if (answer == Answer::Cancel)
         return;
     if (target_.settingsChanged())
         NFileSaveClick();
     forgetCurrentFile();
-    if (answer == TVopros::FirstOption) {
+    if (answer == Answer::FirstOption) {
         information("Текущий файл конфигурации закрыт. Установленные настройки Калькулятора "
                     "оставлены без изменения.");
         return;
@@ -136,8 +137,8 @@ void SettingsFileCommands::NFileCloseClick() {
 void SettingsFileCommands::chooseRecentFile(const QString& path) {
     if (!currentFile_.isEmpty())
         writeCurrentFile();
-    const int answer = askAboutHistory(path);
-    if (answer == TVopros::Cancel)
+    const Answer answer = askAboutHistory(path);
+    if (answer == Answer::Cancel)
         return;
     if (path.isEmpty()) {
         forgetCurrentFile();
@@ -155,7 +156,7 @@ void SettingsFileCommands::autoload() {
     if (!options_.autoLoadEnabled() || path.isEmpty() || !QFileInfo::exists(path))
         return;
     becomeCurrent(path);
-    readCurrentFile(TVopros::SecondOption);
+    readCurrentFile(Answer::SecondOption);
 }
 
 bool SettingsFileCommands::confirmExit() {
@@ -168,18 +169,21 @@ bool SettingsFileCommands::confirmExit() {
     return true;
 }
 
-bool SettingsFileCommands::writeProgramSettings() {
-    ProgramSettings settings;
+Settings SettingsFileCommands::gatherProgramSettings() const {
+    Settings s = settings_;
     const QPoint position = target_.windowPosition();
-    settings.windowLeft = position.x();
-    settings.windowTop = position.y();
-    settings.windowWidth = target_.windowSize().width();
-    settings.windowHeight = target_.windowSize().height();
-    settings.showMode = target_.showMode();
-    settings.microCalc = target_.microCalcLook();
-    options_.fillProgramSettings(settings);
+    s.windowLeft = position.x();
+    s.windowTop = position.y();
+    s.windowWidth = target_.windowSize().width();
+    s.windowHeight = target_.windowSize().height();
+    s.showMode = target_.showMode();
+    s.microCalc = target_.microCalcLook();
+    return s;
+}
+
+bool SettingsFileCommands::writeProgramSettings() {
     const textfiles::FileResult result =
-        writeProgramSettingsFile(programSettingsPath().toStdString(), settings);
+        writeProgramSettingsFile(programSettingsPath().toStdString(), gatherProgramSettings());
     if (!result)
         error(fromUtf8(result.error));
     return result.ok;
@@ -193,32 +197,26 @@ void SettingsFileCommands::becomeCurrent(const QString& path) {
     options_.insertRecentFile(path);
 }
 
-int SettingsFileCommands::askAboutHistory(const QString& path) {
+SettingsFileCommands::Answer SettingsFileCommands::askAboutHistory(const QString& path) {
     if (target_.historyCount() > 0 && !path.isEmpty() &&
         storedEntryCount(path.toStdString()) > 0)
-        return clarification_.ask(TVopros::LoadSettings);
-    return TVopros::SecondOption;
+        return clarification_.ask(qel::ui::Clarification::LoadSettings);
+    return Answer::SecondOption;
 }
 
-UserSettings SettingsFileCommands::gatherUserSettings() const {
-    UserSettings s;
+Settings SettingsFileCommands::gatherUserSettings() const {
+    Settings s = settings_;
     const QPoint position = target_.windowPosition();
     s.windowLeft = position.x();
     s.windowTop = position.y();
-    s.accuracy = options_.precisionText().toStdString();
-    s.onlyFixPoint = options_.onlyFixedPoint();
     s.currentType = target_.selectedTopicIndex();
-    s.angleUnit = options_.angleUnit();
-    s.maxCountStrings = options_.rememberedExpressions();
     const lists::MemoryModel& memory = target_.memory();
     s.memoryInsertType = static_cast<int>(memory.insertMode()) + 1;
     s.columnWidths = memory.columnWidthsText();
-    s.constants = options_.physicalConstantTexts();
-    s.userConstants = options_.userConstantRows();
-    s.currentConstant = options_.currentConstantRow() - 3;
     // As many entries as the history holds, at most the slider's number, taken from the memory
     // rows in order ("//!//!" where the memory has fewer rows).
     const int count = std::min(s.maxCountStrings, target_.historyCount());
+    s.entries.clear();
     for (int row = 1; row <= count; ++row)
         s.entries.push_back(memory.entryText(row));
     return s;
@@ -237,8 +235,8 @@ bool SettingsFileCommands::writeCurrentFile() {
     return true;
 }
 
-void SettingsFileCommands::readCurrentFile(int historyAnswer) {
-    const UserSettingsRead read = readUserSettingsFile(currentFile_.toStdString());
+void SettingsFileCommands::readCurrentFile(Answer historyAnswer) {
+    const UserSettingsRead read = readUserSettingsFile(currentFile_.toStdString(), settings_);
     if (read.outcome == UserSettingsRead::Outcome::Missing ||
         read.outcome == UserSettingsRead::Outcome::NotOurs) {
         const QString name = QFileInfo(currentFile_).fileName();
@@ -249,37 +247,30 @@ void SettingsFileCommands::readCurrentFile(int historyAnswer) {
     applyUserSettings(read, historyAnswer);
 }
 
-void SettingsFileCommands::applyUserSettings(const UserSettingsRead& read, int historyAnswer) {
-    const UserSettings& s = read.values;
+void SettingsFileCommands::applyUserSettings(const UserSettingsRead& read, Answer historyAnswer) {
+    const Settings& s = read.values;
     target_.disableTopicCommands();
-    options_.setPrecisionText(fromUtf8(s.accuracy));
-    options_.setOnlyFixedPoint(s.onlyFixPoint);
-    const int nodes = static_cast<int>(qel::TopicTree().size());
-    if (s.currentType < 0 || s.currentType >= nodes) {
-        error(QString("List index out of bounds (%1)").arg(s.currentType));
+    settings_ = s;
+    options_.showSettings();
+    if (read.outcome == UserSettingsRead::Outcome::TopicOutOfRange) {
+        error(fromUtf8(read.error));
         return;
     }
     target_.selectTopic(s.currentType);
-    if (s.angleUnit)
-        options_.setAngleUnit(*s.angleUnit);
     if (read.outcome == UserSettingsRead::Outcome::MaxCountNotInteger) {
         error(fromUtf8(read.error));
         return;
     }
-    options_.setRememberedExpressions(s.maxCountStrings);
     lists::MemoryModel& memory = target_.memory();
     if (s.memoryInsertType >= 1 && s.memoryInsertType <= 5)
         memory.setInsertMode(static_cast<lists::MemoryInsertMode>(s.memoryInsertType - 1));
     memory.readColumnWidthsText(s.columnWidths);
-    options_.setPhysicalConstantTexts(s.constants);
-    options_.loadConstants();
-    options_.setUserConstantRows(s.userConstants, std::max(s.currentConstant, 1));
 
-    if (historyAnswer == TVopros::FirstOption) {
+    if (historyAnswer == Answer::FirstOption) {
         target_.clearHistory();
         memory.clear();
     }
-    if (historyAnswer == TVopros::FirstOption || historyAnswer == TVopros::SecondOption) {
+    if (historyAnswer == Answer::FirstOption || historyAnswer == Answer::SecondOption) {
         for (const std::string& entry : s.entries) {
             target_.appendHistory(fromUtf8(historyPartOfEntry(entry)));
             memory.addEntry(entry, 0);

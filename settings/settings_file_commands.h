@@ -1,8 +1,9 @@
 #pragma once
 // The File commands for user settings files (Open, Save, Save as, Close), the recent settings
 // list, autoload at the first activation, and writing "Qel.ini" at exit. The main window owns
-// one and routes its commands here; the state that lives in the main window is reached through
-// SettingsTarget, the settings in the options dialog through TFormOptions. Whoever wires the
+// one and routes its commands here. Files are read into and written from the settings model;
+// the state that lives in the main window is reached through SettingsTarget, and the options
+// dialog is refreshed whenever the model changes here. Whoever wires the
 // windows connects TFormOptions::openFileRequested to NFileLoadClick and
 // TFormOptions::recentFileChosen to chooseRecentFile.
 
@@ -11,6 +12,7 @@
 
 #include "textfiles/file_io.h"
 #include "settings/user_settings.h"
+#include "ui/clarification.h"
 
 class TFormOptions;
 class TVopros;
@@ -28,7 +30,8 @@ class SettingsFileCommands : public QObject {
     Q_OBJECT
 
 public:
-    SettingsFileCommands(SettingsTarget& target, TFormOptions& options, TVopros& clarification,
+    SettingsFileCommands(Settings& settings, SettingsTarget& target, TFormOptions& options,
+                         TVopros& clarification,
                          qel::ui::Prompts& prompts, const QString& startFolder,
                          QObject* parent = nullptr);
 
@@ -53,24 +56,27 @@ public:
 
     // Writes the current settings file (nothing when there is none) and clears the flag.
     bool writeCurrentFile();
-    // What a user settings file would store now.
-    UserSettings gatherUserSettings() const;
+    // What a user settings file would store now, and what "Qel.ini" would.
+    Settings gatherUserSettings() const;
+    Settings gatherProgramSettings() const;
 
     // Test seam: called before the rename of every save of a user settings file.
     void setBeforeRenameHook(textfiles::BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
 
 private:
-    // Reads the current file. `historyAnswer` is the clarification dialog's answer (1 replace,
-    // 2 add, 3 keep), 2 when no question was asked.
-    void readCurrentFile(int historyAnswer);
-    // Asks in mode 1 when there is a history and the file stores entries; 2 when not asked.
-    int askAboutHistory(const QString& path);
-    void applyUserSettings(const UserSettingsRead& read, int historyAnswer);
+    using Answer = qel::ui::ClarificationAnswer;
+    // Reads the current file. `historyAnswer` is what the clarification dialog said about the
+    // expression history (replace, add, keep); add when no question was asked.
+    void readCurrentFile(Answer historyAnswer);
+    // Asks when there is a history and the file stores entries; add when not asked.
+    Answer askAboutHistory(const QString& path);
+    void applyUserSettings(const UserSettingsRead& read, Answer historyAnswer);
     void becomeCurrent(const QString& path);
     void forgetCurrentFile() { currentFile_.clear(); }
     void error(const QString& text);
     void information(const QString& text);
 
+    Settings& settings_;
     SettingsTarget& target_;
     TFormOptions& options_;
     TVopros& clarification_;

@@ -1,11 +1,13 @@
 #include "user_settings.h"
-#include "textfiles/text_strings.h"
 
 #include <algorithm>
 
 #include "engine/number_text.h"
+#include "engine/topic_tree.h"
+#include "settings/physical_constants.h"
 #include "textfiles/ini_file.h"
 #include "textfiles/program_mark.h"
+#include "textfiles/text_strings.h"
 #include "settings/program_settings.h"
 
 namespace qel::settings {
@@ -16,28 +18,40 @@ constexpr const char* kOwnedSections[] = {"Program", "General", "Const", "UserCo
 
 // A count read from a file, bounded by the keys its section really holds: a hostile count of
 // two thousand million must not make two thousand million rows.
-int boundedCount(const textfiles::IniFile& ini, const char* section, const char* key) {
-    const int count = ini.readInteger(section, key, 0);
-    const int keys = static_cast<int>(ini.keys(section).size());
+int boundedCount(const textfiles::IniFile& ini, const SettingKey<int>& key) {
+    const int count = readKey(ini, key);
+    const int keys = static_cast<int>(ini.keys(key.section).size());
     return std::clamp(count, 0, keys);
+}
+
+// "con-1", "str-12": the keys of numbered rows.
+std::string numberedKey(const char* prefix, size_t number) {
+    return std::string(prefix) + std::to_string(number);
 }
 
 }  // namespace
 
-UserSettingsRead readUserSettings(const textfiles::IniFile& ini) {
+UserSettingsRead readUserSettings(const textfiles::IniFile& ini, const Settings& base) {
+    using namespace keys;
     UserSettingsRead read;
+    read.values = base;
     if (!textfiles::hasProgramMark(ini)) {
         read.outcome = UserSettingsRead::Outcome::NotOurs;
         return read;
     }
-    UserSettings& s = read.values;
-    s.accuracy = ini.readString("General", "Accuracy", "12");
-    s.onlyFixPoint = ini.readInteger("General", "OnlyFixPoint", 0) == 1;
-    s.currentType = ini.readInteger("General", "CurrentType", 0);
-    const std::string radian = ini.readString("General", "Radian", "0");
-    if (radian == "0" || radian == "1" || radian == "2")
-        s.angleUnit = static_cast<AngleUnit>(radian[0] - '0');
-    const std::string maxCount = ini.readString("General", "MaxCountStrings", "255");
+    Settings& s = read.values;
+    s.accuracy = readKey(ini, kAccuracy);
+    s.onlyFixPoint = readKey(ini, kOnlyFixPoint) == 1;
+    const int topic = readKey(ini, kCurrentType);
+    if (topic < 0 || topic >= static_cast<int>(qel::TopicTree().size())) {
+        read.outcome = UserSettingsRead::Outcome::TopicOutOfRange;
+        read.error = "List index out of bounds (" + std::to_string(topic) + ")";
+        return read;
+    }
+    s.currentType = topic;
+    if (const std::optional<AngleUnit> unit = angleUnitOf(readKey(ini, kAngleUnit)))
+        s.angleUnit = *unit;
+    const std::string maxCount = readKey(ini, kMaxCountStrings);
     const std::optional<int> parsedMaxCount = textfiles::parseProfileInteger(maxCount);
     if (!parsedMaxCount) {
         read.outcome = UserSettingsRead::Outcome::MaxCountNotInteger;
@@ -46,67 +60,76 @@ UserSettingsRead readUserSettings(const textfiles::IniFile& ini) {
     }
     s.maxCountStrings = std::clamp(*parsedMaxCount, kMinRememberedExpressions,
                                    kMaxRememberedExpressions);
-    s.memoryInsertType = ini.readInteger("General", "MemoryInsertType", 1);
-    s.columnWidths = ini.readString("General", "ColWidths");
-    for (int i = 0; i < kPhysicalConstantCount; ++i)
-        s.constants[i] = ini.readString("Const", kPhysicalConstants[i].fileKey,
-                                        kPhysicalConstants[i].defaultText);
-    const int constantCount = boundedCount(ini, "UserConstants", "CountConstants");
-    s.currentConstant = ini.readInteger("UserConstants", "CurrentConstant", 1);
+    s.memoryInsertType = readKey(ini, kMemoryInsertType);
+    s.columnWidths = readKey(ini, kColumnWidths);
+    const PhysicalConstantTexts defaults;
+    for (int i = 0; i < kPhysicalConstantCount; ++i) {
+        const PhysicalConstant constant = physicalConstantAt(i);
+        s.constants[constant] =
+            ini.readString(kConstantsSection, kPhysicalConstants[i].fileKey, defaults[constant]);
+    }
+    s.workingValues = loadPhysicalConstants(s.constants);
+    const int constantCount = boundedCount(ini, kConstantCount);
+    s.currentConstant = readKey(ini, kCurrentConstant);
+    s.userConstants.clear();
     for (int k = 1; k <= constantCount; ++k)
-        s.userConstants.push_back(
-            splitUserConstant(ini.readString("UserConstants", "con-" + std::to_string(k), "/")));
-    const int entryCount = boundedCount(ini, "UserStrings", "CountStrings");
+        s.userConstants.push_back(splitUserConstant(ini.readString(
+            kConstantCount.section, numberedKey(kUserConstantPrefix, k), "/")));
+    const int entryCount = boundedCount(ini, kEntryCount);
+    s.entries.clear();
     for (int k = 1; k <= entryCount; ++k)
-        s.entries.emplace_back(
-            textfiles::trimBlanks(ini.readString("UserStrings", "str-" + std::to_string(k))));
+        s.entries.emplace_back(textfiles::trimBlanks(
+            ini.readString(kEntryCount.section, numberedKey(kEntryPrefix, k))));
     return read;
 }
 
-UserSettingsRead readUserSettingsFile(const std::string& path) {
+UserSettingsRead readUserSettingsFile(const std::string& path, const Settings& base) {
     textfiles::IniFile ini;
     if (!ini.load(path)) {
         UserSettingsRead read;
+        read.values = base;
         read.outcome = UserSettingsRead::Outcome::Missing;
         return read;
     }
-    return readUserSettings(ini);
+    return readUserSettings(ini, base);
 }
 
 int storedEntryCount(const std::string& path) {
     textfiles::IniFile ini;
     if (!ini.load(path) || !textfiles::hasProgramMark(ini))
         return 0;
-    return ini.readInteger("UserStrings", "CountStrings", 0);
+    return readKey(ini, keys::kEntryCount);
 }
 
-void writeUserSettings(textfiles::IniFile& ini, const UserSettings& s) {
+void writeUserSettings(textfiles::IniFile& ini, const Settings& s) {
+    using namespace keys;
     for (const char* section : kOwnedSections)
         ini.eraseSection(section);
     textfiles::writeProgramMark(ini);
-    ini.writeInteger("General", "MainFormLeft", s.windowLeft);
-    ini.writeInteger("General", "MainFormTop", s.windowTop);
-    ini.writeString("General", "Accuracy", s.accuracy);
-    ini.writeBool("General", "OnlyFixPoint", s.onlyFixPoint);
-    ini.writeInteger("General", "CurrentType", s.currentType);
-    ini.writeInteger("General", "Radian", static_cast<int>(s.angleUnit.value_or(AngleUnit::Radians)));
-    ini.writeInteger("General", "MaxCountStrings", s.maxCountStrings);
-    ini.writeInteger("General", "MemoryInsertType", s.memoryInsertType);
-    ini.writeString("General", "ColWidths", s.columnWidths);
+    writeKey(ini, kWindowLeft, s.windowLeft);
+    writeKey(ini, kWindowTop, s.windowTop);
+    writeKey(ini, kAccuracy, s.accuracy);
+    writeKey(ini, kOnlyFixPoint, s.onlyFixPoint);
+    writeKey(ini, kCurrentType, s.currentType);
+    writeKey(ini, kAngleUnit, std::to_string(static_cast<int>(s.angleUnit)));
+    writeKey(ini, kMaxCountStrings, std::to_string(s.maxCountStrings));
+    writeKey(ini, kMemoryInsertType, s.memoryInsertType);
+    writeKey(ini, kColumnWidths, s.columnWidths);
     for (int i = 0; i < kPhysicalConstantCount; ++i)
-        ini.writeString("Const", kPhysicalConstants[i].fileKey, s.constants[i]);
-    ini.writeInteger("UserConstants", "CountConstants", static_cast<int>(s.userConstants.size()));
-    ini.writeInteger("UserConstants", "CurrentConstant", s.currentConstant);
+        ini.writeString(kConstantsSection, kPhysicalConstants[i].fileKey,
+                        s.constants[physicalConstantAt(i)]);
+    writeKey(ini, kConstantCount, static_cast<int>(s.userConstants.size()));
+    writeKey(ini, kCurrentConstant, s.currentConstant);
     for (size_t k = 0; k < s.userConstants.size(); ++k)
-        ini.writeString("UserConstants", "con-" + std::to_string(k + 1),
+        ini.writeString(kConstantCount.section, numberedKey(kUserConstantPrefix, k + 1),
                         joinUserConstant(s.userConstants[k]));
-    ini.writeInteger("UserStrings", "CountStrings", static_cast<int>(s.entries.size()));
+    writeKey(ini, kEntryCount, static_cast<int>(s.entries.size()));
     for (size_t k = 0; k < s.entries.size(); ++k)
-        ini.writeString("UserStrings", "str-" + std::to_string(k + 1), s.entries[k]);
+        ini.writeString(kEntryCount.section, numberedKey(kEntryPrefix, k + 1), s.entries[k]);
 }
 
-textfiles::FileResult writeUserSettingsFile(const std::string& path, const UserSettings& settings,
-                                 const textfiles::BeforeRenameHook& beforeRename) {
+textfiles::FileResult writeUserSettingsFile(const std::string& path, const Settings& settings,
+                                            const textfiles::BeforeRenameHook& beforeRename) {
     textfiles::IniFile ini;
     if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
         return loaded;

@@ -88,7 +88,7 @@ void MicroCalcEdit::applyLook(const MicroCalcLook& look) {
     palette.setColor(QPalette::Text, ColorFromWindowsValue(look_.fontColor));
     edit_->setPalette(palette);
     qel::dialogs::PaintBackground(popup_, ColorFromWindowsValue(look_.panelColor));
-    calculator_.setDigitGrouping(LookOption(look_, 3));
+    calculator_.setDigitGrouping(LookOption(look_, LookFlag::DigitGrouping));
     buildKeys();
 }
 
@@ -114,7 +114,7 @@ void MicroCalcEdit::buildKeys() {
         button->setText(QString::fromUtf8(key.caption));
         button->setObjectName(QString("CalcKey_%1").arg(int(key.key)));
         button->setFont(font);
-        button->setAutoRaise(LookOption(look_, 2));
+        button->setAutoRaise(LookOption(look_, LookFlag::FlatButtons));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(keySize + 8, keySize);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -125,7 +125,7 @@ void MicroCalcEdit::buildKeys() {
         keys_->addWidget(button, row, column, 1, columnSpan);
     };
     int row = 0;
-    if (LookOption(look_, 1)) {
+    if (LookOption(look_, LookFlag::SimpleType)) {
         addKey({"C", 'C'}, row++, 0, 4);
     } else {
         for (int k = 0; k < 4; ++k) addKey(kFullKeys[k], row, k, 1);
@@ -159,8 +159,8 @@ void MicroCalcEdit::pressKey(char key) {
     const bool evaluated = calculator_.press(key);
     showCalculatorText();
     if (!evaluated) return;
-    if (LookOption(look_, 4)) hidePopup();
-    if (LookOption(look_, 5)) edit_->selectAll();
+    if (LookOption(look_, LookFlag::CloseAfterResult)) hidePopup();
+    if (LookOption(look_, LookFlag::SelectResult)) edit_->selectAll();
 }
 
 void MicroCalcEdit::showCalculatorText() {

@@ -5,9 +5,9 @@
 
 namespace qel::dialogs {
 
-bool LookOption(const MicroCalcLook& look, int flag) {
-    return flag >= 1 && flag <= static_cast<int>(look.options.size()) &&
-           look.options[flag - 1] == '1';
+bool LookOption(const MicroCalcLook& look, LookFlag flag) {
+    const auto position = static_cast<std::size_t>(flag);
+    return position < look.options.size() && look.options[position] == '1';
 }
 
 QFont LookFont(const MicroCalcLook& look, int pointSize) {

@@ -12,9 +12,18 @@ namespace qel::dialogs {
 
 using settings::MicroCalcLook;
 
-// Flag 1..5 (simple type, flat buttons, digit grouping, close after "=", select the result
-// after "=") is on exactly when that character of the option string is "1".
-bool LookOption(const MicroCalcLook& look, int flag);
+// The five option flags, in the order of the option string.
+enum class LookFlag {
+    SimpleType,           // "Тип: простой"
+    FlatButtons,          // "Кнопки без границ"
+    DigitGrouping,        // "Группировать разряды"
+    CloseAfterResult,     // "После вычисления закрыть"
+    SelectResult,         // "Защита результата"
+};
+inline constexpr int kLookFlagCount = 5;
+
+// A flag is on exactly when its character of the option string is "1".
+bool LookOption(const MicroCalcLook& look, LookFlag flag);
 
 // The look's font at a size; an empty font name is the designed (application) font.
 QFont LookFont(const MicroCalcLook& look, int pointSize);

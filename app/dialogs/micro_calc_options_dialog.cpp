@@ -77,10 +77,10 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
 
     QGroupBox* group = new QGroupBox(" Вид и действия: ", this);
     QVBoxLayout* groupLayout = new QVBoxLayout(group);
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kLookFlagCount; ++k) {
         QCheckBox* box = new QCheckBox(kFlagBoxes[k].caption, group);
         box->setObjectName(kFlagBoxes[k].name);
-        box->setChecked(LookOption(look, k + 1));
+        box->setChecked(LookOption(look, static_cast<LookFlag>(k)));
         groupLayout->addWidget(box);
         flags_[k] = box;
     }
@@ -134,7 +134,7 @@ MicroCalcLook TFormUOptionsMC::chosenLook() const {
     TakeColor(chosen.fontColor, fontColors_->color());
     TakeColor(chosen.panelColor, panelColors_->color());
     while (chosen.options.size() < 5) chosen.options += '0';
-    for (int k = 0; k < 5; ++k) chosen.options[k] = flags_[k]->isChecked() ? '1' : '0';
+    for (int k = 0; k < kLookFlagCount; ++k) chosen.options[k] = flags_[k]->isChecked() ? '1' : '0';
     return chosen;
 }
 

@@ -49,6 +49,6 @@ private:
     QPlainTextEdit* memoShowFont_ = nullptr;
     ColorListCombo* panelColors_ = nullptr;
     ColorListCombo* fontColors_ = nullptr;
-    std::array<QCheckBox*, 5> flags_{};
+    std::array<QCheckBox*, qel::dialogs::kLookFlagCount> flags_{};
     bool accepted_ = false;
 };

@@ -263,10 +263,10 @@ private slots:
     }
 
     void topicsNineteenAndTwentyRenameTheTabThroughTheirOperations() {
-        window_->ShowMagnitudes(false, true);
+        window_->ShowMagnitudes(TFormEncikl::TablePart::Caption);
         QCOMPARE(tabs()->tabText(1), QStringLiteral("Таблица: №19"));
         QCOMPARE(grid(1)->columnCount(), 0);
-        window_->ShowAlloys(false, false);
+        window_->ShowAlloys(TFormEncikl::TablePart::LayoutAndCells);
         QCOMPARE(grid(1)->rowCount(), 25);
         QCOMPARE(grid(1)->item(24, 1)->text(), QStringLiteral("Чугун"));
     }

@@ -26,15 +26,16 @@ namespace {
 struct Fixture {
     ScriptedPrompts prompts;
     TFormVirStrings window{prompts};
-    QList<int> clarifications;  // answers of the clarification dialog, in order
-    QList<int> modesAsked;
+    QList<qel::ui::ClarificationAnswer> clarifications;  // answers of the dialog, in order
+    QList<qel::ui::Clarification> modesAsked;
     std::function<void()> duringEvaluation;
     QTemporaryDir folder;
 
     Fixture() {
-        window.setClarification([this](int mode) {
-            modesAsked << mode;
-            return clarifications.isEmpty() ? 1 : clarifications.takeFirst();
+        window.setClarification([this](qel::ui::Clarification question) {
+            modesAsked << question;
+            return clarifications.isEmpty() ? qel::ui::ClarificationAnswer::FirstOption
+                                            : clarifications.takeFirst();
         });
         window.setContextProvider([this] {
             if (duringEvaluation) duringEvaluation();
@@ -300,23 +301,23 @@ private slots:
         f.prompts.fileAnswers = {f.path("five.sl")};
         f.window.NSaveAsSLClick();
 
-        f.clarifications = {2};
+        f.clarifications = {qel::ui::ClarificationAnswer::SecondOption};
         f.prompts.fileAnswers = {f.path("two.sl")};
         f.window.SpButOpenClick();
-        QCOMPARE(f.modesAsked, QList<int>({3}));
+        QCOMPARE(f.modesAsked, QList<qel::ui::Clarification>({qel::ui::Clarification::OpenList}));
         QCOMPARE(f.column(1), QStringList({"1", "2", "3", "4", "5", "a", "b"}));
         QCOMPARE(f.cell(7, 0), QStringLiteral("7."));
         QCOMPARE(f.window.selectedRow(), 7);
         QCOMPARE(f.window.listFile(), f.path("five.sl"));
         QCOMPARE(f.state(), QStringLiteral("Изм."));
 
-        f.clarifications = {1};
+        f.clarifications = {qel::ui::ClarificationAnswer::FirstOption};
         f.prompts.fileAnswers = {f.path("two.sl")};
         f.window.SpButOpenClick();
         QCOMPARE(f.column(1), QStringList({"a", "b"}));
         QCOMPARE(f.window.findChild<QLineEdit*>("EditNameF")->text(), f.path("two.sl"));
 
-        f.clarifications = {0};
+        f.clarifications = {qel::ui::ClarificationAnswer::Cancel};
         f.window.SpButOpenClick();
         QCOMPARE(f.column(1), QStringList({"a", "b"}));
     }
@@ -456,15 +457,15 @@ private slots:
         QCOMPARE(f.column(3), QStringList({"#", ""}));
         QCOMPARE(f.cell(2, 4), QStringLiteral("четыре"));
         QVERIFY(f.window.findChild<QToolButton*>("SpButOff")->isVisibleTo(&f.window));
-        f.clarifications = {2};
+        f.clarifications = {qel::ui::ClarificationAnswer::SecondOption};
         f.window.copyFromMemory(memory, nullptr);
-        QCOMPARE(f.modesAsked, QList<int>({4}));
+        QCOMPARE(f.modesAsked, QList<qel::ui::Clarification>({qel::ui::Clarification::CopyMemoryToList}));
         QCOMPARE(f.grid()->rowCount(), 4);
         QCOMPARE(f.window.selectedRow(), 3);
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Содержимое памяти калькулятора скопировано в список строк-выражений."
                                 "\rСм. команду меню \"Файл|Список выражений...\""));
-        f.clarifications = {0};
+        f.clarifications = {qel::ui::ClarificationAnswer::Cancel};
         f.window.copyFromMemory(memory, nullptr);
         QCOMPARE(f.grid()->rowCount(), 4);
     }

@@ -44,7 +44,7 @@ TEST(MemoryEntry, JoinTrimsEveryField) {
 TEST(MemoryModel, AppendingReusesTheLastRowOnlyWhenItIsBlank) {
     MemoryModel model;
     std::vector<int> selected;
-    model.setListener([&](int row) { selected.push_back(row); });
+    model.addListener([&](int row) { selected.push_back(row); });
     EXPECT_EQ(model.addEntry("2+2//!4//!", 0), 1);
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.addEntry("3*3//!9//!", 0), 2);
@@ -85,7 +85,7 @@ TEST(MemoryModel, InsertDeleteSwapAndClearKeepAtLeastOneRow) {
     model.swapRows(2, 3);
     EXPECT_EQ(Expressions(model), (std::vector<std::string>{"1", "3", "2", "4", "5"}));
     int selected = -1;
-    model.setListener([&](int row) { selected = row; });
+    model.addListener([&](int row) { selected = row; });
     model.clear();
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_TRUE(model.row(1).isBlank());

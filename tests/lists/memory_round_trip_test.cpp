@@ -21,7 +21,7 @@ TEST(MemoryRoundTrip, RowsComeBackExactlyThroughAUserSettingsFile) {
         memory.setInsertMode(MemoryInsertMode::AtCursor);
         memory.readColumnWidthsText("41 300 120 90");
 
-        settings::UserSettings stored;
+        settings::Settings stored;
         for (int r = 1; r <= memory.rowCount(); ++r) stored.entries.push_back(memory.entryText(r));
         stored.memoryInsertType = static_cast<int>(memory.insertMode()) + 1;
         stored.columnWidths = memory.columnWidthsText();

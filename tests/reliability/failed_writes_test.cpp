@@ -45,10 +45,10 @@ struct Writer {
 
 const Writer kWriters[] = {
     {"Qel.ini", [](const std::string& path) {
-         return settings::writeProgramSettingsFile(path, settings::ProgramSettings{});
+         return settings::writeProgramSettingsFile(path, settings::Settings{});
      }},
     {"user settings", [](const std::string& path) {
-         return settings::writeUserSettingsFile(path, settings::UserSettings{});
+         return settings::writeUserSettingsFile(path, settings::Settings{});
      }},
     {"list file", [](const std::string& path) {
          return lists::WriteListFile(path, ThreeRows(), "40 380 101 39 108");

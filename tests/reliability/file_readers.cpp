@@ -18,7 +18,8 @@ std::string ReadProgramFile(const std::string& path) {
 
 std::string ReadUserFile(const std::string& path) {
     const settings::UserSettingsRead file = settings::readUserSettingsFile(path);
-    const char* outcomes[] = {"read", "missing", "not ours", "count not integer"};
+    const char* outcomes[] = {"read", "missing", "not ours", "topic out of range",
+                              "count not integer"};
     std::string summary = std::string(outcomes[static_cast<int>(file.outcome)]) + "; accuracy " +
                           file.values.accuracy + "; constants " +
                           std::to_string(file.values.userConstants.size()) + "; entries";

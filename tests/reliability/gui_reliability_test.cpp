@@ -83,10 +83,11 @@ private slots:
         QVERIFY(QDir(startFolder.path()).mkdir(QStringLiteral("Qel.ini")));
         qel::settings::testing::FakeTarget target;
         qel::ui::ScriptedPrompts prompts;
-        TFormOptions options(target, prompts);
+        qel::settings::Settings model;
+        TFormOptions options(model, target, prompts);
         TVopros clarification;
-        qel::settings::SettingsFileCommands commands(target, options, clarification, prompts,
-                                                     startFolder.path());
+        qel::settings::SettingsFileCommands commands(model, target, options, clarification,
+                                                     prompts, startFolder.path());
         QVERIFY(commands.confirmExit());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastAsked().kind, MessageKind::Error);
@@ -111,7 +112,8 @@ private slots:
 
         qel::ui::ScriptedPrompts prompts;
         qel::lists::TFormVirStrings window(prompts);
-        window.setClarification([](int) { return 1; });
+        window.setClarification(
+            [](qel::ui::Clarification) { return qel::ui::ClarificationAnswer::FirstOption; });
         int evaluations = 0;
         window.setContextProvider([&] {
             if (++evaluations == kRows / 2) window.SpeedButtonStopClick();

@@ -55,6 +55,7 @@ class CommandsTest : public QObject {
     TempFolder* folder = nullptr;
     FakeTarget* target = nullptr;
     qel::ui::ScriptedPrompts* prompts = nullptr;
+    qel::settings::Settings model;
     TFormOptions* options = nullptr;
     TVopros* vopros = nullptr;
     SettingsFileCommands* commands = nullptr;
@@ -72,9 +73,10 @@ private slots:
         folder = new TempFolder;
         target = new FakeTarget;
         prompts = new qel::ui::ScriptedPrompts;
-        options = new TFormOptions(*target, *prompts);
+        model = {};
+        options = new TFormOptions(model, *target, *prompts);
         vopros = new TVopros;
-        commands = new SettingsFileCommands(*target, *options, *vopros, *prompts,
+        commands = new SettingsFileCommands(model, *target, *options, *vopros, *prompts,
                                             QString::fromStdString(folder->path().string()));
     }
     void cleanup() {
@@ -271,7 +273,7 @@ private slots:
         QCOMPARE(lastText(), message);
         QCOMPARE(options->precisionText(), QString("7"));
         QCOMPARE(options->angleUnit() == qel::AngleUnit::Degrees, unitRead);
-        QCOMPARE(options->physicalConstantTexts()[0], std::string("970"));
+        QCOMPARE(options->physicalConstantTexts().waterDensity, std::string("970"));
     }
 
     void hostileFilesAreRefusedWithoutHarm_data() {
@@ -328,27 +330,25 @@ private slots:
 
     void autoloadReadsTheFileWithoutAQuestion() {
         put("auto.ini", bytesOf(kFixture));
-        qel::settings::ProgramSettings program;
-        program.autoLoad = true;
-        program.autoLoadFile = folder->file("auto.ini");
-        options->applyProgramSettings(program);
+        model.autoLoad = true;
+        model.autoLoadFile = folder->file("auto.ini");
+        options->showSettings();
         target->history = {"5*5"};
         commands->autoload();
         QCOMPARE(commands->currentFile(), path("auto.ini"));
         QCOMPARE(target->history.size(), 4);
         QVERIFY(target->changed);  // autoload leaves the flag as it was
 
-        program.autoLoadFile = folder->file("missing.ini");
-        options->applyProgramSettings(program);
+        model.autoLoadFile = folder->file("missing.ini");
+        options->showSettings();
         const auto asked = prompts->asked.size();
         commands->autoload();
         QCOMPARE(prompts->asked.size(), asked);  // passed over silently
     }
 
     void exitAsksWhenToldAndWritesQelIni() {
-        qel::settings::ProgramSettings program;
-        program.askExit = true;
-        options->applyProgramSettings(program);
+        model.askExit = true;
+        options->showSettings();
         prompts->messageAnswers = {QMessageBox::No};
         QVERIFY(!commands->confirmExit());
         QCOMPARE(lastText(), QString("Закрыть программу КЕЛ?"));

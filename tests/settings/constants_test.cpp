@@ -41,22 +41,22 @@ TEST(PhysicalConstants, RepairReplacesOnlyTheBadTokens) {
 }
 
 TEST(PhysicalConstants, ValidationNamesTheFirstBadFieldAndLoadingRepairsSilently) {
-    PhysicalConstantTexts texts = defaultPhysicalConstantTexts();
+    PhysicalConstantTexts texts;
     EXPECT_EQ(firstInvalidPhysicalConstant(texts), 0);
-    texts[1] = "4,18";
-    texts[4] = "x";
+    texts.waterHeatCapacity = "4,18";
+    texts.pipeMaterialDensity = "x";
     EXPECT_EQ(firstInvalidPhysicalConstant(texts), 2);
-    texts[5] = "1 2 3";
+    texts.noiseCharacteristic = "1 2 3";
     const WorkingValues values = loadPhysicalConstants(texts);
-    EXPECT_EQ(texts[1], "4.18");
-    EXPECT_EQ(texts[4], "7900");
-    EXPECT_EQ(texts[5], "1 2 3 -3.2 0.0 1.2 1.0 -1.1");
+    EXPECT_EQ(texts.waterHeatCapacity, "4.18");
+    EXPECT_EQ(texts.pipeMaterialDensity, "7900");
+    EXPECT_EQ(texts.noiseCharacteristic, "1 2 3 -3.2 0.0 1.2 1.0 -1.1");
     EXPECT_EQ(values.noiseCorrections[0], 1.0L);
     EXPECT_EQ(values.noiseCorrections[7], -1.1L);
     EXPECT_EQ(values.waterHeatCapacity, 4.18L);
 
     PhysicalConstantTexts custom{"983.2", "4.19", "1.01", "1.2", "7850", "1 2 3 4 5 6 7 8"};
-    const WorkingValues w = workingValuesOf(custom);
+    const WorkingValues w = WorkingValuesOf(custom);
     EXPECT_EQ(w.waterDensity, 983.2L);
     EXPECT_EQ(w.waterHeatCapacity, 4.19L);
     EXPECT_EQ(w.airHeatCapacityMass, 1.01L);

@@ -54,6 +54,7 @@ class DialogsTest : public QObject {
 
     FakeTarget* target = nullptr;
     qel::ui::ScriptedPrompts* prompts = nullptr;
+    qel::settings::Settings model;
     TFormOptions* options = nullptr;
 
     template <typename T>
@@ -73,7 +74,8 @@ private slots:
     void init() {
         target = new FakeTarget;
         prompts = new qel::ui::ScriptedPrompts;
-        options = new TFormOptions(*target, *prompts);
+        model = {};
+        options = new TFormOptions(model, *target, *prompts);
     }
     void cleanup() {
         delete options;
@@ -226,7 +228,7 @@ private slots:
             QCOMPARE(prompts->lastAsked().text, problem + "\r\r" + kGridWarning);
             QCOMPARE(grid()->currentRow() + 1, 4);
         } else {
-            const auto constants = options->evaluationContext().userConstants;
+            const auto constants = qel::settings::evaluationContextOf(model).userConstants;
             QCOMPARE(constants.size(), size_t(1));
             QCOMPARE(QString::fromStdString(constants[0].name), name);
             QCOMPARE(QString::fromStdString(constants[0].value), QString(value).replace(',', '.'));
@@ -288,17 +290,27 @@ private slots:
         QCOMPARE(control<QSlider>("TrBarNVir")->value(), 255);
     }
 
-    void theEvaluationContextComesFromTheControls() {
+    void editsOfTheControlsGoIntoTheModelTheEvaluationContextIsMadeOf() {
         control<QCheckBox>("ChBoxFixToch")->setChecked(true);
         control<QRadioButton>("RButtonGradus")->setChecked(true);
         options->setPrecisionText("5");
-        options->setUserConstantRows({{"k", "2"}, {"", "3"}}, 1);
-        const qel::EvaluationContext context = options->evaluationContext();
+        typeIntoCell(4, 1, "k");
+        typeIntoCell(4, 2, "2");
+        typeIntoCell(5, 2, "3");
+        control<QLineEdit>("EditPlotnVoda")->setText("1000");
+        const qel::EvaluationContext context = qel::settings::evaluationContextOf(model);
         QCOMPARE(context.accuracy, 5);
         QVERIFY(context.onlyFixedPoint);
         QCOMPARE(context.angleUnit, qel::AngleUnit::Degrees);
         QCOMPARE(context.userConstants.size(), size_t(2));
         QCOMPARE(context.userConstants[0].value, std::string("2"));
+        QCOMPARE(model.constants.waterDensity, std::string("1000"));
+        QCOMPARE(context.workingValues.waterDensity, 970.0f);  // until the dialog is closed
+        QCOMPARE(model.currentConstant, 2);
+
+        model.accuracy = "9";  // changed elsewhere: the controls follow when told
+        options->showSettings();
+        QCOMPARE(control<QLineEdit>("EditToch")->text(), QString("9"));
     }
 
     void aPrecisionThatIsNoIntegerGivesTheConversionErrorOnClose() {
@@ -353,36 +365,38 @@ private slots:
     }
 
     void theClarificationDialogRemembersChoicesPerQuestion() {
+        using Question = TVopros::Question;
+        using Answer = TVopros::Answer;
         TVopros vopros;
-        vopros.prepare(TVopros::LoadSettings);
+        vopros.prepare(Question::LoadSettings);
         QVERIFY(vopros.findChild<QRadioButton*>("RButtonAdd")->isChecked());  // initially 2
         answerModal("RButtonNo");
-        QCOMPARE(vopros.ask(TVopros::LoadSettings), 3);
-        vopros.prepare(TVopros::LoadSettings);
+        QCOMPARE(vopros.ask(Question::LoadSettings), Answer::KeepHistory);
+        vopros.prepare(Question::LoadSettings);
         QVERIFY(vopros.findChild<QRadioButton*>("RButtonNo")->isChecked());
-        vopros.prepare(TVopros::CopyMemoryToList);
+        vopros.prepare(Question::CopyMemoryToList);
         QVERIFY(vopros.findChild<QRadioButton*>("RButtonAdd")->isChecked());
         QVERIFY(vopros.findChild<QRadioButton*>("RButtonNo")->isHidden());
 
         answerModal("RButtonClear");  // "Заменить список" is remembered by nobody
-        QCOMPARE(vopros.ask(TVopros::CopyMemoryToList), 1);
-        QCOMPARE(vopros.rememberedChoice(1), 3);
-        QCOMPARE(vopros.rememberedChoice(2), 1);
-        QCOMPARE(vopros.rememberedChoice(3), 1);
+        QCOMPARE(vopros.ask(Question::CopyMemoryToList), Answer::FirstOption);
+        QCOMPARE(vopros.rememberedChoice(Question::LoadSettings), Answer::KeepHistory);
+        QCOMPARE(vopros.rememberedChoice(Question::CloseSettings), Answer::FirstOption);
+        QCOMPARE(vopros.rememberedChoice(Question::OpenList), Answer::FirstOption);
 
-        vopros.prepare(TVopros::CloseSettings);
+        vopros.prepare(Question::CloseSettings);
         QVERIFY(vopros.findChild<QRadioButton*>("RButtonClear")->isChecked());
         QCOMPARE(vopros.findChild<QRadioButton*>("RButtonAdd")->text(),
                  QString("Вернуть все \"по умолчанию\""));
         answerModal("RButtonAdd");
-        QCOMPARE(vopros.ask(TVopros::CloseSettings), 2);
-        QCOMPARE(vopros.rememberedChoice(2), 2);
-        vopros.prepare(TVopros::OpenList);
+        QCOMPARE(vopros.ask(Question::CloseSettings), Answer::SecondOption);
+        QCOMPARE(vopros.rememberedChoice(Question::CloseSettings), Answer::SecondOption);
+        vopros.prepare(Question::OpenList);
         QVERIFY(vopros.findChild<QRadioButton*>("RButtonClear")->isChecked());
 
         answerModal("BBtnAbort");
-        QCOMPARE(vopros.ask(TVopros::OpenList), 0);
-        QCOMPARE(vopros.rememberedChoice(3), 1);
+        QCOMPARE(vopros.ask(Question::OpenList), Answer::Cancel);
+        QCOMPARE(vopros.rememberedChoice(Question::OpenList), Answer::FirstOption);
         QCOMPARE(vopros.windowTitle(), QString("Уточнение..."));
     }
 };

@@ -46,7 +46,7 @@ TEST(ProgramSettings, ReadsEveryKeyByItsOwnRule) {
         "MicroCalcFontColor=255\r\nMicroCalcOpt=0101\r\n"
         "[AutoLoad]\r\nTrue=01\r\nFileName=  /home/u/a.ini  \r\n");
     ASSERT_EQ(file.state, ProgramFileState::Read);
-    const ProgramSettings& s = file.values;
+    const Settings& s = file.values;
     EXPECT_EQ(s.windowLeft, 100);
     EXPECT_EQ(s.windowTop, 50);
     EXPECT_EQ(s.showMode, 3);
@@ -73,7 +73,7 @@ TEST(ProgramSettings, ReadsEveryKeyByItsOwnRule) {
 // Values at the edge of the integer range are brought within what a window and a result can
 // take, so no later sum overflows.
 TEST(ProgramSettings, PositionsSizesAndAccuracyAreClampedWhereRead) {
-    const ProgramSettings s =
+    const Settings s =
         readText("[Program]\r\nName=QEL\r\n[General]\r\nMainFormLeft=2147483058\r\n"
                  "MainFormTop=-2147483648\r\nAccuracy=2147483646\r\n"
                  "[Window]\r\nWidth=2147483647\r\nHeight=-5\r\n")
@@ -104,7 +104,7 @@ TEST(ProgramSettings, WritesTheKeysInOrderAndKeepsForeignOnes) {
     TempFolder folder;
     const std::string path = folder.file("Qel.ini");
     putBytes(path, "[Foreign]\r\nX=\xC4\xE0\r\n[General]\r\nMine=1\r\n");
-    ProgramSettings s;
+    Settings s;
     s.windowLeft = 10;
     s.windowTop = 20;
     s.windowWidth = 700;

@@ -13,10 +13,10 @@ using tempfiles::TempFolder;
 
 const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
 
-UserSettingsRead readText(const std::string& text) {
+UserSettingsRead readText(const std::string& text, const Settings& base = {}) {
     textfiles::IniFile ini;
     ini.parse(text);
-    return readUserSettings(ini);
+    return readUserSettings(ini, base);
 }
 
 const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
@@ -24,7 +24,7 @@ const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
 TEST(UserSettingsFile, AFileWrittenByTheWindowsProgramLoadsWithEveryValue) {
     const UserSettingsRead read = readUserSettingsFile(kFixture);
     ASSERT_EQ(read.outcome, UserSettingsRead::Outcome::Read);
-    const UserSettings& s = read.values;
+    const Settings& s = read.values;
     EXPECT_EQ(s.accuracy, "4");
     EXPECT_TRUE(s.onlyFixPoint);
     EXPECT_EQ(s.currentType, 5);
@@ -48,7 +48,7 @@ TEST(UserSettingsFile, SavingBackKeepsForeignSectionsAndTheWindowsEncoding) {
     TempFolder folder;
     const std::string path = folder.file("copy.ini");
     putBytes(path, bytesOf(kFixture));
-    UserSettings s = readUserSettingsFile(path).values;
+    Settings s = readUserSettingsFile(path).values;
     ASSERT_TRUE(writeUserSettingsFile(path, s));
     const std::string bytes = bytesOf(path);
     // Still Windows-1251 with CR LF; the foreign section survives word for word.
@@ -66,7 +66,7 @@ TEST(UserSettingsFile, SavingBackKeepsForeignSectionsAndTheWindowsEncoding) {
 TEST(UserSettingsFile, WritesTheSectionsInTheirOrderAndErasesOldKeys) {
     textfiles::IniFile ini;
     ini.parse("[UserStrings]\nCountStrings=9\nstr-9=old\n[Const]\nExtra=1\n");
-    UserSettings s;
+    Settings s;
     s.windowLeft = 1;
     s.windowTop = 2;
     s.angleUnit = AngleUnit::Grads;
@@ -88,7 +88,7 @@ TEST(UserSettingsFile, WritesTheSectionsInTheirOrderAndErasesOldKeys) {
 TEST(UserSettingsFile, TextsOutsideWindows1251SurviveASaveAndALoad) {
     TempFolder folder;
     const std::string path = folder.file("unicode.ini");
-    UserSettings s;
+    Settings s;
     s.userConstants = {{"S≈", "3"}, {"площадь", "2.5"}};
     s.entries = {"2*3//!6//!площадь m²", "1//!1//!x ≈ y"};
     ASSERT_TRUE(writeUserSettingsFile(path, s));
@@ -117,8 +117,11 @@ TEST(UserSettingsFile, UserConstantValuesSplitAtTheFirstSlash) {
 }
 
 TEST(UserSettingsFile, ReadingRulesForGeneralKeys) {
-    const UserSettingsRead unit = readText(kMark + "[General]\r\nRadian=5\r\nMaxCountStrings=3\r\n");
-    EXPECT_FALSE(unit.values.angleUnit.has_value());  // leaves the unit as it was
+    Settings degrees;
+    degrees.angleUnit = AngleUnit::Degrees;
+    const UserSettingsRead unit =
+        readText(kMark + "[General]\r\nRadian=5\r\nMaxCountStrings=3\r\n", degrees);
+    EXPECT_EQ(unit.values.angleUnit, AngleUnit::Degrees);  // leaves the unit as it was
     EXPECT_EQ(unit.values.maxCountStrings, 10);       // the slider holds 10..255
 
     const UserSettingsRead bad = readText(kMark +
@@ -126,7 +129,7 @@ TEST(UserSettingsFile, ReadingRulesForGeneralKeys) {
     EXPECT_EQ(bad.outcome, UserSettingsRead::Outcome::MaxCountNotInteger);
     EXPECT_EQ(bad.error, "'many' is not a valid integer value");
     EXPECT_EQ(bad.values.accuracy, "7");
-    EXPECT_EQ(bad.values.constants[0], "970");  // not read past the bad key
+    EXPECT_EQ(bad.values.constants.waterDensity, "970");  // not read past the bad key
 
     EXPECT_EQ(readText("[Program]\r\nName=qel\r\n").outcome, UserSettingsRead::Outcome::NotOurs);
     TempFolder folder;

@@ -1,0 +1,71 @@
+#include "engine/physical_constants.h"
+
+#include "engine/number_text.h"
+
+namespace qel {
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+long double NumberOf(std::string_view text) {
+    long double value = 0;
+    ReadPlainNumber(text, value);
+    return value;
+}
+
+constexpr std::string PhysicalConstantTexts::* kMembers[kPhysicalConstantCount] = {
+    &PhysicalConstantTexts::waterDensity,        &PhysicalConstantTexts::waterHeatCapacity,
+    &PhysicalConstantTexts::airHeatCapacityMass, &PhysicalConstantTexts::airHeatCapacityVolume,
+    &PhysicalConstantTexts::pipeMaterialDensity, &PhysicalConstantTexts::noiseCharacteristic,
+};
+
+}  // namespace
+
+std::string& PhysicalConstantTexts::operator[](PhysicalConstant constant) {
+    return this->*kMembers[static_cast<int>(constant)];
+}
+
+const std::string& PhysicalConstantTexts::operator[](PhysicalConstant constant) const {
+    return this->*kMembers[static_cast<int>(constant)];
+}
+
+std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete) {
+    std::array<std::string, 8> tokens;
+    complete = true;
+    std::string_view rest = TrimBlanks(text);
+    for (size_t i = 0; i < 7; ++i) {
+        const size_t blank = rest.find(' ');
+        if (blank == std::string_view::npos) {
+            complete = false;
+            tokens[i] = std::string(rest);
+            rest = {};
+        } else {
+            tokens[i] = std::string(rest.substr(0, blank));
+            rest = TrimBlanks(rest.substr(blank));
+        }
+    }
+    tokens[7] = std::string(rest);
+    return tokens;
+}
+
+WorkingValues WorkingValuesOf(const PhysicalConstantTexts& texts) {
+    const std::string& noise = TrimBlanks(texts.noiseCharacteristic).empty()
+                                   ? PhysicalConstantTexts{}.noiseCharacteristic
+                                   : texts.noiseCharacteristic;
+    WorkingValues values;
+    bool complete = false;
+    const auto tokens = NoiseTokens(noise, complete);
+    for (size_t i = 0; i < tokens.size(); ++i) values.noiseCorrections[i] = NumberOf(tokens[i]);
+    values.waterDensity = NumberOf(texts.waterDensity);
+    values.waterHeatCapacity = NumberOf(texts.waterHeatCapacity);
+    values.airHeatCapacityMass = NumberOf(texts.airHeatCapacityMass);
+    values.airHeatCapacityVolume = NumberOf(texts.airHeatCapacityVolume);
+    values.pipeMaterialDensity = NumberOf(texts.pipeMaterialDensity);
+    return values;
+}
+
+}  // namespace qel
