@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(context.workingValues.waterDensity, 970.0f);  // until the dialog is closed
         QCOMPARE(model.currentConstant, 2);
 
-        model.accuracy = "9";  // changed elsewhere: the controls follow when told
+        model.accuracy = std::string("9");  // changed elsewhere: the controls follow when told
         options->showSettings();
         QCOMPARE(control<QLineEdit>("EditToch")->text(), QString("9"));
     }
