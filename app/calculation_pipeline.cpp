@@ -89,12 +89,14 @@ void TFormFace::BBtnVichislClick() {
     }
 
     const QString separator = QString::fromLatin1(qel::textfiles::kEntrySeparator);
-    if (!history().contains(entered)) {
+    const bool newExpression = !history().contains(entered);
+    // The history first: whoever listens to the memory sees the history that goes with it.
+    CBoxMainStr->rememberEntered(entered);
+    if (newExpression) {
         memory_.addEntry((entered + separator + shown + separator + note).toStdString(), 0);
     } else if (const int row = memory_.findExpression(text); row > 0) {
         memory_.addEntry((separator + shown + separator + note).toStdString(), row);
     }
-    CBoxMainStr->rememberEntered(entered);
     CBoxMainStr->focusAtEnd();
 }
 

@@ -114,6 +114,7 @@ public:
     bool settingsChanged() const override { return settingsChanged_; }
     void setSettingsChanged(bool changed) override;
     int historyCount() const override;
+    QStringList expressionHistory() const override { return history(); }
     void clearHistory() override;
     void appendHistory(const QString& expression) override;
     qel::lists::MemoryModel& memory() override { return memory_; }

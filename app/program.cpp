@@ -20,6 +20,7 @@
 #include "lists/memory_window.h"
 #include "settings/clarification_dialog.h"
 #include "settings/options_dialog.h"
+#include "settings/session_keeper.h"
 #include "settings/settings_file_commands.h"
 #include "textfiles/file_io.h"
 #include "ui/prompts.h"
@@ -66,6 +67,7 @@ struct Program::Windows {
     SweepLauncher sweep{prompts, &face, face.programFolder()};
     settings::SettingsFileCommands files{settings,      face,    options,
                                          clarification, prompts, face.startFolder()};
+    settings::SessionKeeper session{settings, face, options, files, prompts, face.startFolder()};
 };
 
 Program::Program() : windows_(std::make_unique<Windows>()) {
@@ -82,14 +84,33 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     face.setCommandHandler(C::FileOpen, [&w] { w.files.NFileLoadClick(); });
     face.setCommandHandler(C::FileSave, [&w] { w.files.NFileSaveClick(); });
     face.setCommandHandler(C::FileSaveAs, [&w] { w.files.NFileSaveAsClick(); });
-    face.setCommandHandler(C::FileClose, [&w] { w.files.NFileCloseClick(); });
+    // Without a current settings file the session takes the work over again.
+    face.setCommandHandler(C::FileClose, [&w] {
+        w.files.NFileCloseClick();
+        w.session.changed();
+    });
     QObject::connect(&w.options, &TFormOptions::openFileRequested, &w.files,
                      &settings::SettingsFileCommands::NFileLoadClick);
     QObject::connect(&w.options, &TFormOptions::recentFileChosen, &w.files,
                      &settings::SettingsFileCommands::chooseRecentFile);
-    face.setFirstActivationHook([&w] { w.files.autoload(); });
+    face.setFirstActivationHook([&w] {
+        w.files.autoload();
+        w.session.restore();
+    });
     face.setSettingsFileSource([&w] { return w.files.currentFile(); });
-    face.setCloseRequestHook([&w] { return w.files.confirmExit(); });
+    // Closing the program closes an open expression list as its own button would, with its
+    // question about unsaved changes; the list staying open keeps the program open.
+    w.files.setExitCheck([&w] {
+        if (w.listWindow.isVisible())
+            w.listWindow.reject();
+        return !w.listWindow.isVisible();
+    });
+    face.setCloseRequestHook([&w] {
+        if (!w.files.confirmExit())
+            return false;
+        w.session.changed();
+        return true;
+    });
 
     // Commands the memory and list windows offer as well.
     const lists::SharedCommands shared{
@@ -118,10 +139,11 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
         if (!w.files.currentFile().isEmpty())
             w.face.setSettingsChanged(true);
     });
-    w.memoryWindow.setHistoryRebuilder([&face](const QStringList& expressions) {
-        face.clearHistory();
+    w.memoryWindow.setHistoryRebuilder([&w](const QStringList& expressions) {
+        w.face.clearHistory();
         for (const QString& expression : expressions)
-            face.appendHistory(expression);
+            w.face.appendHistory(expression);
+        w.session.changed();
     });
     w.memoryWindow.setCopyToList([&w] { w.listWindow.copyFromMemory(w.memory, &w.memoryWindow); });
     w.memoryWindow.setCommands(shared);

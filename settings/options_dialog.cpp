@@ -182,6 +182,10 @@ QWidget* TFormOptions::createGeneralPage() {
     PanelOptions1 = optionsPanel("PanelOptions1", ChBoxStayOnTop, ChBoxEscExit, ChBoxAskExit, page);
     PanelOptions2 = optionsPanel("PanelOptions2", ChBoxPrivSootv, ChBoxFixToch, ChBoxShowMicroCalc,
                                  page);
+    ChBoxKeepSession = checkBox("ChBoxKeepSession",
+                                "Восстанавливать память и константы при запуске", page);
+    ChBoxKeepSession->setToolTip("Память, история выражений и константы, набранные без файла "
+                                 "настроек, сохраняются в папке запуска");
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(BBtnIniFile, 0, 0);
@@ -203,7 +207,8 @@ QWidget* TFormOptions::createGeneralPage() {
     layout->addWidget(GrBoxUgls, 5, 0, 2, 1);
     layout->addWidget(PanelOptions1, 5, 1, 1, 3);
     layout->addWidget(PanelOptions2, 6, 1, 1, 3);
-    layout->setRowStretch(7, 1);
+    layout->addWidget(ChBoxKeepSession, 7, 1, 1, 3);
+    layout->setRowStretch(8, 1);
     layout->setColumnStretch(1, 1);
 
     connect(BBtnIniFile, &QPushButton::clicked, this, &TFormOptions::BBtnIniFileClick);
@@ -245,6 +250,7 @@ void TFormOptions::saveEditsIntoModel() {
     save(ChBoxShowMicroCalc, &QCheckBox::toggled,
          [](Settings& s, bool on) { s.showMicroCalc = on ? 1 : 0; });
     save(ChBoxAutoLoad, &QCheckBox::toggled, [](Settings& s, bool on) { s.autoLoad = on; });
+    save(ChBoxKeepSession, &QCheckBox::toggled, [](Settings& s, bool on) { s.keepSession = on; });
     save(EditFAutoLoad, &QLineEdit::textChanged, [](Settings& s, const QString& text) {
         s.autoLoadFile = text.trimmed().toStdString();
     });
@@ -283,6 +289,7 @@ void TFormOptions::showSettings() {
     ChBoxStayOnTop->setChecked(s.stayOnTop);
     ChBoxFixToch->setChecked(s.onlyFixPoint);
     ChBoxShowMicroCalc->setChecked(s.showMicroCalc != 0);
+    ChBoxKeepSession->setChecked(s.keepSession);
     for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i)
         constantFields_[i]->setText(
             QString::fromStdString(s.constants[qel::settings::physicalConstantAt(i)]));

@@ -166,6 +166,7 @@ private:
     QCheckBox* ChBoxPrivSootv;
     QCheckBox* ChBoxFixToch;
     QCheckBox* ChBoxShowMicroCalc;
+    QCheckBox* ChBoxKeepSession;
     // Page "Константы".
     QLabel* PanelConst;
     QTableWidget* StrGridConst;

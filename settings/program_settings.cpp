@@ -49,6 +49,7 @@ Settings readProgramSettings(const textfiles::IniFile& ini) {
     look.options = readKey(ini, kMicroCalcOptions);
     if (look.options.size() <= 4)
         look.options = kMicroCalcOptions.fallback;
+    s.keepSession = readKey(ini, kKeepSession);
     return s;
 }
 
@@ -85,6 +86,7 @@ void writeProgramSettings(textfiles::IniFile& ini, const Settings& s) {
     writeKey(ini, kMicroCalcFontColor, look.fontColor);
     writeKey(ini, kMicroCalcColor, look.panelColor);
     writeKey(ini, kMicroCalcOptions, look.options);
+    writeKey(ini, kKeepSession, s.keepSession);
 }
 
 textfiles::FileResult writeProgramSettingsFile(const std::string& path, const Settings& settings) {

@@ -69,6 +69,8 @@ void SettingsFileCommands::NFileLoadClick() {
               "использован для других целей. \rВыберите другое имя.");
         return;
     }
+    if (!askToKeepChanges())
+        return;
     const Answer answer = askAboutHistory(path);
     if (answer == Answer::Cancel)
         return;
@@ -115,10 +117,8 @@ void SettingsFileCommands::NFileCloseClick() {
     if (currentFile_.isEmpty())
         return;
     const Answer answer = clarification_.ask(qel::ui::Clarification::CloseSettings);
-    if (answer == Answer::Cancel)
+    if (answer == Answer::Cancel || !askToKeepChanges())
         return;
-    if (target_.settingsChanged())
-        NFileSaveClick();
     forgetCurrentFile();
     if (answer == Answer::FirstOption) {
         information("Текущий файл конфигурации закрыт. Установленные настройки Калькулятора "
@@ -135,8 +135,8 @@ void SettingsFileCommands::NFileCloseClick() {
 // --- Recent list, autoload, exit ---
 
 void SettingsFileCommands::chooseRecentFile(const QString& path) {
-    if (!currentFile_.isEmpty())
-        writeCurrentFile();
+    if (!askToKeepChanges())
+        return;
     const Answer answer = askAboutHistory(path);
     if (answer == Answer::Cancel)
         return;
@@ -165,8 +165,23 @@ bool SettingsFileCommands::confirmExit() {
                          "Закрыть программу КЕЛ?",
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
+    if ((exitCheck_ && !exitCheck_()) || !askToKeepChanges())
+        return false;
     writeProgramSettings();
     return true;
+}
+
+bool SettingsFileCommands::askToKeepChanges() {
+    if (currentFile_.isEmpty() ||
+        !userSettingsFileDiffers(currentFile_.toStdString(), gatherUserSettings()))
+        return true;
+    const auto answer = prompts_.message(
+        target_.dialogParent(), qel::ui::MessageKind::Confirmation,
+        "Сохранить изменения в файле настроек «" + QFileInfo(currentFile_).fileName() + "»?",
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return writeCurrentFile();
+    return answer == QMessageBox::No;
 }
 
 Settings SettingsFileCommands::gatherProgramSettings() const {

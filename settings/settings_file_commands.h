@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "textfiles/file_io.h"
 #include "settings/user_settings.h"
 #include "ui/clarification.h"
@@ -49,9 +51,16 @@ public:
     void chooseRecentFile(const QString& path);
     // At the first activation of the main window.
     void autoload();
-    // The main window's close request: the optional confirmation, then "Qel.ini" is written.
-    // False when the user keeps the program open.
+    // The main window's close request: the optional confirmation, the exit check, the question
+    // about unsaved changes of the current settings file, then "Qel.ini" is written. False when
+    // the user keeps the program open.
     bool confirmExit();
+    // Asked after the exit confirmation (the open expression list's own question); false keeps
+    // the program open.
+    void setExitCheck(std::function<bool()> check) { exitCheck_ = std::move(check); }
+    // When writing the current settings file would change it: "Сохранить изменения в файле
+    // настроек «name»?" with Да / Нет / Отмена. False for Отмена and for a failed save.
+    bool askToKeepChanges();
     bool writeProgramSettings();
 
     // Writes the current settings file (nothing when there is none) and clears the flag.
@@ -84,6 +93,7 @@ private:
     QString startFolder_;
     QString currentFile_;
     textfiles::BeforeRenameHook beforeRename_;
+    std::function<bool()> exitCheck_;
 };
 
 }  // namespace qel::settings

@@ -54,6 +54,9 @@ inline constexpr SettingKey<const char*> kMicroCalcFontStyle{"General", "MicroCa
 inline constexpr SettingKey<int> kMicroCalcFontColor{"General", "MicroCalcFontColor", 0};
 inline constexpr SettingKey<int> kMicroCalcColor{"General", "MicroCalcColor", 65535};  // yellow
 inline constexpr SettingKey<const char*> kMicroCalcOptions{"General", "MicroCalcOpt", "00000"};
+// "Восстанавливать память и константы при запуске", in a section of its own beside the kept
+// session (settings/session.h).
+inline constexpr SettingKey<bool> kKeepSession{"Session", "Keep", true};
 // User settings files only.
 inline constexpr SettingKey<int> kCurrentType{"General", "CurrentType", 0};
 inline constexpr SettingKey<const char*> kMaxCountStrings{"General", "MaxCountStrings", "255"};
@@ -124,6 +127,7 @@ struct Settings {
     bool askExit = keys::kAskExit.fallback;
     int showMicroCalc = keys::kShowMicroCalc.fallback;  // non-zero ticks the box; 1 also shows it
     MicroCalcLook microCalc;
+    bool keepSession = keys::kKeepSession.fallback;
 
     // A named configuration (user settings files).
     int currentType = keys::kCurrentType.fallback;  // selected topic index

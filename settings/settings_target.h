@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "settings/program_settings.h"
 
@@ -30,6 +31,7 @@ public:
 
     // The expression history: the input line's drop-down items, newest first.
     virtual int historyCount() const = 0;
+    virtual QStringList expressionHistory() const = 0;
     virtual void clearHistory() = 0;
     virtual void appendHistory(const QString& expression) = 0;  // added after the last item
 

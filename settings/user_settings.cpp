@@ -137,6 +137,15 @@ textfiles::FileResult writeUserSettingsFile(const std::string& path, const Setti
     return ini.save(path, beforeRename);
 }
 
+bool userSettingsFileDiffers(const std::string& path, const Settings& settings) {
+    const UserSettingsRead stored = readUserSettingsFile(path);
+    if (stored.outcome != UserSettingsRead::Outcome::Read)
+        return true;
+    IniFile written;
+    writeUserSettings(written, settings);
+    return !(readUserSettings(written).values == stored.values);
+}
+
 std::string historyPartOfEntry(std::string_view entry) {
     const size_t separator = entry.find(textfiles::kEntrySeparator);
     return separator == std::string_view::npos ? std::string() : std::string(entry.substr(0, separator));

@@ -44,6 +44,11 @@ void writeUserSettings(textfiles::IniFile& ini, const Settings& settings);
 textfiles::FileResult writeUserSettingsFile(const std::string& path, const Settings& settings,
                                             const textfiles::BeforeRenameHook& beforeRename = {});
 
+// True when writing `settings` would change what the file says: what a reading of it gives
+// would differ (the window position, written but never read back, and the order of sections
+// do not count). A file that cannot be read as the program's counts as different.
+bool userSettingsFileDiffers(const std::string& path, const Settings& settings);
+
 // The part of a stored entry that goes into the expression history: the text before the first
 // separator, empty when there is none.
 std::string historyPartOfEntry(std::string_view entry);

@@ -1,12 +1,10 @@
 // The settings-file commands: Open, Save, Save as, Close, the recent list, autoload and exit,
 // against real files in a temporary start folder.
 
-#include <QApplication>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "fake_target.h"
+#include "modal_answers.h"
 #include "settings/clarification_dialog.h"
 #include "textfiles/ini_file.h"
 #include "settings/options_dialog.h"
@@ -16,6 +14,7 @@
 
 using qel::textfiles::IniFile;
 using qel::settings::SettingsFileCommands;
+using qel::settings::testing::answerModal;
 using qel::tempfiles::bytesOf;
 using qel::settings::testing::FakeTarget;
 using qel::tempfiles::putBytes;
@@ -27,22 +26,8 @@ namespace {
 const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
 const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
 
-// Answers the clarification dialog: an option then "Продолжить", or "Выход" for BBtnAbort.
-void answerModal(const QString& option) {
-    QTimer::singleShot(0, [option] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        if (option == "BBtnAbort") {
-            dialog->findChild<QAbstractButton*>(option)->click();
-            return;
-        }
-        dialog->findChild<QRadioButton*>(option)->setChecked(true);
-        dialog->findChild<QAbstractButton*>("BBtnContin")->click();
-    });
-}
-
-qel::textfiles::IniFile iniAt(const QString& path) {
-    qel::textfiles::IniFile ini;
+IniFile iniAt(const QString& path) {
+    IniFile ini;
     ini.load(path.toStdString());
     return ini;
 }
@@ -244,11 +229,14 @@ private slots:
         openFile(path("c.ini"));
         target->changed = false;
         options->setPrecisionText("3");
+        prompts->messageAnswers = {QMessageBox::No};  // the changes are not kept
         answerModal("RButtonClear");
         commands->NFileCloseClick();
         QCOMPARE(options->precisionText(), QString("3"));
         QCOMPARE(iniAt(path("c.ini")).readString("General", "Accuracy", "none"),
                  std::string("none"));  // nothing was changed, nothing written
+        QCOMPARE(prompts->asked.at(prompts->asked.size() - 2).text,
+                 QString("Сохранить изменения в файле настроек «c.ini»?"));
         QCOMPARE(lastText(), QString("Текущий файл конфигурации закрыт. Установленные настройки "
                                      "Калькулятора оставлены без изменения."));
     }
@@ -310,13 +298,15 @@ private slots:
         QVERIFY(target->changed);  // not saved, so still changed
     }
 
-    void recentEntriesWriteTheCurrentFileFirst() {
+    void recentEntriesOfferToSaveTheCurrentFileFirst() {
         put("a.ini", kMark + "[General]\r\nAccuracy=3\r\n");
         put("b.ini", kMark + "[General]\r\nAccuracy=8\r\n");
         openFile(path("a.ini"));
         options->setPrecisionText("4");
-        target->changed = false;  // written whatever the flag says
+        target->changed = false;  // asked whatever the flag says
+        prompts->messageAnswers = {QMessageBox::Yes};
         commands->chooseRecentFile(path("b.ini"));
+        QCOMPARE(lastText(), QString("Сохранить изменения в файле настроек «a.ini»?"));
         QCOMPARE(iniAt(path("a.ini")).readString("General", "Accuracy"), std::string("4"));
         QCOMPARE(options->precisionText(), QString("8"));
         QCOMPARE(commands->currentFile(), path("b.ini"));

@@ -28,6 +28,7 @@ public:
     bool settingsChanged() const override { return changed; }
     void setSettingsChanged(bool value) override { changed = value; }
     int historyCount() const override { return static_cast<int>(history.size()); }
+    QStringList expressionHistory() const override { return history; }
     void clearHistory() override { history.clear(); }
     void appendHistory(const QString& expression) override { history.append(expression); }
     qel::lists::MemoryModel& memory() override { return memoryModel; }

@@ -124,7 +124,8 @@ TEST(ProgramSettings, WritesTheKeysInOrderAndKeepsForeignOnes) {
               "MicroCalcOpt=00000\r\n\r\n"
               "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n\r\n"
               "[Window]\r\nWidth=700\r\nHeight=400\r\n\r\n"
-              "[AutoLoad]\r\nTrue=1\r\nFileName=/\xE4\xEE\xEC/a.ini\r\n");
+              "[AutoLoad]\r\nTrue=1\r\nFileName=/\xE4\xEE\xEC/a.ini\r\n\r\n"
+              "[Session]\r\nKeep=1\r\n");
     const ProgramSettingsFile back = readProgramSettingsFile(path);
     EXPECT_EQ(back.values.windowWidth, 700);
     EXPECT_EQ(back.values.windowHeight, 400);

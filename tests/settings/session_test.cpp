@@ -1,0 +1,303 @@
+// Nothing typed is lost: the question before the changes of a settings file are dropped, and
+// the session kept in "Qel.ini" between runs when no settings file is current. Each `Run` is
+// one start of the program in a temporary start folder, with scripted answers.
+
+#include <QCheckBox>
+#include <QTest>
+
+#include <memory>
+
+#include "fake_target.h"
+#include "modal_answers.h"
+#include "settings/clarification_dialog.h"
+#include "textfiles/ini_file.h"
+#include "settings/options_dialog.h"
+#include "settings/program_settings.h"
+#include "settings/session_keeper.h"
+#include "settings/settings_file_commands.h"
+#include "settings/user_settings.h"
+#include "tests/textfiles/temp_folder.h"
+#include "ui/scripted_prompts.h"
+
+using qel::settings::testing::answerModal;
+using qel::tempfiles::bytesOf;
+using qel::settings::testing::FakeTarget;
+using qel::tempfiles::putBytes;
+using qel::tempfiles::TempFolder;
+using qel::ui::MessageKind;
+
+namespace {
+
+const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user.ini";
+const QString kExitQuestion = "Сохранить изменения в файле настроек «work.ini»?";
+
+// One start of the program: the settings "Qel.ini" gave, the windows, the commands and the
+// session keeper, in the order the program makes them.
+struct Run {
+    explicit Run(const TempFolder& folder)
+        : model(qel::settings::readProgramSettingsFile(folder.file("Qel.ini")).values),
+          options(model, target, prompts),
+          commands(model, target, options, clarification, prompts,
+                   QString::fromStdString(folder.path().string())),
+          keeper(model, target, options, commands, prompts,
+                 QString::fromStdString(folder.path().string())) {}
+
+    // The first activation.
+    void activate() {
+        commands.autoload();
+        keeper.restore();
+    }
+    // A calculation as the main window records it.
+    void calculate(const QString& expression, const QString& result) {
+        target.history.prepend(expression);
+        target.memoryModel.addEntry((expression + "//!" + result + "//!").toStdString(), 0);
+    }
+    bool exit() {
+        if (!commands.confirmExit())
+            return false;
+        keeper.changed();
+        return true;
+    }
+
+    FakeTarget target;
+    qel::ui::ScriptedPrompts prompts;
+    qel::settings::Settings model;
+    TFormOptions options;
+    TVopros clarification;
+    qel::settings::SettingsFileCommands commands;
+    qel::settings::SessionKeeper keeper;
+};
+
+QStringList memoryTexts(const FakeTarget& target) {
+    QStringList rows;
+    for (int r = 1; r <= target.memoryModel.rowCount(); ++r)
+        rows << QString::fromStdString(target.memoryModel.entryText(r));
+    return rows;
+}
+
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempFolder> folder;
+    QString path(const char* name) const { return QString::fromStdString(folder->file(name)); }
+    int questionsAsked(const Run& run) const {
+        return static_cast<int>(std::count_if(run.prompts.asked.begin(), run.prompts.asked.end(),
+                                              [](const auto& asked) {
+                                                  return asked.text == kExitQuestion;
+                                              }));
+    }
+
+private slots:
+    void init() { folder = std::make_unique<TempFolder>(); }
+    void cleanup() { folder.reset(); }
+
+    void theExitQuestionComesExactlyWhenTheFileWouldChange_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("exits");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing but the window moved") << false << 0 << true << false;
+        QTest::newRow("Да saves") << true << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("Нет drops") << true << int(QMessageBox::No) << true << false;
+        QTest::newRow("Отмена stays") << true << int(QMessageBox::Cancel) << false << false;
+    }
+    void theExitQuestionComesExactlyWhenTheFileWouldChange() {
+        QFETCH(bool, change);
+        QFETCH(int, answer);
+        QFETCH(bool, exits);
+        QFETCH(bool, saved);
+        putBytes(folder->file("work.ini"), bytesOf(kFixture));
+        const std::string before = bytesOf(folder->file("work.ini"));
+        Run run(*folder);
+        run.prompts.fileAnswers = {path("work.ini")};
+        run.commands.NFileLoadClick();
+        QCOMPARE(run.commands.currentFile(), path("work.ini"));
+        run.target.position = {300, 200};  // the window position is never read back
+        if (change)
+            run.options.setUserConstantRows({{"Lуч", "12"}}, 1);
+        if (answer != 0)
+            run.prompts.messageAnswers = {QMessageBox::StandardButton(answer)};
+        QCOMPARE(run.exit(), exits);
+        QCOMPARE(questionsAsked(run), change ? 1 : 0);
+        const auto read = qel::settings::readUserSettingsFile(folder->file("work.ini"));
+        const bool hasConstant = !read.values.userConstants.empty() &&
+                                 read.values.userConstants[0].name == "Lуч";
+        QCOMPARE(hasConstant, saved);
+        if (!saved)
+            QCOMPARE(bytesOf(folder->file("work.ini")) == before, true);
+        QCOMPARE(QFile::exists(path("Qel.ini")), exits);
+    }
+
+    void aFailedSaveKeepsTheProgramOpen() {
+        putBytes(folder->file("work.ini"), bytesOf(kFixture));
+        Run run(*folder);
+        run.prompts.fileAnswers = {path("work.ini")};
+        run.commands.NFileLoadClick();
+        run.options.setPrecisionText("7");
+        run.commands.setBeforeRenameHook([](const std::string&) { return false; });
+        run.prompts.messageAnswers = {QMessageBox::Yes};
+        QVERIFY(!run.exit());
+        QCOMPARE(run.prompts.lastAsked().kind, MessageKind::Error);
+    }
+
+    // Opening another file, a recent-list entry and closing ask as the exit does.
+    void everyWayOfLeavingAFileAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        for (const char* way : {"open", "recent", "close"}) {
+            QTest::addRow("%s, Да", way) << way << int(QMessageBox::Yes);
+            QTest::addRow("%s, Нет", way) << way << int(QMessageBox::No);
+            QTest::addRow("%s, Отмена", way) << way << int(QMessageBox::Cancel);
+        }
+    }
+    void everyWayOfLeavingAFileAsks() {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        putBytes(folder->file("work.ini"), bytesOf(kFixture));
+        putBytes(folder->file("other.ini"), bytesOf(kFixture));
+        const std::string before = bytesOf(folder->file("work.ini"));
+        Run run(*folder);
+        run.prompts.fileAnswers = {path("work.ini")};
+        run.commands.NFileLoadClick();
+        run.options.setPrecisionText("7");
+        run.prompts.messageAnswers = {QMessageBox::StandardButton(answer)};
+        const bool leaves = answer != QMessageBox::Cancel;
+        // Closing asks what to keep before anything else; opening another file asks about the
+        // history after the question.
+        if (way == "close")
+            answerModal("RButtonClear");
+        else if (leaves)
+            answerModal("RButtonAdd");
+        if (way == "open") {
+            run.prompts.fileAnswers = {path("other.ini")};
+            run.commands.NFileLoadClick();
+        } else if (way == "recent") {
+            run.commands.chooseRecentFile(path("other.ini"));
+        } else {
+            run.commands.NFileCloseClick();
+        }
+        QCOMPARE(questionsAsked(run), 1);
+        const QString expected = !leaves ? path("work.ini")
+                                 : way == "close" ? QString()
+                                                  : path("other.ini");
+        QCOMPARE(run.commands.currentFile(), expected);
+        const bool saved = bytesOf(folder->file("work.ini")) != before;
+        QCOMPARE(saved, answer == QMessageBox::Yes);
+        if (saved)
+            QCOMPARE(qel::settings::readUserSettingsFile(folder->file("work.ini")).values.accuracy,
+                     std::string("7"));
+    }
+
+    void theSessionComesBackAfterARestart() {
+        {
+            Run run(*folder);
+            run.activate();
+            run.calculate("2+2", "4");
+            run.calculate("Lуч*3", "36");
+            run.options.setUserConstantRows({{"Lуч", "12"}, {"k", "0.5"}}, 2);
+            run.target.selectTopic(7);
+            run.options.done(QDialog::Accepted);  // closing the options writes the session
+        }  // killed: no exit
+        Run next(*folder);
+        next.activate();
+        QCOMPARE(memoryTexts(next.target), QStringList({"2+2//!4//!", "Lуч*3//!36//!"}));
+        QCOMPARE(next.target.history, QStringList({"Lуч*3", "2+2"}));
+        QCOMPARE(next.options.userConstantRows().size(), size_t(2));
+        QCOMPARE(next.options.currentConstantRow(), 5);
+        QCOMPARE(next.target.topic, 7);
+        QVERIFY(next.prompts.asked.isEmpty());
+    }
+
+    void anAutoloadedFileWinsOverTheSession() {
+        putBytes(folder->file("auto.ini"), bytesOf(kFixture));
+        {
+            Run run(*folder);
+            run.calculate("2+2", "4");
+            run.model.autoLoad = true;
+            run.model.autoLoadFile = folder->file("auto.ini");
+            QVERIFY(run.exit());
+        }
+        Run next(*folder);
+        next.activate();
+        QCOMPARE(next.commands.currentFile(), path("auto.ini"));
+        QCOMPARE(memoryTexts(next.target).first(), QString("2*pi//!6.283185307180//!длина окружности"));
+        QVERIFY(!next.target.history.contains("2+2"));
+    }
+
+    void theOptionTurnsKeepingOff() {
+        {
+            Run run(*folder);
+            run.calculate("2+2", "4");
+            QVERIFY(run.exit());
+        }
+        {
+            Run run(*folder);
+            run.activate();
+            QCOMPARE(run.target.history, QStringList({"2+2"}));
+            run.options.findChild<QCheckBox*>("ChBoxKeepSession")->setChecked(false);
+            QVERIFY(run.exit());
+        }
+        qel::textfiles::IniFile ini;
+        QVERIFY(ini.load(folder->file("Qel.ini")));
+        QVERIFY(!ini.hasSection("SessionMemory"));
+        Run next(*folder);
+        next.activate();
+        QVERIFY(next.target.history.isEmpty());
+        QVERIFY(!next.options.findChild<QCheckBox*>("ChBoxKeepSession")->isChecked());
+    }
+
+    void aSecondCopyIsToldOnceAndKeepsItsSessionInMemory() {
+        Run first(*folder);
+        first.activate();
+        first.calculate("1+1", "2");
+        Run second(*folder);
+        second.activate();
+        QCOMPARE(second.prompts.asked.size(), 1);
+        QCOMPARE(second.prompts.lastAsked().kind, MessageKind::Information);
+        QVERIFY(second.prompts.lastAsked().text.contains("другая копия"));
+        QCOMPARE(second.target.history, QStringList({"1+1"}));  // what the first kept
+        second.calculate("9*9", "81");
+        QVERIFY(second.exit());
+        first.calculate("3+3", "6");
+        Run third(*folder);  // as the first copy leaves it
+        QVERIFY(!third.keeper.ownsSession());
+        third.activate();
+        QCOMPARE(third.target.history, QStringList({"3+3", "1+1"}));
+    }
+
+    void theProgramsOwnFileGainsTheSessionSectionsOnly() {
+        // A "Qel.ini" of the Windows program: written again with a session, then with this
+        // program's own sections (window size, session) taken out, it is what it was.
+        const std::string windows =
+            "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n\r\n[General]\r\nMainFormLeft=120\r\n"
+            "MainFormTop=80\r\nShowMode=2\r\nAccuracy=6\r\nRadian=1\r\nStayOnTop=0\r\n"
+            "PrivStr=1\r\nEscExit=0\r\nAskExit=0\r\nOnlyFixPoint=0\r\nShowMicroCalc=0\r\n"
+            "MicroCalcFontName=\r\nMicroCalcFontStyle=0000\r\nMicroCalcFontColor=0\r\n"
+            "MicroCalcColor=65535\r\nMicroCalcOpt=00000\r\n\r\n[AutoLoad]\r\nTrue=0\r\n"
+            "FileName=\r\n\r\n[\xD0\xE0\xE7\xED\xEE\xE5]\r\n\xCA\xEB\xFE\xF7=\xC7\xED\xE0\xF7\r\n";
+        putBytes(folder->file("Qel.ini"), windows);
+        {
+            Run run(*folder);
+            run.activate();
+            run.calculate("2*3", "6");
+            run.target.position = {120, 80};
+            run.target.showModeDigit = 2;
+            QVERIFY(run.exit());
+        }
+        qel::textfiles::IniFile written;
+        QVERIFY(written.load(folder->file("Qel.ini")));
+        QCOMPARE(written.readString("SessionHistory", "row-1"), std::string("2*3"));
+        for (const char* section : {"Window", "Session", "SessionMemory", "SessionHistory",
+                                    "SessionConstants"})
+            written.eraseSection(section);
+        qel::textfiles::IniFile original;
+        original.parse(qel::settings::decodeFileText(windows));
+        QCOMPARE(QString::fromStdString(written.text()), QString::fromStdString(original.text()));
+        QCOMPARE(bytesOf(folder->file("Qel.ini")).substr(0, 6), std::string("[Progr"));
+    }
+};
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"
