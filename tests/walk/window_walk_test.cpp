@@ -281,8 +281,11 @@ private:
         walkModal("About", [&] { run(MainCommand::About); });
         walkModal("MicroCalcOptions", [&] { run(MainCommand::MicroCalcOptions); });
         auto* clarification = face.findChild<TVopros*>();
-        for (int mode = 1; mode <= 4; ++mode)
-            walkModal("clarification", [&] { clarification->ask(mode); });
+        using qel::ui::Clarification;
+        for (const Clarification question :
+             {Clarification::LoadSettings, Clarification::CloseSettings, Clarification::OpenList,
+              Clarification::CopyMemoryToList})
+            walkModal("clarification", [&] { clarification->ask(question); });
         face.selectTopic(qel::AbsoluteIndexOfCode(3058));
         walkModal("InsertFormula", [&] { run(MainCommand::InsertFormula); });
 
