@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core xdotool openbox
   help2man lintian appstream desktop-file-utils
-  poppler-utils
+  poppler-utils imagemagick
   libclang-rt-dev
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   locales
