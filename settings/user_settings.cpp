@@ -141,7 +141,7 @@ bool userSettingsFileDiffers(const std::string& path, const Settings& settings) 
     const UserSettingsRead stored = readUserSettingsFile(path);
     if (stored.outcome != UserSettingsRead::Outcome::Read)
         return true;
-    IniFile written;
+    textfiles::IniFile written;
     writeUserSettings(written, settings);
     return !(readUserSettings(written).values == stored.values);
 }

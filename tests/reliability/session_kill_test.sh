@@ -14,6 +14,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 cd "$work"
 
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
@@ -21,7 +22,8 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
 # A display number of its own, far from the ones people and other tests take.
 number=140
 while [ -e /tmp/.X$number-lock ] && [ $number -lt 199 ]; do number=$((number + 1)); done
-Xvfb :$number -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+# Its output goes nowhere, so that a display outliving this script holds no pipe of the runner.
+Xvfb :$number -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 DISPLAY=:$number
 # Ready when it answers (a socket left by an earlier server may stand there before).
@@ -65,7 +67,7 @@ start_program() {
   "$program" >qel.log 2>&1 &
   pid=$!
   window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     window=$(xdotool search --pid "$pid" --onlyvisible --name 'Калькулятор' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || fail "qel ended at start"
@@ -84,7 +86,8 @@ type_row() {
 }
 
 wait_for_row() {
-  for _ in $(seq 200); do
+  # Generous: on a loaded machine a start and a write can take seconds.
+  for _ in $(seq 1000); do
     kept_rows | grep -qx "1000+$1" && return 0
     sleep 0.02
   done

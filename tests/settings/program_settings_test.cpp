@@ -86,6 +86,17 @@ TEST(ProgramSettings, PositionsSizesAndAccuracyAreClampedWhereRead) {
     EXPECT_EQ(readText("[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=-3\r\n").values.accuracy, "1");
 }
 
+// A precision typed or read from a user settings file is used within the same limits.
+TEST(ProgramSettings, EvaluationContextKeepsThePrecisionWithinItsLimits) {
+    const std::pair<const char*, int> cases[] = {
+        {"7", 7}, {"16", 16}, {"17", 16}, {"2147483647", 16}, {"0", 1}, {"-3", 1}, {"abc", 12}};
+    for (const auto& [text, expected] : cases) {
+        Settings s;
+        s.accuracy = text;
+        EXPECT_EQ(evaluationContextOf(s).accuracy, expected) << text;
+    }
+}
+
 TEST(ProgramSettings, StartShowModeGivesBackWhatWasWritten) {
     const auto start = [](int stored) {
         ProgramSettingsFile file{ProgramFileState::Read, {}};

@@ -17,6 +17,7 @@
 #include "settings/settings_file_commands.h"
 #include "settings/user_settings.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/text_codec.h"
 #include "ui/scripted_prompts.h"
 
 using qel::settings::testing::answerModal;
@@ -293,7 +294,7 @@ private slots:
                                     "SessionConstants"})
             written.eraseSection(section);
         qel::textfiles::IniFile original;
-        original.parse(qel::settings::decodeFileText(windows));
+        original.parse(qel::textfiles::decodeFileText(windows));
         QCOMPARE(QString::fromStdString(written.text()), QString::fromStdString(original.text()));
         QCOMPARE(bytesOf(folder->file("Qel.ini")).substr(0, 6), std::string("[Progr"));
     }
