@@ -19,15 +19,14 @@ cd "$work"
 
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
   echo "Xvfb and xdotool are needed"; exit 1; }
-# A display number of its own, far from the ones people and other tests take.
-number=140
-while [ -e /tmp/.X$number-lock ] && [ $number -lt 199 ]; do number=$((number + 1)); done
-# Its output goes nowhere, so that a display outliving this script holds no pipe of the runner.
-Xvfb :$number -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it takes connections, so
+# neither another server nor a slow start can leave the program without a display. Its output
+# goes nowhere, so that a display outliving this script holds no pipe of the runner.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-DISPLAY=:$number
-# Ready when it answers (a socket left by an earlier server may stand there before).
-for _ in $(seq 200); do DISPLAY=$DISPLAY xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "FAIL: the virtual display did not start"; exit 1; }
+DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 fail() {
