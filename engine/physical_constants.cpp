@@ -1,15 +1,10 @@
 #include "engine/physical_constants.h"
 
 #include "engine/number_text.h"
+#include "textfiles/text_strings.h"
 
 namespace qel {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 long double NumberOf(std::string_view text) {
     long double value = 0;
@@ -36,7 +31,7 @@ const std::string& PhysicalConstantTexts::operator[](PhysicalConstant constant) 
 std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete) {
     std::array<std::string, 8> tokens;
     complete = true;
-    std::string_view rest = TrimBlanks(text);
+    std::string_view rest = textfiles::trimSpaces(text);
     for (size_t i = 0; i < 7; ++i) {
         const size_t blank = rest.find(' ');
         if (blank == std::string_view::npos) {
@@ -45,7 +40,7 @@ std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete) {
             rest = {};
         } else {
             tokens[i] = std::string(rest.substr(0, blank));
-            rest = TrimBlanks(rest.substr(blank));
+            rest = textfiles::trimSpaces(rest.substr(blank));
         }
     }
     tokens[7] = std::string(rest);
@@ -53,7 +48,7 @@ std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete) {
 }
 
 WorkingValues WorkingValuesOf(const PhysicalConstantTexts& texts) {
-    const std::string& noise = TrimBlanks(texts.noiseCharacteristic).empty()
+    const std::string& noise = textfiles::trimSpaces(texts.noiseCharacteristic).empty()
                                    ? PhysicalConstantTexts{}.noiseCharacteristic
                                    : texts.noiseCharacteristic;
     WorkingValues values;

@@ -7,6 +7,7 @@
 #include "engine/topic_tree.h"
 #include "formula_text.h"
 #include "picture_painter.h"
+#include "textfiles/text_strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,10 @@ QMap<QString, KindRow> ReadKinds(const QString& path) {
     return kinds;
 }
 
-QString Simplified(const std::string& text) { return QString::fromStdString(text).simplified(); }
+// One line of a catalogue text: its line breaks and runs of blanks become single spaces.
+QString Simplified(const std::string& text) {
+    return QString::fromStdString(textfiles::collapseBlanks(text));
+}
 
 // The constant names in the template, spliced in where the options dialog's texts would go.
 PhysicalConstantTexts ConstantSymbols() {

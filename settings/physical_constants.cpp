@@ -3,17 +3,10 @@
 #include <cstdio>
 
 #include "engine/number_text.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::settings {
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 // The default correction of a noise band written with one decimal, as repairs write it.
 std::string defaultNoiseToken(size_t band) {
@@ -62,7 +55,7 @@ bool isNumberText(std::string_view text) {
 }
 
 bool isValidNoiseCharacteristic(std::string_view text) {
-    if (trimBlanks(text).empty())
+    if (textfiles::trimSpaces(text).empty())
         return false;
     bool complete = false;
     const auto tokens = NoiseTokens(text, complete);
@@ -76,7 +69,7 @@ bool isValidNoiseCharacteristic(std::string_view text) {
 }
 
 std::string repairedNoiseCharacteristic(std::string_view text) {
-    if (trimBlanks(text).empty())
+    if (textfiles::trimSpaces(text).empty())
         return defaultTextOf(PhysicalConstant::NoiseCharacteristic);
     bool complete = false;
     auto tokens = NoiseTokens(text, complete);

@@ -19,6 +19,7 @@
 
 #include "app/dialogs/formula_substitution.h"
 #include "sweep/sweep_chart.h"
+#include "textfiles/text_strings.h"
 #include "ui/prompts.h"
 
 namespace qel::sweep {
@@ -27,7 +28,10 @@ namespace {
 
 constexpr int kMaxInputs = 6;
 
-QString Simplified(const std::string& text) { return QString::fromStdString(text).simplified(); }
+// One line of a catalogue text: its line breaks and runs of blanks become single spaces.
+QString Simplified(const std::string& text) {
+    return QString::fromStdString(textfiles::collapseBlanks(text));
+}
 
 bool ReadNumber(const QLineEdit* edit, long double& value)
 {

@@ -23,6 +23,14 @@ std::string_view trimBlanks(std::string_view text) { return trimRight(trimLeft(t
 
 bool isBlank(std::string_view text) { return trimLeft(text).empty(); }
 
+std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string collapseBlanks(std::string_view text) {
     std::string collapsed;
     bool blankBefore = false;

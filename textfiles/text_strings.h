@@ -19,6 +19,8 @@ std::string_view trimBlanks(std::string_view text);
 std::string_view trimLeft(std::string_view text);
 std::string_view trimRight(std::string_view text);
 bool isBlank(std::string_view text);
+// Only spaces cut from both ends: the physical-constant texts keep other characters as typed.
+std::string_view trimSpaces(std::string_view text);
 // Trimmed, with every run of blanks inside made one space: "трубопроводу,  м/с" for a heading.
 std::string collapseBlanks(std::string_view text);
 

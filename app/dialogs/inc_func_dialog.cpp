@@ -15,6 +15,7 @@
 #include "app/dialogs/preview_format.h"
 #include "app/dialogs/widget_colors.h"
 #include "app/dialogs/window_placement.h"
+#include "engine/formula_catalogue.h"
 #include "engine/input_line.h"
 #include "engine/time_addition.h"
 #include "ui/prompts.h"
@@ -205,7 +206,8 @@ bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr
     }
     showPreview("=", false);
     layOut();
-    if (code == 3058) combDat_[0]->setEditText("2.56");
+    if (const auto values = qel::ValueCountOf(code); values && !values->firstValue.empty())
+        combDat_[0]->setEditText(QString::fromStdString(values->firstValue));
     if (code == qel::kTimeAdditionCode) {
         combDat_[0]->setEditText("[00:00:00]");
         combDat_[1]->setEditText("[00:00:00]");

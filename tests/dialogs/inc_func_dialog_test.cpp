@@ -137,6 +137,8 @@ private slots:
         open(3058);
         QCOMPARE(field(1)->currentText(), QString("2.56"));
         QCOMPARE(field(2)->currentText(), QString());
+        open(3057);  // the radiation coefficient beside it starts empty
+        QCOMPARE(field(1)->currentText(), QString());
     }
 
     void valuesAreOfferedAtTheirPositionForEveryCalculation() {

@@ -27,6 +27,8 @@ TEST(BracketPattern, CommandFillsOrEmptiesTheLine) {
         {3058, "[ ] [ ] [ ]", ""},
         {3058, "[2,56] [ ] [ ]", ""},
         {3058, "[3.26] [ ] [ ]", "[2.56] [ ] [ ]"},
+        {3057, "", "[ ] [ ] [ ]"},  // its neighbour 3058 alone starts with a value
+        {3057, "[2,56] [ ] [ ]", "[ ] [ ] [ ]"},
         {50301, "", "[00:00:00] [00:00:00] [-00:00:00]"},
         {50301, "[00:00:00] [00:00:00] [-00:00:00]", ""},
         {1000, "[1]", std::nullopt},  // a topic leaves the line alone
