@@ -2,6 +2,7 @@
 // What an evaluation needs from the settings, passed in by the caller at the moment of use.
 // The engine reads no window and keeps no global state.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +18,12 @@ struct UserConstant {
     std::string value;  // value text, inserted unchanged
 };
 
+// The decimals a result may show.
+inline constexpr int kMinAccuracy = 1;
+inline constexpr int kMaxAccuracy = 16;
+
 struct EvaluationContext {
-    int accuracy = 12;                     // decimals, 1..16
+    int accuracy = 12;                     // decimals, kMinAccuracy..kMaxAccuracy
     bool onlyFixedPoint = false;           // "Всегда с фиксированной точкой"
     AngleUnit angleUnit = AngleUnit::Radians;
     std::vector<UserConstant> userConstants; // in table order
@@ -28,5 +33,11 @@ struct EvaluationContext {
     // (the windows show the busy pointer). May be empty.
     std::function<void(bool busy)> busyHook;
 };
+
+// The context's accuracy brought within the limits: a settings file may hold any integer, and
+// the engine adds to it.
+inline int UsableAccuracy(const EvaluationContext& context) {
+    return std::clamp(context.accuracy, kMinAccuracy, kMaxAccuracy);
+}
 
 }  // namespace qel

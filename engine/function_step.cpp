@@ -128,7 +128,7 @@ std::optional<long double> ComputeFunction(Function function, long double x,
     const AngleUnit unit = context.angleUnit;
     // tg and ctg treat a sine or cosine below 10^-(accuracy+2) as zero.
     const auto nearZero = [&context](long double value) {
-        return IsNearZero(value, context.accuracy + 2);
+        return IsNearZero(value, UsableAccuracy(context) + 2);
     };
     switch (function) {
     case Function::Arcsin:

@@ -58,7 +58,7 @@ std::string FormatForDisplay(long double value, const EvaluationContext& context
 {
     const int mode = context.onlyFixedPoint ? 0 : 1;
     // The options dialog keeps the accuracy within 1..16.
-    const auto accuracy = static_cast<unsigned char>(std::clamp(context.accuracy, 1, 16));
+    const auto accuracy = static_cast<unsigned char>(UsableAccuracy(context));
     return std::string(textfiles::trimBlanks(TidyNumberText(FormatResult(mode, accuracy, value))));
 }
 

@@ -27,8 +27,8 @@
 #include "settings/user_settings.h"
 #include "ui/prompts.h"
 
-using qel::settings::kMaxPrecision;
-using qel::settings::kMinPrecision;
+using qel::kMaxAccuracy;
+using qel::kMinAccuracy;
 using qel::ui::MessageKind;
 
 namespace {
@@ -143,7 +143,7 @@ QWidget* TFormOptions::createGeneralPage() {
     EditToch = new QLineEdit("12", page);
     EditToch->setObjectName("EditToch");
     // Typed as well as stepped with the buttons: whole numbers of decimals only.
-    EditToch->setValidator(new QIntValidator(kMinPrecision, kMaxPrecision, EditToch));
+    EditToch->setValidator(new QIntValidator(kMinAccuracy, kMaxAccuracy, EditToch));
     EditToch->setToolTip("Число знаков после запятой, от 1 до 16");
     EditToch->setAlignment(Qt::AlignCenter);
     EditToch->setMaximumWidth(60);
@@ -311,15 +311,15 @@ void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
 // --- Precision, slider, autoload, recent list ---
 
 void TFormOptions::SpButUpClick() {
-    const int value = precision().value_or(kMaxPrecision);
-    if (value < kMaxPrecision)
+    const int value = precision().value_or(kMaxAccuracy);
+    if (value < kMaxAccuracy)
         EditToch->setText(QString::number(value + 1));
     EditToch->setFocus();
 }
 
 void TFormOptions::SpButDownClick() {
-    const int value = precision().value_or(kMinPrecision);
-    if (value > kMinPrecision)
+    const int value = precision().value_or(kMinAccuracy);
+    if (value > kMinAccuracy)
         EditToch->setText(QString::number(value - 1));
     EditToch->setFocus();
 }

@@ -31,7 +31,7 @@ Settings readProgramSettings(const textfiles::IniFile& ini) {
     s.showMode = readKey(ini, kShowMode);
     s.accuracy = std::to_string(std::clamp(
         textfiles::parseProfileInteger(readKey(ini, kAccuracy)).value_or(integerOf(kAccuracy.fallback)),
-        kMinPrecision, kMaxPrecision));
+        kMinAccuracy, kMaxAccuracy));
     s.angleUnit = angleUnitOf(readKey(ini, kAngleUnit)).value_or(AngleUnit::Radians);
     s.stayOnTop = readKey(ini, kStayOnTop) == 1;
     s.referenceBinding = readKey(ini, kReferenceBinding);

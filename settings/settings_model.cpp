@@ -52,8 +52,8 @@ EvaluationContext evaluationContextOf(const Settings& settings) {
     EvaluationContext context;
     // A precision typed or read from a user settings file may lie outside what a result shows.
     context.accuracy = std::clamp(
-        precisionOf(settings).value_or(integerOf(keys::kAccuracy.fallback)), kMinPrecision,
-        kMaxPrecision);
+        precisionOf(settings).value_or(integerOf(keys::kAccuracy.fallback)), kMinAccuracy,
+        kMaxAccuracy);
     context.onlyFixedPoint = settings.onlyFixPoint;
     context.angleUnit = settings.angleUnit;
     for (const UserConstantRow& row : settings.userConstants)

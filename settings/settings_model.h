@@ -82,9 +82,6 @@ void writeKey(textfiles::IniFile& ini, const SettingKey<bool>& key, bool value);
 
 inline constexpr int kMinRememberedExpressions = 10;
 inline constexpr int kMaxRememberedExpressions = 255;
-// The decimals a result may show; a stored accuracy is brought within them when read.
-inline constexpr int kMinPrecision = 1;
-inline constexpr int kMaxPrecision = 16;
 
 // The angle unit a stored digit names; nothing for any other text.
 std::optional<AngleUnit> angleUnitOf(std::string_view storedDigit);

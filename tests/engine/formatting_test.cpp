@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/evaluator.h"
 #include "engine/result_format.h"
 
 namespace qel {
@@ -66,6 +69,21 @@ TEST(FormatForDisplay, FollowsAccuracyAndFixedPointSetting)
     EXPECT_EQ(FormatForDisplay(2.0L / 3, context), "0.667");
     context.onlyFixedPoint = true;
     EXPECT_EQ(FormatForDisplay(4.0L, context), "4.000E+0000");
+}
+
+// A settings file may hold any integer as the accuracy; tg adds two to it to judge a pole.
+TEST(FormatForDisplay, AccuracyBeyondTheLimitsActsAsTheNearestLimit)
+{
+    const auto shown = [](int accuracy) {
+        EvaluationContext context;
+        context.accuracy = accuracy;
+        long double value = 0;
+        EXPECT_TRUE(EvaluateExpression("tg(1)+ctg(1)", context, value));
+        return FormatForDisplay(value, context);
+    };
+    EXPECT_EQ(shown(std::numeric_limits<int>::max()), shown(kMaxAccuracy));
+    EXPECT_EQ(shown(std::numeric_limits<int>::min()), shown(kMinAccuracy));
+    EXPECT_EQ(shown(kMinAccuracy), "2.2");
 }
 
 }  // namespace
