@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-void TFormFace::BBtnVichislClick() {
+void TFormFace::bBtnVichislClick() {
     CBoxMainStr->setFocus();
     const QString entered = lineText();
     if (entered.trimmed().isEmpty())
@@ -54,17 +54,17 @@ void TFormFace::BBtnVichislClick() {
         BusyPointer busy;
         qel::EvaluationContext context = evaluationContext();
         context.busyHook = busy.hook();
-        result = qel::EvaluateInputLine(text, context);
+        result = qel::evaluateInputLine(text, context);
     }
     if (!result.ok()) {
         // The reason stays in the status area until the line is edited; a floating-point fault
         // also stops the user with a box, as it always has.
         const qel::EvaluationFailure& failure = *result.failure;
         status_->showMessage(qel::app::StatusArea::MessageKind::Failure,
-                             QString::fromStdString(qel::FailureText(failure)));
+                             QString::fromStdString(qel::failureText(failure)));
         if (failure.reason == qel::FailureReason::ArithmeticFault)
             prompts_.message(this, qel::ui::MessageKind::Error,
-                             QString::fromStdString(qel::FaultText(failure.fault)), QMessageBox::Ok);
+                             QString::fromStdString(qel::faultText(failure.fault)), QMessageBox::Ok);
         return;
     }
     const QString shown = QString::fromStdString(result.shown);
@@ -77,8 +77,8 @@ void TFormFace::BBtnVichislClick() {
     // row still says what it is after a restart.
     QString note;
     if (readyCalculation) {
-        RecordRecentCalculation(QStringLiteral("=") + lineText());
-        const qel::app::ResultLabel label = qel::app::LabelOfResult(calculationCode());
+        recordRecentCalculation(QStringLiteral("=") + lineText());
+        const qel::app::ResultLabel label = qel::app::labelOfResult(calculationCode());
         status_->showMessage(qel::app::StatusArea::MessageKind::Result, label.sentence(shown));
         note = QStringLiteral("%1: %2").arg(calculationCode()).arg(label.title);
         lastComputed_ = ComputedCalculation{calculationCode(), entered, shown,
@@ -100,18 +100,18 @@ void TFormFace::BBtnVichislClick() {
     CBoxMainStr->focusAtEnd();
 }
 
-void TFormFace::SpButtonLastVClick() {
+void TFormFace::spButtonLastVClick() {
     CBoxMainStr->recallPrevious();
 }
 
 // --- Recent calculations --------------------------------------------------------------------
 
-void TFormFace::ClearRecentCalculations() {
+void TFormFace::clearRecentCalculations() {
     recent_.clear();
     refreshRecentList(-1);
 }
 
-void TFormFace::RecordRecentCalculation(const QString& text) {
+void TFormFace::recordRecentCalculation(const QString& text) {
     if (recent_.record(text.toStdString(), selectedTopicIndex()))
         refreshRecentList(0);
 }
@@ -124,23 +124,23 @@ void TFormFace::refreshRecentList(int row) {
     ComBoxSelRas->setCurrentIndex(row);
 }
 
-void TFormFace::StepBackRecentCalculation() {
+void TFormFace::stepBackRecentCalculation() {
     const auto target = recent_.stepBack(selectedTopicIndex());
     if (!target)
         return;
     topics_->selectNode(target->topicIndex);
     topics_->focusTree();
     if (target->topicIndex == 0)
-        topics_->showPicture(QString::fromStdString(qel::TopicTree().front().picture));
+        topics_->showPicture(QString::fromStdString(qel::topicTree().front().picture));
     if (ComBoxSelRas->count() > 0)
         ComBoxSelRas->setCurrentIndex(target->row);
 }
 
-void TFormFace::SpButtonLastRClick() {
-    StepBackRecentCalculation();
+void TFormFace::spButtonLastRClick() {
+    stepBackRecentCalculation();
 }
 
-void TFormFace::ComBoxSelRasChange(int row) {
+void TFormFace::comBoxSelRasChange(int row) {
     const auto target = recent_.choose(row);
     if (!target)
         return;

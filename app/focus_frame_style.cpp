@@ -12,13 +12,13 @@ namespace {
 const QColor kFocusColour(0xff, 0x8c, 0x00);
 constexpr int kFocusLine = 2;
 
-bool ShowsKeyboardFocus(const QStyleOption* option) {
+bool showsKeyboardFocus(const QStyleOption* option) {
     return (option->state & QStyle::State_HasFocus) &&
            (option->state & QStyle::State_KeyboardFocusChange);
 }
 
 // The frame's line lies inside the rectangle.
-void DrawFocusFrame(QPainter* painter, const QRect& rect) {
+void drawFocusFrame(QPainter* painter, const QRect& rect) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     QPen pen(kFocusColour, kFocusLine);
@@ -42,15 +42,15 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         return;
     }
     if (option->state & State_KeyboardFocusChange)
-        DrawFocusFrame(painter, option->rect);
+        drawFocusFrame(painter, option->rect);
 }
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
     // Some styles mark a focused push button only by a tint of its edge.
-    if (element == CE_PushButton && ShowsKeyboardFocus(option))
-        DrawFocusFrame(painter, option->rect);
+    if (element == CE_PushButton && showsKeyboardFocus(option))
+        drawFocusFrame(painter, option->rect);
 }
 
 void FocusFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -58,8 +58,8 @@ void FocusFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     // Tool buttons draw no focus rectangle of their own in every style: the frame goes round
     // the whole button.
-    if (control == CC_ToolButton && ShowsKeyboardFocus(option))
-        DrawFocusFrame(painter, option->rect);
+    if (control == CC_ToolButton && showsKeyboardFocus(option))
+        drawFocusFrame(painter, option->rect);
 }
 
 }  // namespace qel::app

@@ -20,24 +20,24 @@ namespace {
 // Push buttons, check boxes and radio buttons draw their underlined letter. Tool buttons are the
 // icons of toolbars and the micro-calculator's keys, with shortcuts of their own; buttons that
 // paint their own caption would show the "&".
-bool TakesMnemonic(const QAbstractButton* button) {
+bool takesMnemonic(const QAbstractButton* button) {
     return qobject_cast<const QPushButton*>(button) != nullptr ||
            qobject_cast<const QCheckBox*>(button) != nullptr ||
            qobject_cast<const QRadioButton*>(button) != nullptr;
 }
 
-void TakeLetterOf(const QString& caption, QSet<QChar>& taken) {
-    if (const QChar letter = MnemonicOf(caption); !letter.isNull())
+void takeLetterOf(const QString& caption, QSet<QChar>& taken) {
+    if (const QChar letter = mnemonicOf(caption); !letter.isNull())
         taken.insert(letter);
 }
 
 // The items of one menu or menu bar share their letters; a caption that marks one keeps it.
-void AssignItemMnemonics(const QList<QAction*>& items, QSet<QChar> taken = {}) {
+void assignItemMnemonics(const QList<QAction*>& items, QSet<QChar> taken = {}) {
     for (const QAction* item : items)
-        TakeLetterOf(item->text(), taken);
+        takeLetterOf(item->text(), taken);
     for (QAction* item : items)
-        if (!item->isSeparator() && MnemonicOf(item->text()).isNull())
-            item->setText(WithMnemonic(item->text(), taken));
+        if (!item->isSeparator() && mnemonicOf(item->text()).isNull())
+            item->setText(withMnemonic(item->text(), taken));
 }
 
 // Menu bars and buttons are assigned once, when their window first shows; a menu is looked at
@@ -51,10 +51,10 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (auto* menu = qobject_cast<QMenu*>(widget)) {
-                AssignItemMnemonics(menu->actions());
+                assignItemMnemonics(menu->actions());
             } else if (widget->isWindow() && !widget->property(kDone).toBool()) {
                 widget->setProperty(kDone, true);
-                AssignMnemonics(widget);
+                assignMnemonics(widget);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-QChar MnemonicOf(const QString& caption) {
+QChar mnemonicOf(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != QLatin1Char('&'))
             continue;
@@ -77,8 +77,8 @@ QChar MnemonicOf(const QString& caption) {
     return {};
 }
 
-QString WithMnemonic(const QString& caption, QSet<QChar>& taken) {
-    if (!MnemonicOf(caption).isNull())
+QString withMnemonic(const QString& caption, QSet<QChar>& taken) {
+    if (!mnemonicOf(caption).isNull())
         return caption;
     const auto isFree = [&](qsizetype i) {
         return caption[i].isLetter() && !taken.contains(caption[i].toLower());
@@ -96,41 +96,41 @@ QString WithMnemonic(const QString& caption, QSet<QChar>& taken) {
     return caption.left(chosen) + QLatin1Char('&') + caption.mid(chosen);
 }
 
-void AssignMnemonics(QWidget* window) {
+void assignMnemonics(QWidget* window) {
     // The menu bar's letters open its menus; a button of the window must not take one of them.
     QSet<QChar> taken;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
         if (bar->window() != window)
             continue;
-        AssignItemMnemonics(bar->actions());
+        assignItemMnemonics(bar->actions());
         for (const QAction* item : bar->actions()) {
-            TakeLetterOf(item->text(), taken);
+            takeLetterOf(item->text(), taken);
             if (item->menu() != nullptr)
-                AssignItemMnemonics(item->menu()->actions());
+                assignItemMnemonics(item->menu()->actions());
         }
     }
 
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->window() != window || !TakesMnemonic(button))
+        if (button->window() != window || !takesMnemonic(button))
             continue;
-        if (MnemonicOf(button->text()).isNull())
+        if (mnemonicOf(button->text()).isNull())
             buttons << button;
         else
-            TakeLetterOf(button->text(), taken);
+            takeLetterOf(button->text(), taken);
     }
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (label->window() == window && label->buddy() != nullptr)
-            TakeLetterOf(label->text(), taken);
+            takeLetterOf(label->text(), taken);
     // Push buttons choose first: they are the window's commands, fewer than its check boxes.
     std::stable_partition(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
         return qobject_cast<const QPushButton*>(button) != nullptr;
     });
     for (QAbstractButton* button : buttons)
-        button->setText(WithMnemonic(button->text(), taken));
+        button->setText(withMnemonic(button->text(), taken));
 }
 
-void InstallMnemonics(QApplication& application) {
+void installMnemonics(QApplication& application) {
     application.installEventFilter(new MnemonicWatcher(&application));
 }
 

@@ -15,20 +15,20 @@ namespace qel::app {
 
 // The letter a caption marks with "&" ("&Открыть" gives о), lower case; a null character when
 // it marks none ("&&" is a plain ampersand).
-QChar MnemonicOf(const QString& caption);
+QChar mnemonicOf(const QString& caption);
 
 // The caption with a free letter marked: the first letter of a word where one is free, else
 // any free letter. The letter chosen joins `taken`. A caption that marks a letter already, or
 // has no free letter, comes back as it was.
-QString WithMnemonic(const QString& caption, QSet<QChar>& taken);
+QString withMnemonic(const QString& caption, QSet<QChar>& taken);
 
 // Marks a letter on every menu item of the window's menu bar and on every push button, check
 // box and radio button that has none, one letter per menu and per window (the menu bar's
 // included); captions that mark their own keep them.
-void AssignMnemonics(QWidget* window);
+void assignMnemonics(QWidget* window);
 
 // Assigns the mnemonics of every window as it is shown for the first time, and of every menu
 // as it opens.
-void InstallMnemonics(QApplication& application);
+void installMnemonics(QApplication& application);
 
 }  // namespace qel::app

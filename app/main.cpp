@@ -8,8 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    qel::app::SetUpApplication(application);
+    qel::app::setUpApplication(application);
     qel::app::Program program;
-    qel::app::CloseOnTerminationSignals(program.mainWindow());
+    qel::app::closeOnTerminationSignals(program.mainWindow());
     return QApplication::exec();
 }

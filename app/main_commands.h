@@ -87,7 +87,7 @@ inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
      "", "BitBtnOptMCalc", "Настройки микрокалькулятора...", "preferences-system"},
 };
 
-inline constexpr const MainCommandInfo& CommandInfo(MainCommand command) {
+inline constexpr const MainCommandInfo& commandInfo(MainCommand command) {
     return kMainCommands[static_cast<std::size_t>(command)];
 }
 

@@ -26,18 +26,18 @@ using qel::app::MainCommand;
 
 // The icons and the start picture live in this static library; its resources are registered by
 // name, from outside any namespace, before the first window uses them.
-static void InitialiseAppResources() {
+static void initialiseAppResources() {
     Q_INIT_RESOURCE(app);
 }
 
 namespace {
 
-qel::ui::LibraryDescription ReferenceLibrary() {
+qel::ui::LibraryDescription referenceLibrary() {
     return {QStringLiteral("libfendra.so"), QByteArrayLiteral("ShowFendra"),
             QStringLiteral("Справочник для КЕЛ")};
 }
 
-qel::ui::LibraryDescription EncyclopediaLibrary() {
+qel::ui::LibraryDescription encyclopediaLibrary() {
     return {QStringLiteral("libsoleva.so"), QByteArrayLiteral("ShowEncyc"),
             QStringLiteral("Энциклопедия для КЕЛ")};
 }
@@ -46,7 +46,7 @@ qel::ui::LibraryDescription EncyclopediaLibrary() {
 
 TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), memory_(memory) {
-    InitialiseAppResources();
+    initialiseAppResources();
     setObjectName(QStringLiteral("FormFace"));
     // A fixed frame with the system menu and the minimise box, no maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -55,9 +55,9 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     startFolder_ = QDir::currentPath();
     programFolder_ = QCoreApplication::applicationDirPath();
     referenceLibrary_ = std::make_unique<qel::ui::LibraryLoader>(
-        ReferenceLibrary(), programFolder_, QString::fromLatin1(qel::build::kVersion), prompts_);
+        referenceLibrary(), programFolder_, QString::fromLatin1(qel::build::kVersion), prompts_);
     encyclopediaLibrary_ = std::make_unique<qel::ui::LibraryLoader>(
-        EncyclopediaLibrary(), programFolder_, QString::fromLatin1(qel::build::kVersion), prompts_);
+        encyclopediaLibrary(), programFolder_, QString::fromLatin1(qel::build::kVersion), prompts_);
 
     createControls();
     createCommands();
@@ -65,7 +65,7 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     createMenus();
     connectReactions();
 
-    ClearRecentCalculations();
+    clearRecentCalculations();
     disableTopicCommands();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         screenArea_ = qint64(screen->size().width()) * screen->size().height();
@@ -196,19 +196,19 @@ QAction* TFormFace::action(MainCommand command) const {
 
 void TFormFace::runCommand(MainCommand command) {
     switch (command) {
-    case MainCommand::ShowMode: SpButtonShowModeClick(); return;
+    case MainCommand::ShowMode: spButtonShowModeClick(); return;
     case MainCommand::Exit: close(); return;
-    case MainCommand::Reference: NHelpEdIzmClick(); return;
-    case MainCommand::Encyclopedia: SpButtonEnciklopClick(); return;
-    case MainCommand::Help: BBtnHelpClick(); return;
-    case MainCommand::Options: NNastrOptionsClick(); return;
+    case MainCommand::Reference: nHelpEdIzmClick(); return;
+    case MainCommand::Encyclopedia: spButtonEnciklopClick(); return;
+    case MainCommand::Help: bBtnHelpClick(); return;
+    case MainCommand::Options: nNastrOptionsClick(); return;
     case MainCommand::Functions: TFormFunc::showModal(this); return;
     case MainCommand::About:
         TFormAbout::showModal(this, {QString::fromLatin1(qel::build::kVersion), QString::fromLatin1(qel::build::kVersionDate),
                                      int(screenArea_)});
         return;
     case MainCommand::Literature:
-        qel::dialogs::ShowLiteratureReferences(this, prompts_, startFolder_, calculationCode());
+        qel::dialogs::showLiteratureReferences(this, prompts_, startFolder_, calculationCode());
         return;
     case MainCommand::MicroCalcOptions:
         TFormUOptionsMC::showModal(this, prompts_, microCalcLook_, *fcCalcEdit);
@@ -253,25 +253,25 @@ qel::EvaluationContext TFormFace::evaluationContext() const {
     return context;
 }
 
-void TFormFace::BBtnHelpClick() {
+void TFormFace::bBtnHelpClick() {
     // The current directory first (at start the start folder, so a user's own help wins), then
     // the program folder the help comes with.
-    qel::dialogs::ShowHelp(this, prompts_, {QDir::currentPath(), programFolder_}, helpBrowser_);
+    qel::dialogs::showHelp(this, prompts_, {QDir::currentPath(), programFolder_}, helpBrowser_);
 }
 
 void TFormFace::setHelpBrowser(qel::dialogs::BrowserOpener opener) {
     helpBrowser_ = std::move(opener);
 }
 
-void TFormFace::NHelpEdIzmClick() {
+void TFormFace::nHelpEdIzmClick() {
     referenceLibrary_->show(qApp, this);
 }
 
-void TFormFace::SpButtonEnciklopClick() {
+void TFormFace::spButtonEnciklopClick() {
     encyclopediaLibrary_->show(qApp, this);
 }
 
-void TFormFace::SpButtonMemClick() {
+void TFormFace::spButtonMemClick() {
     runCommand(MainCommand::Memory);
 }
 
@@ -279,7 +279,7 @@ int TFormFace::inputLineTop() const {
     return CBoxMainStr->y();
 }
 
-void TFormFace::NNastrOptionsClick() {
+void TFormFace::nNastrOptionsClick() {
     if (const auto& handler = handlers_[std::size_t(MainCommand::Options)])
         handler();
     layoutForShowMode();
@@ -300,7 +300,7 @@ void TFormFace::openOptionsAt(const QString& controlName) {
         }
         control->setFocus(Qt::OtherFocusReason);
     });
-    NNastrOptionsClick();
+    nNastrOptionsClick();
 }
 
 // --- Start-up settings ----------------------------------------------------------------------

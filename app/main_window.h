@@ -130,29 +130,29 @@ public:
     void setPrecisionCopy(int precision) override { precisionCopy_ = precision; }
     void setStayOnTop(bool on) override;
     void setShowMicroCalculator(bool show) override;
-    void showHelp() override { BBtnHelpClick(); }
+    void showHelp() override { bBtnHelpClick(); }
 
-    void ClearRecentCalculations();
-    void RecordRecentCalculation(const QString& text);
-    void StepBackRecentCalculation();
+    void clearRecentCalculations();
+    void recordRecentCalculation(const QString& text);
+    void stepBackRecentCalculation();
 
     // The command's QAction (menu item; its toolbar button follows it).
     QAction* action(qel::app::MainCommand command) const;
 
 public slots:
-    void BBtnVichislClick();
-    void SpButtonLastVClick();
-    void SpButtonLastRClick();
-    void ComBoxSelRasChange(int row);
+    void bBtnVichislClick();
+    void spButtonLastVClick();
+    void spButtonLastRClick();
+    void comBoxSelRasChange(int row);
     // The bracket command: the input line gets the bracket pattern of the calculation.
-    void TViewTipDblClick();
-    void PMIncRasClick();
-    void SpButtonShowModeClick();
-    void BBtnHelpClick();
-    void NHelpEdIzmClick();
-    void SpButtonEnciklopClick();
-    void SpButtonMemClick();
-    void NNastrOptionsClick();
+    void tViewTipDblClick();
+    void pmIncRasClick();
+    void spButtonShowModeClick();
+    void bBtnHelpClick();
+    void nHelpEdIzmClick();
+    void spButtonEnciklopClick();
+    void spButtonMemClick();
+    void nNastrOptionsClick();
     // The options dialog with the named control in view and focused.
     void openOptionsAt(const QString& controlName);
 
@@ -246,7 +246,7 @@ private:
     std::function<bool()> closeRequestHook_;
     std::function<void(const QString&)> menuHintForwarder_;
     std::function<QString()> settingsFileSource_;
-    qel::dialogs::BrowserOpener helpBrowser_ = qel::dialogs::OpenInDesktopBrowser;
+    qel::dialogs::BrowserOpener helpBrowser_ = qel::dialogs::openInDesktopBrowser;
     std::unique_ptr<qel::ui::LibraryLoader> referenceLibrary_;
     std::unique_ptr<qel::ui::LibraryLoader> encyclopediaLibrary_;
 };

@@ -18,7 +18,7 @@ using qel::app::MainMenu;
 
 namespace {
 
-QIcon CommandIcon(const char* name) {
+QIcon commandIcon(const char* name) {
     if (*name == '\0')
         return {};
     return QIcon(QStringLiteral(":/icons/%1.png").arg(QString::fromLatin1(name)));
@@ -40,7 +40,7 @@ void TFormFace::createCommands() {
         commandAction->setObjectName(QString::fromLatin1(info.menuItemName));
         commandAction->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
         commandAction->setStatusTip(QString::fromUtf8(info.menuHint));
-        commandAction->setIcon(CommandIcon(info.icon));
+        commandAction->setIcon(commandIcon(info.icon));
         commandAction->setIconVisibleInMenu(false);
         // Shortcuts work in every show mode, also when the toolbar is hidden.
         commandAction->setShortcutContext(Qt::WindowShortcut);
@@ -56,7 +56,7 @@ void TFormFace::createCommands() {
 
 // A tool button that runs a command's action, with its own hint (the button's hint is not the
 // menu item's) and the action's enabled state.
-static QToolButton* CommandButton(QWidget* parent, QAction* commandAction, const char* name,
+static QToolButton* commandButton(QWidget* parent, QAction* commandAction, const char* name,
                                   const char* hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -91,7 +91,7 @@ void TFormFace::createToolbar() {
         for (const auto& info : kMainCommands) {
             if (buttonName != QLatin1String(info.buttonName))
                 continue;
-            QToolButton* button = CommandButton(PanelTools, action(info.command), info.buttonName,
+            QToolButton* button = commandButton(PanelTools, action(info.command), info.buttonName,
                                                 info.hint);
             if (info.command == MainCommand::ShowMode) {
                 SpButtonShowMode = button;
@@ -111,16 +111,16 @@ void TFormFace::createToolbar() {
     }
     row->addStretch(1);
 
-    BitBtnOptMCalc = CommandButton(client_, action(MainCommand::MicroCalcOptions),
-                                   "BitBtnOptMCalc", CommandInfo(MainCommand::MicroCalcOptions).hint);
+    BitBtnOptMCalc = commandButton(client_, action(MainCommand::MicroCalcOptions),
+                                   "BitBtnOptMCalc", commandInfo(MainCommand::MicroCalcOptions).hint);
     BitBtnOptMCalc->setAutoRaise(false);
     BitBtnOptMCalc->hide();
 
-    const auto& help = CommandInfo(MainCommand::Help);
+    const auto& help = commandInfo(MainCommand::Help);
     BBtnHelp->setToolTip(QString::fromUtf8(help.hint));
     BBtnHelp->setStatusTip(QString::fromUtf8(help.hint));
     BBtnHelp->setIcon(action(MainCommand::Help)->icon());
-    connect(BBtnHelp, &QPushButton::clicked, this, &TFormFace::BBtnHelpClick);
+    connect(BBtnHelp, &QPushButton::clicked, this, &TFormFace::bBtnHelpClick);
 }
 
 void TFormFace::createMenus() {
@@ -141,7 +141,7 @@ void TFormFace::createMenus() {
 
     QAction* aboutAction = action(MainCommand::About);
     QSet<QChar> menuLetters{QChar(u'ф'), QChar(u'п')};
-    auto* versionItem = menuBar()->addAction(qel::app::WithMnemonic(versionCaption(), menuLetters));
+    auto* versionItem = menuBar()->addAction(qel::app::withMnemonic(versionCaption(), menuLetters));
     versionItem->setObjectName(QStringLiteral("NVersion"));
     versionItem->setEnabled(aboutAction->isEnabled());
     connect(versionItem, &QAction::triggered, aboutAction, &QAction::trigger);

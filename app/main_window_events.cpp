@@ -24,7 +24,7 @@ bool TFormFace::handleKeyPress(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        BBtnVichislClick();
+        bBtnVichislClick();
         return true;
     }
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {

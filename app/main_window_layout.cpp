@@ -23,7 +23,7 @@
 #include "app/topic_tree_panel.h"
 
 using qel::app::InputLine;
-using qel::app::PaintPanel;
+using qel::app::paintPanel;
 using qel::app::StatusArea;
 using qel::app::TopicTreePanel;
 
@@ -46,7 +46,7 @@ constexpr int kCompactBannerWidth = 314;
 const QString kCalculateCaption = QStringLiteral("&Вычислить");
 const QString kHelpCaption = QStringLiteral("По&мощь");
 
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& hint,
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint,
                         const QString& icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -68,7 +68,7 @@ void TFormFace::createControls() {
 
     PanelTools = new QWidget(client_);
     PanelTools->setObjectName(QStringLiteral("PanelTools"));
-    PaintPanel(PanelTools, qel::app::kNavy);
+    paintPanel(PanelTools, qel::app::kNavy);
 
     CBoxMainStr = new InputLine(memory_, client_);
 
@@ -78,10 +78,10 @@ void TFormFace::createControls() {
     ComBoxSelRas->setMaxVisibleItems(12);
     ComBoxSelRas->setToolTip(QStringLiteral("Выбрать расчет из списка последних расчетов"));
 
-    SpButtonLastV = ToolButton(PanelTools, "SpButtonLastV",
+    SpButtonLastV = toolButton(PanelTools, "SpButtonLastV",
                                QStringLiteral("Вернуть предыдущее выражение"),
                                QStringLiteral(":/icons/edit-undo.png"));
-    SpButtonLastR = ToolButton(PanelTools, "SpButtonLastR",
+    SpButtonLastR = toolButton(PanelTools, "SpButtonLastR",
                                QStringLiteral("Вернуть предыдущий расчет"),
                                QStringLiteral(":/icons/go-previous.png"));
 
@@ -110,7 +110,7 @@ void TFormFace::createControls() {
 
     PanelLine1 = new QFrame(client_);
     PanelLine1->setObjectName(QStringLiteral("PanelLine1"));
-    PaintPanel(PanelLine1, qel::app::kLime);
+    paintPanel(PanelLine1, qel::app::kLime);
 
     fcCalcEdit = new MicroCalcEdit(client_);
     fcCalcEdit->setObjectName(QStringLiteral("fcCalcEdit"));
@@ -127,7 +127,7 @@ void TFormFace::setShowMode(int mode) {
     layoutForShowMode();
 }
 
-void TFormFace::SpButtonShowModeClick() {
+void TFormFace::spButtonShowModeClick() {
     setShowMode((showMode_ + 1) % 5);
 }
 
@@ -137,7 +137,7 @@ void TFormFace::setShowMicroCalculator(bool show) {
 }
 
 void TFormFace::paintStatusStripeBlue() {
-    PaintPanel(PanelLine1, qel::app::kBlue);
+    paintPanel(PanelLine1, qel::app::kBlue);
 }
 
 void TFormFace::layoutForShowMode() {

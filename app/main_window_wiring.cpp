@@ -17,13 +17,13 @@
 #include "ui/prompts.h"
 
 using qel::app::MainCommand;
-using qel::app::PaintPanel;
+using qel::app::paintPanel;
 using qel::app::TopicTreePanel;
 
 void TFormFace::connectReactions() {
     connect(topics_, &TopicTreePanel::topicSelected, this, &TFormFace::onTopicSelected);
-    connect(topics_, &TopicTreePanel::bracketsRequested, this, &TFormFace::TViewTipDblClick);
-    connect(topics_, &TopicTreePanel::insertAsLineRequested, this, &TFormFace::PMIncRasClick);
+    connect(topics_, &TopicTreePanel::bracketsRequested, this, &TFormFace::tViewTipDblClick);
+    connect(topics_, &TopicTreePanel::insertAsLineRequested, this, &TFormFace::pmIncRasClick);
     connect(topics_, &TopicTreePanel::literatureRequested, this,
             [this] { action(MainCommand::Literature)->trigger(); });
     connect(topics_, &TopicTreePanel::fullSizePictureRequested, topics_->picturePanel(),
@@ -31,22 +31,22 @@ void TFormFace::connectReactions() {
     connect(topics_, &TopicTreePanel::hintLineClicked, CBoxMainStr, &qel::app::InputLine::focusAtEnd);
     connect(CBoxMainStr, &qel::app::InputLine::edited, this, [this] {
         settingsChanged_ = true;
-        PaintPanel(PanelLine1, qel::app::kLime);
+        paintPanel(PanelLine1, qel::app::kLime);
         topics_->clearHintMark();
         status_->clearMessage();
         refreshIndicators();
     });
     connect(status_, &qel::app::StatusArea::indicatorClicked, this,
             [this] { openOptionsAt(QStringLiteral("GrBoxUgls")); });
-    connect(BBtnVichisl, &QPushButton::clicked, this, &TFormFace::BBtnVichislClick);
-    connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::SpButtonLastVClick);
-    connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::SpButtonLastRClick);
-    connect(ComBoxSelRas, &QComboBox::activated, this, &TFormFace::ComBoxSelRasChange);
+    connect(BBtnVichisl, &QPushButton::clicked, this, &TFormFace::bBtnVichislClick);
+    connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::spButtonLastVClick);
+    connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::spButtonLastRClick);
+    connect(ComBoxSelRas, &QComboBox::activated, this, &TFormFace::comBoxSelRasChange);
 }
 
 void TFormFace::onTopicSelected(int absoluteIndex) {
     settingsChanged_ = true;
-    setTopicCommandsEnabled(qel::IsLeaf(absoluteIndex), true);
+    setTopicCommandsEnabled(qel::isLeaf(absoluteIndex), true);
 }
 
 void TFormFace::setTopicCommandsEnabled(bool insertFormula, bool literature) {
@@ -57,16 +57,16 @@ void TFormFace::setTopicCommandsEnabled(bool insertFormula, bool literature) {
     updateCommandEnabled(MainCommand::Literature);
 }
 
-void TFormFace::TViewTipDblClick() {
+void TFormFace::tViewTipDblClick() {
     const int code = calculationCode();
-    if (const auto text = qel::BracketCommandText(code, lineText().toStdString())) {
+    if (const auto text = qel::bracketCommandText(code, lineText().toStdString())) {
         // The values are typed next: the line takes the focus whoever asked.
         CBoxMainStr->setBracketText(QString::fromStdString(*text));
     }
     topics_->markBracketsInserted();
 }
 
-void TFormFace::PMIncRasClick() {
+void TFormFace::pmIncRasClick() {
     QAction* insertFormula = action(MainCommand::InsertFormula);
     if (insertFormula->isEnabled())
         insertFormula->trigger();

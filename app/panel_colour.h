@@ -7,7 +7,7 @@
 
 namespace qel::app {
 
-inline void PaintPanel(QWidget* panel, const QColor& colour) {
+inline void paintPanel(QWidget* panel, const QColor& colour) {
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
@@ -15,8 +15,8 @@ inline void PaintPanel(QWidget* panel, const QColor& colour) {
 }
 
 // The normal face colour of the style.
-inline void PaintPanelFace(QWidget* panel) {
-    PaintPanel(panel, panel->style()->standardPalette().color(QPalette::Window));
+inline void paintPanelFace(QWidget* panel) {
+    paintPanel(panel, panel->style()->standardPalette().color(QPalette::Window));
 }
 
 inline const QColor kLime{0, 255, 0};

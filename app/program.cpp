@@ -27,7 +27,7 @@
 
 namespace qel::app {
 
-void SetUpApplication(QApplication& application) {
+void setUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qel"));
     // No display name: the window system would append it to every window's title, and the
     // titles are the windows' own captions. The desktop entry names the program.
@@ -75,22 +75,22 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     TFormFace& face = w.face;
     using C = MainCommand;
     // The main window marks its own letters; every window shown from now on gets its own.
-    InstallMnemonics(*qApp);
+    installMnemonics(*qApp);
 
     // Settings.
     face.setEvaluationContextSource([&w] { return settings::evaluationContextOf(w.settings); });
     face.setEscExitSource([&w] { return w.settings.escExit; });
     face.setCommandHandler(C::Options, [&w] { w.options.exec(); });
-    face.setCommandHandler(C::FileOpen, [&w] { w.files.NFileLoadClick(); });
-    face.setCommandHandler(C::FileSave, [&w] { w.files.NFileSaveClick(); });
-    face.setCommandHandler(C::FileSaveAs, [&w] { w.files.NFileSaveAsClick(); });
+    face.setCommandHandler(C::FileOpen, [&w] { w.files.nFileLoadClick(); });
+    face.setCommandHandler(C::FileSave, [&w] { w.files.nFileSaveClick(); });
+    face.setCommandHandler(C::FileSaveAs, [&w] { w.files.nFileSaveAsClick(); });
     // Without a current settings file the session takes the work over again.
     face.setCommandHandler(C::FileClose, [&w] {
-        w.files.NFileCloseClick();
+        w.files.nFileCloseClick();
         w.session.changed();
     });
     QObject::connect(&w.options, &TFormOptions::openFileRequested, &w.files,
-                     &settings::SettingsFileCommands::NFileLoadClick);
+                     &settings::SettingsFileCommands::nFileLoadClick);
     QObject::connect(&w.options, &TFormOptions::recentFileChosen, &w.files,
                      &settings::SettingsFileCommands::chooseRecentFile);
     face.setFirstActivationHook([&w] {
@@ -115,10 +115,10 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     // Commands the memory and list windows offer as well.
     const lists::SharedCommands shared{
         [&face] { face.action(C::About)->trigger(); },
-        [&face] { face.BBtnHelpClick(); },
+        [&face] { face.bBtnHelpClick(); },
         [&face] { face.action(C::Functions)->trigger(); },
-        [&face] { face.NNastrOptionsClick(); },
-        [&face] { face.NHelpEdIzmClick(); },
+        [&face] { face.nNastrOptionsClick(); },
+        [&face] { face.nHelpEdIzmClick(); },
     };
 
     // The expression list window.
@@ -156,7 +156,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     // The formula insertion dialog.
     w.formulaDialog.setContextProvider([&face] { return face.evaluationContext(); });
     w.formulaDialog.setRecentCalculationRecorder(
-        [&face](const QString& text) { face.RecordRecentCalculation(text); });
+        [&face](const QString& text) { face.recordRecentCalculation(text); });
     w.formulaDialog.setLiteratureHandler([&face] { face.action(C::Literature)->trigger(); });
     // Sweeps: from the insertion dialog with its values, and from the menu for the selected
     // calculation; their points go to the expression list.
@@ -179,7 +179,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     face.setCommandHandler(C::Sweep, [&w] {
         const int code = w.face.calculationCode();
         if (const auto record =
-                FormulaFor(code, w.settings.constants))
+                formulaFor(code, w.settings.constants))
             w.sweep.run(code, *record, {});
     });
     // The sheet of the ready calculation computed last: a preview to print from or save as PDF.
@@ -191,9 +191,9 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
             computed->code, computed->input.toStdString(), computed->result.toStdString(),
             computed->picturePath.toStdString(),
             w.settings.constants};
-        const reports::ReportDocument sheet = reports::CalculationSheet(record, reports::TodayText());
-        reports::PreviewReport(&w.face, sheet, [&w, &sheet, code = computed->code] {
-            reports::SaveReportPdf(QApplication::activeWindow(), w.prompts, sheet,
+        const reports::ReportDocument sheet = reports::calculationSheet(record, reports::todayText());
+        reports::previewReport(&w.face, sheet, [&w, &sheet, code = computed->code] {
+            reports::saveReportPdf(QApplication::activeWindow(), w.prompts, sheet,
                                    w.face.startFolder(),
                                    QStringLiteral("Расчёт %1.pdf").arg(code));
         });

@@ -13,7 +13,7 @@ namespace qel::app {
 
 // The application's name and Qt's Russian translation and locale (standard buttons read
 // Да/Нет/Отмена/ОК, file dialogs in Russian).
-void SetUpApplication(QApplication& application);
+void setUpApplication(QApplication& application);
 
 class Program {
 public:

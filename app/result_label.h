@@ -15,6 +15,6 @@ struct ResultLabel {
 };
 
 // The label of a ready calculation; an empty title for a code that is no calculation.
-ResultLabel LabelOfResult(int code);
+ResultLabel labelOfResult(int code);
 
 }  // namespace qel::app

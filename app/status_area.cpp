@@ -11,7 +11,7 @@ namespace qel::app {
 
 namespace {
 
-QToolButton* FlatButton(QWidget* parent, const char* name, const QString& hint) {
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoRaise(true);
@@ -28,7 +28,7 @@ StatusArea::StatusArea(QWidget* parent) : QWidget(parent) {
     message_->setElided(true);
     message_->setObjectName(QStringLiteral("LabelStatus"));
     message_->setTextFormat(Qt::PlainText);
-    indicator_ = FlatButton(this, "SpButtonAngleAccuracy",
+    indicator_ = flatButton(this, "SpButtonAngleAccuracy",
                             QStringLiteral("Единица измерения углов и точность вычислений "
                                            "(щелчок открывает настройки)"));
     settingsFile_ = new ClickablePanel(this);

@@ -24,7 +24,7 @@ sweep::SweepWindow* SweepLauncher::window() {
     const QString path = programFolder_ + QLatin1Char('/') + QLatin1String(sweep::kSweepModuleFile);
     // A damaged file must be refused before it is mapped: loading it could end the program.
     const companion::LibraryFault fault =
-        companion::CheckLibrary(path.toStdString(), sweep::kSweepModuleFactory);
+        companion::checkLibrary(path.toStdString(), sweep::kSweepModuleFactory);
     // The module stays loaded for the life of the program: its window outlives this call.
     QLibrary module(path);
     const auto create = fault == companion::LibraryFault::None
@@ -34,7 +34,7 @@ sweep::SweepWindow* SweepLauncher::window() {
     if (!create) {
         prompts_.message(parent_, ui::MessageKind::Error,
                          QStringLiteral("Не удалось загрузить модуль ряда значений:\r%1\r%2")
-                             .arg(path, QString::fromStdString(companion::DescribeLibraryFault(
+                             .arg(path, QString::fromStdString(companion::describeLibraryFault(
                                             fault == companion::LibraryFault::None
                                                 ? companion::LibraryFault::Unreadable
                                                 : fault))));

@@ -14,14 +14,14 @@ namespace {
 // and the event loop does the closing when it reads it.
 int signalSockets[2] = {-1, -1};
 
-void NoteSignal(int) {
+void noteSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
 }
 
 }  // namespace
 
-void CloseOnTerminationSignals(QWidget& mainWindow) {
+void closeOnTerminationSignals(QWidget& mainWindow) {
     if (signalSockets[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &mainWindow);
@@ -31,7 +31,7 @@ void CloseOnTerminationSignals(QWidget& mainWindow) {
         mainWindow.close();
     });
     struct sigaction action = {};
-    action.sa_handler = NoteSignal;
+    action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})

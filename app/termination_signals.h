@@ -7,6 +7,6 @@ class QWidget;
 
 namespace qel::app {
 
-void CloseOnTerminationSignals(QWidget& mainWindow);
+void closeOnTerminationSignals(QWidget& mainWindow);
 
 }  // namespace qel::app

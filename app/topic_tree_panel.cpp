@@ -21,7 +21,7 @@ namespace {
 constexpr int kAbsoluteIndexRole = Qt::UserRole;
 constexpr int kCaptionHeight = 22;
 
-ClickablePanel* SunkenPanel(ClickablePanel* panel, const char* name) {
+ClickablePanel* sunkenPanel(ClickablePanel* panel, const char* name) {
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return panel;
@@ -33,7 +33,7 @@ TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& progra
                                QWidget* parent)
     : QWidget(parent), startFolder_(startFolder), programFolder_(programFolder) {
     setObjectName(QStringLiteral("TopicTreePanel"));
-    caption_ = SunkenPanel(new ClickablePanel(QStringLiteral("Область вычислений"), this), "PanTema");
+    caption_ = sunkenPanel(new ClickablePanel(QStringLiteral("Область вычислений"), this), "PanTema");
     caption_->setAlignment(Qt::AlignCenter);
     QFont bold = caption_->font();
     bold.setBold(true);
@@ -60,7 +60,7 @@ TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& progra
     tree_->installEventFilter(this);
 
     picture_ = new TopicPicture(this);
-    hint_ = SunkenPanel(new ClickablePanel(this), "PanelPodsk");
+    hint_ = sunkenPanel(new ClickablePanel(this), "PanelPodsk");
     hint_->setIndent(4);
     hint_->setElided(true);
     popup_ = new QMenu(this);
@@ -90,12 +90,12 @@ TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& progra
     connect(bracketButton_, &QToolButton::clicked, this, &TopicTreePanel::bracketsRequested);
     connect(caption_, &ClickablePanel::clicked, this, [this] {
         tree_->setFocus();
-        PaintPanelFace(hint_);
+        paintPanelFace(hint_);
     });
     connect(hint_, &ClickablePanel::clicked, this, [this] {
         emit hintLineClicked();
         if (tree_->currentItem() != nullptr && tree_->currentItem() != items_.front())
-            PaintPanel(hint_, kYellow);
+            paintPanel(hint_, kYellow);
     });
     for (QWidget* source : {static_cast<QWidget*>(tree_),
                             static_cast<QWidget*>(picture_->imageControl())}) {
@@ -106,7 +106,7 @@ TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& progra
 }
 
 void TopicTreePanel::createTree() {
-    const auto& nodes = TopicTree();
+    const auto& nodes = topicTree();
     items_.reserve(nodes.size());
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const TopicNode& node = nodes[index];
@@ -137,7 +137,7 @@ void TopicTreePanel::onSelectionChanged() {
     if (selected.isEmpty())
         return;
     const int index = selected.front()->data(0, kAbsoluteIndexRole).toInt();
-    const TopicNode* node = NodeAt(index);
+    const TopicNode* node = nodeAt(index);
     selectedTopicIndex_ = index;
     calculationCode_ = node->code;
     hint_->setText(QString::fromStdString(node->hint));
@@ -162,19 +162,19 @@ void TopicTreePanel::focusTree() {
 
 void TopicTreePanel::markBracketsInserted() {
     if (calculationCode_ > 0)
-        PaintPanel(hint_, kYellow);
+        paintPanel(hint_, kYellow);
 }
 
 void TopicTreePanel::clearHintMark() {
-    PaintPanelFace(hint_);
+    paintPanelFace(hint_);
 }
 
 bool TopicTreePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tree_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (event->type() == QEvent::FocusIn)
-            PaintPanel(caption_, kYellow);
+            paintPanel(caption_, kYellow);
         else
-            PaintPanelFace(caption_);
+            paintPanelFace(caption_);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -191,7 +191,7 @@ QString TopicTreePanel::picturePath(const QString& name) const {
 }
 
 QString TopicTreePanel::picturePathOf(int absoluteIndex) const {
-    const TopicNode* node = NodeAt(absoluteIndex);
+    const TopicNode* node = nodeAt(absoluteIndex);
     return node && !node->picture.empty() ? picturePath(QString::fromStdString(node->picture))
                                           : QString();
 }
@@ -205,7 +205,7 @@ bool TopicTreePanel::showPicture(const QString& name) {
     const QPixmap picture(path);
     if (picture.isNull())
         return false;
-    const TopicNode* node = NodeAt(selectedTopicIndex_);
+    const TopicNode* node = nodeAt(selectedTopicIndex_);
     picture_->setPicture(picture, node != nullptr && tree_->currentItem() != nullptr
                                       ? QString::fromStdString(node->caption)
                                       : QStringLiteral("Рисунок"));

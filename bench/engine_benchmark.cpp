@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::vector<std::string>& Corpus()
+const std::vector<std::string>& corpus()
 {
     static const std::vector<std::string> lines = [] {
         std::vector<std::string> read;
@@ -39,7 +39,7 @@ const std::vector<std::string>& Corpus()
 
 // Times every line on its own in each iteration; reports the median and mean per line.
 template <typename Evaluate>
-void TimeEachLine(benchmark::State& state, const std::vector<std::string>& lines,
+void timeEachLine(benchmark::State& state, const std::vector<std::string>& lines,
                   Evaluate evaluate)
 {
     using Clock = std::chrono::steady_clock;
@@ -69,25 +69,25 @@ void TimeEachLine(benchmark::State& state, const std::vector<std::string>& lines
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
 }
 
-long double EvaluateWithEngine(const std::string& line)
+long double evaluateWithEngine(const std::string& line)
 {
     static const qel::EvaluationContext context;
     long double value = 0;
-    if (!qel::EvaluateExpression(line, context, value))
+    if (!qel::evaluateExpression(line, context, value))
         return -1;
     return value;
 }
 
 void BM_EngineCorpus(benchmark::State& state)
 {
-    TimeEachLine(state, Corpus(), EvaluateWithEngine);
+    timeEachLine(state, corpus(), evaluateWithEngine);
 }
 BENCHMARK(BM_EngineCorpus)->Unit(benchmark::kMillisecond);
 
 // Terms with an unknown name and an implicit multiplication at the end: a few passes reduce
 // what they can, then the text stops changing. The engine gives up at that pass instead of
 // making all 10000 (about 130 ms for this line).
-std::string UnreducibleLine()
+std::string unreducibleLine()
 {
     std::string line;
     while (line.size() < 251)
@@ -105,17 +105,17 @@ std::string UnreducibleLine()
 
 void BM_EngineUnreducible255(benchmark::State& state)
 {
-    const std::string line = UnreducibleLine();
+    const std::string line = unreducibleLine();
     for (auto _ : state)
-        benchmark::DoNotOptimize(EvaluateWithEngine(line));
+        benchmark::DoNotOptimize(evaluateWithEngine(line));
     state.counters["chars"] = static_cast<double>(line.size());
-    state.counters["fails"] = EvaluateWithEngine(line) == -1 ? 1 : 0;
+    state.counters["fails"] = evaluateWithEngine(line) == -1 ? 1 : 0;
 }
 BENCHMARK(BM_EngineUnreducible255)->Unit(benchmark::kMicrosecond);
 
 #ifdef QEL_HAVE_MUPARSER
 // The same line in muparser's spelling: tg is tan, lg is log10, constants _pi and _e.
-std::string ForMuparser(const std::string& line)
+std::string forMuparser(const std::string& line)
 {
     static const std::pair<std::string, std::string> names[] = {
         {"tg", "tan"}, {"arctg", "atan"}, {"lg", "log10"}, {"sh", "sinh"},
@@ -152,11 +152,11 @@ std::string ForMuparser(const std::string& line)
 void BM_MuparserCorpus(benchmark::State& state)
 {
     std::vector<std::string> lines;
-    for (const std::string& line : Corpus())
-        lines.push_back(ForMuparser(line));
+    for (const std::string& line : corpus())
+        lines.push_back(forMuparser(line));
     mu::Parser parser;
     parser.DefineConst("g", 9.80665);
-    TimeEachLine(state, lines, [&parser](const std::string& line) {
+    timeEachLine(state, lines, [&parser](const std::string& line) {
         try {
             parser.SetExpr(line);
             return parser.Eval();

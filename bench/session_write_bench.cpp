@@ -27,7 +27,7 @@ qel::settings::Session fullSession() {
     return session;
 }
 
-void SessionWrite(benchmark::State& state) {
+void sessionWrite(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "qel-session-bench";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "Qel.ini").string();
@@ -42,7 +42,7 @@ void SessionWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(SessionWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(sessionWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace qel::cli {
 
 namespace {
 
-bool ApplyAccuracy(std::string_view value, Invocation& invocation)
+bool applyAccuracy(std::string_view value, Invocation& invocation)
 {
     const std::optional<int> accuracy = textfiles::parseDecimal<int>(value);
     if (!accuracy || *accuracy < 1 || *accuracy > 16)
@@ -26,13 +26,13 @@ bool ApplyAccuracy(std::string_view value, Invocation& invocation)
     return true;
 }
 
-bool ApplyFixed(std::string_view, Invocation& invocation)
+bool applyFixed(std::string_view, Invocation& invocation)
 {
     invocation.context.onlyFixedPoint = true;
     return true;
 }
 
-bool ApplyAngle(std::string_view value, Invocation& invocation)
+bool applyAngle(std::string_view value, Invocation& invocation)
 {
     if (value == "rad")
         invocation.context.angleUnit = AngleUnit::Radians;
@@ -45,7 +45,7 @@ bool ApplyAngle(std::string_view value, Invocation& invocation)
     return true;
 }
 
-bool ApplyConstant(std::string_view value, Invocation& invocation)
+bool applyConstant(std::string_view value, Invocation& invocation)
 {
     const auto equals = value.find('=');
     if (equals == std::string_view::npos || equals == 0)
@@ -58,7 +58,7 @@ bool ApplyConstant(std::string_view value, Invocation& invocation)
 // Accuracy, fixed point, angle unit, physical and user constants from a user settings file of
 // the calculator; options after it override. A file that is not the calculator's, or that
 // the calculator would stop reading part way, is refused.
-bool ApplySettings(std::string_view value, Invocation& invocation)
+bool applySettings(std::string_view value, Invocation& invocation)
 {
     // A Radian value that is no unit leaves the unit an earlier option chose.
     settings::Settings base;
@@ -70,101 +70,101 @@ bool ApplySettings(std::string_view value, Invocation& invocation)
     EvaluationContext context = settings::evaluationContextOf(read.values);
     context.calculationCode = invocation.context.calculationCode;
     invocation.context = std::move(context);
-    return ApplyAccuracy(read.values.accuracy, invocation);
+    return applyAccuracy(read.values.accuracy, invocation);
 }
 
 // Bracketed input is computed as this ready calculation (50301: the time addition).
-bool ApplyCode(std::string_view value, Invocation& invocation)
+bool applyCode(std::string_view value, Invocation& invocation)
 {
     const std::optional<int> code = textfiles::parseDecimal<int>(value);
-    if (!code || !IsCalculationCode(*code))
+    if (!code || !isCalculationCode(*code))
         return false;
     invocation.context.calculationCode = *code;
     return true;
 }
 
 // Every ready calculation as "code<TAB>caption path<TAB>hint line", in tree order.
-int ListCodes(const Invocation&, std::ostream& out, std::ostream&)
+int listCodes(const Invocation&, std::ostream& out, std::ostream&)
 {
-    const auto& nodes = TopicTree();
+    const auto& nodes = topicTree();
     for (int index = 0; index < static_cast<int>(nodes.size()); ++index)
-        if (IsLeaf(index))
-            out << nodes[index].code << '\t' << CaptionPath(index) << '\t' << nodes[index].hint
+        if (isLeaf(index))
+            out << nodes[index].code << '\t' << captionPath(index) << '\t' << nodes[index].hint
                 << '\n';
     return kExitOk;
 }
 
-bool ApplyListCodes(std::string_view, Invocation& invocation)
+bool applyListCodes(std::string_view, Invocation& invocation)
 {
-    invocation.action = ListCodes;
+    invocation.action = listCodes;
     return true;
 }
 
-bool ApplyList(std::string_view value, Invocation& invocation)
+bool applyList(std::string_view value, Invocation& invocation)
 {
     invocation.listFile = std::string(value);
-    invocation.action = RunListFile;
+    invocation.action = runListFile;
     return !value.empty();
 }
 
-bool ApplyLayout(std::string_view value, Invocation& invocation)
+bool applyLayout(std::string_view value, Invocation& invocation)
 {
     invocation.layoutFile = std::string(value);
     return !value.empty();
 }
 
-bool ApplyPdf(std::string_view value, Invocation& invocation)
+bool applyPdf(std::string_view value, Invocation& invocation)
 {
     invocation.pdfFile = std::string(value);
     return !value.empty();
 }
 
 // --help is handled by the parser itself; its row is here for the usage text.
-bool ApplyHelp(std::string_view, Invocation&) { return true; }
+bool applyHelp(std::string_view, Invocation&) { return true; }
 
-int PrintVersion(const Invocation&, std::ostream& out, std::ostream&)
+int printVersion(const Invocation&, std::ostream& out, std::ostream&)
 {
     out << "qelc (КЕЛ) " << build::kVersion << '\n';
     return kExitOk;
 }
 
-bool ApplyVersion(std::string_view, Invocation& invocation)
+bool applyVersion(std::string_view, Invocation& invocation)
 {
-    invocation.action = PrintVersion;
+    invocation.action = printVersion;
     return true;
 }
 
 constexpr std::array kOptions{
-    Option{"--accuracy", "N", "decimals of the result, 1..16 (default 12)", ApplyAccuracy},
-    Option{"--fixed", "", "show every result with all its decimals, in exponent form", ApplyFixed},
-    Option{"--angle", "rad|deg|grad", "angle unit of the functions (default rad)", ApplyAngle},
-    Option{"--const", "NAME=VALUE", "a user constant; repeat for more, in order", ApplyConstant},
+    Option{"--accuracy", "N", "decimals of the result, 1..16 (default 12)", applyAccuracy},
+    Option{"--fixed", "", "show every result with all its decimals, in exponent form", applyFixed},
+    Option{"--angle", "rad|deg|grad", "angle unit of the functions (default rad)", applyAngle},
+    Option{"--const", "NAME=VALUE", "a user constant; repeat for more, in order", applyConstant},
     Option{"--settings", "FILE",
            "accuracy, fixed point, angle unit and constants from a user settings file",
-           ApplySettings},
+           applySettings},
     Option{"--code", "N", "compute bracketed input such as [100] [50] as ready calculation N",
-           ApplyCode},
+           applyCode},
     Option{"--sweep", "K=FROM:TO:STEP",
            "with --code: vary input K over a range (FROM:TO:COUNT@log for a logarithmic one) and "
            "print input, result and reason per point",
-           ApplySweep},
-    Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", ApplyListCodes},
+           applySweep},
+    Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", applyListCodes},
     Option{"--list", "FILE.sl",
            "compute every row of a list file and print \"N. expression = result\" per row",
-           ApplyList},
-    Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", ApplyLayout},
+           applyList},
+    Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", applyLayout},
     Option{"--pdf", "OUT.pdf",
            "with --list: also write the computed list as the list window's PDF document",
-           ApplyPdf},
+           applyPdf},
     Option{"--convert", "VALUE",
            "VALUE UNIT [TO_UNIT...]: the value in those units (1.8 Гкал/ч кВт), or in every "
            "unit of its quantity without TO_UNIT",
-           ApplyConvert},
-    Option{"--version", "", "show the version", ApplyVersion},
-    Option{"--help", "", "show this text", ApplyHelp},
+           applyConvert},
+    Option{"--version", "", "show the version", applyVersion},
+    Option{"--help", "", "show this text", applyHelp},
 };
 
-const Option* FindOption(std::string_view name)
+const Option* findOption(std::string_view name)
 {
     for (const Option& option : kOptions)
         if (option.name == name)
@@ -174,9 +174,9 @@ const Option* FindOption(std::string_view name)
 
 }  // namespace
 
-std::span<const Option> Options() { return kOptions; }
+std::span<const Option> options() { return kOptions; }
 
-ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
+ParseOutcome parseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
                             std::string& error)
 {
     bool optionsEnded = false;
@@ -198,7 +198,7 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
             value = argument.substr(equals + 1);
             inlineValue = true;
         }
-        const Option* option = FindOption(name);
+        const Option* option = findOption(name);
         if (option == nullptr) {
             error = "unknown option " + std::string(name);
             return ParseOutcome::BadUsage;
@@ -237,7 +237,7 @@ ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocat
     return ParseOutcome::Run;
 }
 
-void PrintUsage(std::ostream& out)
+void printUsage(std::ostream& out)
 {
     out << "Usage: qelc [options] [EXPR ...]\n"
            "  or:  qelc --convert VALUE UNIT [TO_UNIT ...]\n"

@@ -37,16 +37,16 @@ struct Option {
     bool (*apply)(std::string_view value, Invocation& invocation);
 };
 
-std::span<const Option> Options();
+std::span<const Option> options();
 
 enum class ParseOutcome { Run, Help, BadUsage };
 
 // Arguments starting with "--" are options ("--name value" or "--name=value"); "--" alone
 // ends the options; every other argument is an expression. On BadUsage `error` says why.
-ParseOutcome ParseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
+ParseOutcome parseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
                             std::string& error);
 
-void PrintUsage(std::ostream& out);
+void printUsage(std::ostream& out);
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;

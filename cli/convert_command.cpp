@@ -7,17 +7,17 @@
 
 namespace qel::cli {
 
-bool ApplyConvert(std::string_view value, Invocation& invocation)
+bool applyConvert(std::string_view value, Invocation& invocation)
 {
-    const auto number = fendra::ParseTypedNumber(value);
+    const auto number = fendra::parseTypedNumber(value);
     if (!number)
         return false;
     invocation.convertValue = *number;
-    invocation.action = RunConversion;
+    invocation.action = runConversion;
     return true;
 }
 
-int RunConversion(const Invocation& invocation, std::ostream& out, std::ostream& err)
+int runConversion(const Invocation& invocation, std::ostream& out, std::ostream& err)
 {
     if (invocation.expressions.empty()) {
         err << "qelc: --convert needs the unit of the value, for example --convert 1.8 Гкал/ч кВт\n";
@@ -25,8 +25,8 @@ int RunConversion(const Invocation& invocation, std::ostream& out, std::ostream&
     }
     const std::vector<std::string> targets(invocation.expressions.begin() + 1,
                                            invocation.expressions.end());
-    const fendra::ConversionPlan plan = fendra::PlanConversion(invocation.expressions[0], targets);
-    const fendra::Quantity& quantity = fendra::Quantities()[plan.quantity];
+    const fendra::ConversionPlan plan = fendra::planConversion(invocation.expressions[0], targets);
+    const fendra::Quantity& quantity = fendra::quantities()[plan.quantity];
     switch (plan.problem) {
     case fendra::ConversionPlan::Problem::UnknownUnit: {
         err << "qelc: unknown unit \"" << plan.offendingName << "\"";
@@ -47,8 +47,8 @@ int RunConversion(const Invocation& invocation, std::ostream& out, std::ostream&
     }
     const fendra::Unit& from = quantity.units[plan.from];
     for (const std::size_t to : plan.to)
-        out << fendra::FormatConvertedValue(
-                   fendra::Convert(invocation.convertValue, from, quantity.units[to]))
+        out << fendra::formatConvertedValue(
+                   fendra::convert(invocation.convertValue, from, quantity.units[to]))
             << ' ' << quantity.units[to].name << '\n';
     return kExitOk;
 }

@@ -11,8 +11,8 @@ struct Invocation;
 
 // Takes the value (decimal point or comma) and makes the conversion the invocation's action;
 // the units are the arguments that follow.
-bool ApplyConvert(std::string_view value, Invocation& invocation);
+bool applyConvert(std::string_view value, Invocation& invocation);
 
-int RunConversion(const Invocation& invocation, std::ostream& out, std::ostream& err);
+int runConversion(const Invocation& invocation, std::ostream& out, std::ostream& err);
 
 }  // namespace qel::cli

@@ -5,16 +5,16 @@
 
 namespace qel::cli {
 
-int ReportLine(std::string_view line, const EvaluationContext& context, bool answerEveryLine,
+int reportLine(std::string_view line, const EvaluationContext& context, bool answerEveryLine,
                std::ostream& out, std::ostream& err)
 {
-    const LineResult result = EvaluateInputLine(line, context);
+    const LineResult result = evaluateInputLine(line, context);
     if (result.ok()) {
         out << result.shown << '\n';
         return kExitOk;
     }
     const EvaluationFailure& failure = *result.failure;
-    err << "error: cannot evaluate: " << line << ": " << FailureText(failure) << '\n';
+    err << "error: cannot evaluate: " << line << ": " << failureText(failure) << '\n';
     if (answerEveryLine)
         out << '\n';
     return failure.reason == FailureReason::ArithmeticFault ? kExitFloatingPointFault

@@ -14,10 +14,10 @@
 
 namespace qel::cli {
 
-int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& err) {
+int runListFile(const Invocation& invocation, std::ostream& out, std::ostream& err) {
     using namespace qel::lists;
     ListFileContents contents;
-    switch (ReadListFile(invocation.listFile, contents)) {
+    switch (readListFile(invocation.listFile, contents)) {
         case ListFileStatus::Missing:
             err << "qelc: cannot read " << invocation.listFile << '\n';
             return kExitCannotEvaluate;
@@ -27,23 +27,23 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
         case ListFileStatus::Read: break;
     }
     ExpressionList list;
-    PlaceListRows(list, contents.rowTexts, false);
+    placeListRows(list, contents.rowTexts, false);
 
     int status = kExitOk;
     const EvaluationContext& context = invocation.context;
-    const RowEvaluator evaluate = EngineRowEvaluator([&context] { return context; });
+    const RowEvaluator evaluate = engineRowEvaluator([&context] { return context; });
     try {
         // Rows run one by one, as compute-all runs them, so a row that cannot be evaluated
         // is known: the list is computed to its end and the exit status tells of it.
         for (int r = 1; r <= list.rowCount(); ++r)
-            if (ComputeRowInRun(list, r, evaluate) == RowOutcome::Failed) {
+            if (computeRowInRun(list, r, evaluate) == RowOutcome::Failed) {
                 err << "error: cannot evaluate row " << r << ": "
                     << textfiles::trimBlanks(list.row(r).expression) << '\n';
                 status = kExitCannotEvaluate;
             }
     } catch (const FloatingPointFault& fault) {
         // As in the window, the fault ends the run; the rows are printed as far as they got.
-        err << "error: " << FaultText(fault.kind()) << '\n';
+        err << "error: " << faultText(fault.kind()) << '\n';
         status = std::max(status, kExitFloatingPointFault);
     }
     for (int r = 1; r <= list.rowCount(); ++r)
@@ -52,7 +52,7 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
 
     if (!invocation.layoutFile.empty()) {
         const textfiles::FileResult written = textfiles::writeTextFile(
-            invocation.layoutFile, PrintLayoutText(list, invocation.layoutFile));
+            invocation.layoutFile, printLayoutText(list, invocation.layoutFile));
         if (!written) {
             err << "qelc: " << written.error << '\n';
             status = std::max(status, kExitCannotEvaluate);
@@ -60,7 +60,7 @@ int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
     }
     if (!invocation.pdfFile.empty()) {
         std::string error;
-        if (!WriteListPdf(list, invocation.listFile, invocation.pdfFile, error)) {
+        if (!writeListPdf(list, invocation.listFile, invocation.pdfFile, error)) {
             err << "qelc: " << error << '\n';
             status = std::max(status, kExitCannotEvaluate);
         }

@@ -8,6 +8,6 @@ namespace qel::cli {
 
 struct Invocation;
 
-int RunListFile(const Invocation& invocation, std::ostream& out, std::ostream& err);
+int runListFile(const Invocation& invocation, std::ostream& out, std::ostream& err);
 
 }  // namespace qel::cli

@@ -14,7 +14,7 @@ namespace {
 
 // The module lies in the program folder, beside qelc's own executable (the launcher on the PATH
 // only starts it there).
-std::string ModulePath() {
+std::string modulePath() {
     std::error_code failed;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
     return (self.parent_path() / reports::kListPdfModuleFile).string();
@@ -22,11 +22,11 @@ std::string ModulePath() {
 
 }  // namespace
 
-bool WriteListPdf(const lists::ExpressionList& list, const std::string& listFile,
+bool writeListPdf(const lists::ExpressionList& list, const std::string& listFile,
                   const std::string& pdfPath, std::string& error) {
-    const std::string path = ModulePath();
+    const std::string path = modulePath();
     // A damaged module is refused before it is mapped: loading it could end qelc with a bus error.
-    if (companion::CheckLibrary(path, reports::kListPdfExport) != companion::LibraryFault::None) {
+    if (companion::checkLibrary(path, reports::kListPdfExport) != companion::LibraryFault::None) {
         error = "the PDF module is missing or damaged: " + path;
         return false;
     }

@@ -11,7 +11,7 @@ class ExpressionList;
 namespace qel::cli {
 
 // False with `error` set when the module is missing or damaged or the file cannot be written.
-bool WriteListPdf(const lists::ExpressionList& list, const std::string& listFile,
+bool writeListPdf(const lists::ExpressionList& list, const std::string& listFile,
                   const std::string& pdfPath, std::string& error);
 
 }  // namespace qel::cli

@@ -13,9 +13,9 @@ using namespace qel::cli;
 
 namespace {
 
-int Report(std::string_view line, const qel::EvaluationContext& context, bool answerEveryLine)
+int report(std::string_view line, const qel::EvaluationContext& context, bool answerEveryLine)
 {
-    return ReportLine(line, context, answerEveryLine, std::cout, std::cerr);
+    return reportLine(line, context, answerEveryLine, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -25,13 +25,13 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Invocation invocation;
     std::string error;
-    switch (ParseArguments(arguments, invocation, error)) {
+    switch (parseArguments(arguments, invocation, error)) {
     case ParseOutcome::Help:
-        PrintUsage(std::cout);
+        printUsage(std::cout);
         return kExitOk;
     case ParseOutcome::BadUsage:
         std::cerr << "qelc: " << error << '\n';
-        PrintUsage(std::cerr);
+        printUsage(std::cerr);
         return kExitUsage;
     case ParseOutcome::Run:
         break;
@@ -42,14 +42,14 @@ int main(int argc, char** argv)
     int status = kExitOk;
     if (!invocation.expressions.empty()) {
         for (const std::string& expression : invocation.expressions)
-            status = std::max(status, Report(expression, invocation.context, false));
+            status = std::max(status, report(expression, invocation.context, false));
         return status;
     }
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        status = std::max(status, Report(line, invocation.context, true));
+        status = std::max(status, report(line, invocation.context, true));
         std::cout.flush();
     }
     return status;

@@ -12,7 +12,7 @@ namespace qel::cli {
 namespace {
 
 // The texts between "[" and "]", in order.
-std::vector<std::string> BracketedValues(std::string_view line)
+std::vector<std::string> bracketedValues(std::string_view line)
 {
     std::vector<std::string> values;
     for (size_t open = line.find('['); open != std::string_view::npos;
@@ -26,7 +26,7 @@ std::vector<std::string> BracketedValues(std::string_view line)
     return values;
 }
 
-int RunSweepCommand(const Invocation& invocation, std::ostream& out, std::ostream& err)
+int runSweepCommand(const Invocation& invocation, std::ostream& out, std::ostream& err)
 {
     sweep::SweepRequest request = invocation.sweep;
     request.code = invocation.context.calculationCode;
@@ -39,19 +39,19 @@ int RunSweepCommand(const Invocation& invocation, std::ostream& out, std::ostrea
         return kExitUsage;
     }
     if (!invocation.expressions.empty())
-        request.inputs = BracketedValues(invocation.expressions.front());
+        request.inputs = bracketedValues(invocation.expressions.front());
     // The varied input may be left out of the line.
-    const std::optional<TMasDatStr> formula = FormulaFor(request.code, {});
+    const std::optional<TMasDatStr> formula = formulaFor(request.code, {});
     if (formula && static_cast<int>(request.inputs.size()) == formula->inputCount - 1 &&
         request.variedInput <= static_cast<int>(request.inputs.size()))
         request.inputs.insert(request.inputs.begin() + request.variedInput, std::string());
-    const sweep::SweepOutcome outcome = sweep::RunSweep(request, invocation.context);
+    const sweep::SweepOutcome outcome = sweep::runSweep(request, invocation.context);
     if (!outcome.error.empty()) {
         err << "error: cannot sweep: " << outcome.error << '\n';
         return kExitCannotEvaluate;
     }
     const sweep::SweepSeries& series = outcome.series.front();
-    out << sweep::PointLines(series);
+    out << sweep::pointLines(series);
     for (const sweep::SweepPoint& point : series.points)
         if (!point.result)
             return kExitCannotEvaluate;
@@ -60,7 +60,7 @@ int RunSweepCommand(const Invocation& invocation, std::ostream& out, std::ostrea
 
 }  // namespace
 
-bool ApplySweep(std::string_view value, Invocation& invocation)
+bool applySweep(std::string_view value, Invocation& invocation)
 {
     const size_t equals = value.find('=');
     if (equals == std::string_view::npos)
@@ -70,10 +70,10 @@ bool ApplySweep(std::string_view value, Invocation& invocation)
     if (error != std::errc() || end != value.data() + equals || input < 1 || input > 6)
         return false;
     std::string rangeError;
-    if (!sweep::ParseRange(value.substr(equals + 1), invocation.sweep.range, rangeError))
+    if (!sweep::parseRange(value.substr(equals + 1), invocation.sweep.range, rangeError))
         return false;
     invocation.sweep.variedInput = input - 1;
-    invocation.action = RunSweepCommand;
+    invocation.action = runSweepCommand;
     return true;
 }
 

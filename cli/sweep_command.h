@@ -10,6 +10,6 @@
 namespace qel::cli {
 
 // "K=FROM:TO:STEP" or "K=FROM:TO:COUNT@log": K is the input (from 1) that varies.
-bool ApplySweep(std::string_view value, Invocation& invocation);
+bool applySweep(std::string_view value, Invocation& invocation);
 
 }  // namespace qel::cli

@@ -27,7 +27,7 @@ protected:
 
 }  // namespace
 
-QByteArray CallerToken(const QString& version) {
+QByteArray callerToken(const QString& version) {
     // Only ASCII goes into the token, so Latin-1 gives the same bytes as Windows-1251.
     const QByteArray text = (QStringLiteral("QEL-") + version).toLatin1().left(255);
     QByteArray token;
@@ -36,11 +36,11 @@ QByteArray CallerToken(const QString& version) {
     return token;
 }
 
-bool TokenAccepted(const unsigned char* token) {
+bool tokenAccepted(const unsigned char* token) {
     return token != nullptr && token[0] >= kMinimumTokenLength;
 }
 
-void DeleteWithOwner(QObject* window, QObject* owner) {
+void deleteWithOwner(QObject* window, QObject* owner) {
     if (owner != nullptr)
         QObject::connect(owner, &QObject::destroyed, window, [window] { delete window; });
     if (QCoreApplication* application = QCoreApplication::instance())
@@ -48,7 +48,7 @@ void DeleteWithOwner(QObject* window, QObject* owner) {
                          [window] { delete window; });
 }
 
-void WatchHostQuit() {
+void watchHostQuit() {
     static QPointer<QuitWatcher> watcher;
     QCoreApplication* application = QCoreApplication::instance();
     if (watcher || application == nullptr)
@@ -57,7 +57,7 @@ void WatchHostQuit() {
     application->installEventFilter(watcher);
 }
 
-bool HostIsQuitting() {
+bool hostIsQuitting() {
     return quitting;
 }
 

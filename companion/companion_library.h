@@ -18,23 +18,23 @@ using EntryPoint = void (*)(QObject* owner, const unsigned char* token);
 inline constexpr int kMinimumTokenLength = 5;
 
 // "QEL-" and the version, cut to 255 characters, behind the length byte.
-QByteArray CallerToken(const QString& version);
+QByteArray callerToken(const QString& version);
 
 // True when the token is present and at least the minimum length.
-bool TokenAccepted(const unsigned char* token);
+bool tokenAccepted(const unsigned char* token);
 
 // A top-level window cannot be the child of a non-widget owner, so it is deleted with the owner
 // instead; and since the application's own destruction comes too late for widgets, leaving the
 // event loop deletes it as well.
-void DeleteWithOwner(QObject* window, QObject* owner);
+void deleteWithOwner(QObject* window, QObject* owner);
 
 // Starts watching the host application for its quit request (once per library). The quit
 // closes every top-level window; a library window then goes unasked, since a "no" would call
 // the quit off and leave the process running without its main window.
-void WatchHostQuit();
+void watchHostQuit();
 
 // True from the host's quit request until the event loop runs again, which happens only when
 // some window refused and the quit was called off.
-bool HostIsQuitting();
+bool hostIsQuitting();
 
 }  // namespace qel::companion

@@ -19,14 +19,14 @@ using Phdr = Elf64_Phdr;
 using Shdr = Elf64_Shdr;
 using Sym = Elf64_Sym;
 constexpr unsigned char kHostClass = ELFCLASS64;
-inline unsigned char SymbolType(unsigned char info) { return ELF64_ST_TYPE(info); }
+inline unsigned char symbolType(unsigned char info) { return ELF64_ST_TYPE(info); }
 #else
 using Ehdr = Elf32_Ehdr;
 using Phdr = Elf32_Phdr;
 using Shdr = Elf32_Shdr;
 using Sym = Elf32_Sym;
 constexpr unsigned char kHostClass = ELFCLASS32;
-inline unsigned char SymbolType(unsigned char info) { return ELF32_ST_TYPE(info); }
+inline unsigned char symbolType(unsigned char info) { return ELF32_ST_TYPE(info); }
 #endif
 
 constexpr unsigned char kHostByteOrder =
@@ -86,7 +86,7 @@ private:
     std::string bytes_;
 };
 
-bool InExecutableSegment(const std::vector<Phdr>& segments, std::uint64_t address) {
+bool inExecutableSegment(const std::vector<Phdr>& segments, std::uint64_t address) {
     for (const Phdr& segment : segments)
         if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) != 0 &&
             address >= segment.p_vaddr && address - segment.p_vaddr < segment.p_filesz)
@@ -94,7 +94,7 @@ bool InExecutableSegment(const std::vector<Phdr>& segments, std::uint64_t addres
     return false;
 }
 
-LibraryFault CheckImage(const Image& image, std::string_view exportName) {
+LibraryFault checkImage(const Image& image, std::string_view exportName) {
     const auto header = image.read<Ehdr>(0);
     if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0)
         return LibraryFault::NotElf;
@@ -142,8 +142,8 @@ LibraryFault CheckImage(const Image& image, std::string_view exportName) {
                                          symbol->st_name);
             if (!name || *name != exportName)
                 continue;
-            return SymbolType(symbol->st_info) == STT_FUNC &&
-                           InExecutableSegment(segments, symbol->st_value)
+            return symbolType(symbol->st_info) == STT_FUNC &&
+                           inExecutableSegment(segments, symbol->st_value)
                        ? LibraryFault::None
                        : LibraryFault::ExportNotFunction;
         }
@@ -153,14 +153,14 @@ LibraryFault CheckImage(const Image& image, std::string_view exportName) {
 
 }  // namespace
 
-LibraryFault CheckLibrary(const std::string& path, std::string_view exportName) {
+LibraryFault checkLibrary(const std::string& path, std::string_view exportName) {
     std::string bytes;
     if (!textfiles::readFileBytes(path, bytes, kLargestLibrary))
         return LibraryFault::Unreadable;
-    return CheckImage(Image(std::move(bytes)), exportName);
+    return checkImage(Image(std::move(bytes)), exportName);
 }
 
-std::string DescribeLibraryFault(LibraryFault fault) {
+std::string describeLibraryFault(LibraryFault fault) {
     switch (fault) {
     case LibraryFault::None:
         return {};

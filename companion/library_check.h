@@ -22,9 +22,9 @@ enum class LibraryFault {
 };
 
 // Checks the file at path for an export of the given name.
-LibraryFault CheckLibrary(const std::string& path, std::string_view exportName);
+LibraryFault checkLibrary(const std::string& path, std::string_view exportName);
 
 // A sentence in Russian for the error box; empty for None.
-std::string DescribeLibraryFault(LibraryFault fault);
+std::string describeLibraryFault(LibraryFault fault);
 
 }  // namespace qel::companion

@@ -60,7 +60,7 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("TFormEncikl"));
     // An encyclopedia left open must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    qel::companion::WatchHostQuit();
+    qel::companion::watchHostQuit();
     setWindowTitle(titled());
     // The designed size is the smallest; a larger window gives the tables the room.
     setMinimumSize(620, 460);
@@ -91,16 +91,16 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     layout->addWidget(line);
 
     connect(fcButGroupList, &TopicButtonGroup::changed, this, &TFormEncikl::fcButGroupListChange);
-    connect(PageConEdIzm, &QTabWidget::currentChanged, this, &TFormEncikl::PageConEdIzmChange);
-    connect(ScrollBoxTabls, &TopicPage::cellEdited, this, &TFormEncikl::StrGrid1SetEditText);
-    FormCreate();
+    connect(PageConEdIzm, &QTabWidget::currentChanged, this, &TFormEncikl::pageConEdIzmChange);
+    connect(ScrollBoxTabls, &TopicPage::cellEdited, this, &TFormEncikl::strGrid1SetEditText);
+    formCreate();
     // Esc closes the window as its close box does, asking first.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 // The button of topic 1 starts down, and the table tab already names it, so the tab caption
 // always agrees with the tables it will show.
-void TFormEncikl::FormCreate() {
+void TFormEncikl::formCreate() {
     fcButGroupList->selectTopic(1);
     TopicScrollPos = 0;
     CellsOnly = false;
@@ -191,39 +191,39 @@ void TFormEncikl::setTableCaption(int topic) {
 void TFormEncikl::fcButGroupListChange(int topic) {
     TopicScrollPos = ScrollBoxTema->verticalScrollBar()->value();
     if (topic == 19)
-        ShowMagnitudes(TablePart::Caption);
+        showMagnitudes(TablePart::Caption);
     else if (topic == 20)
-        ShowAlloys(TablePart::Caption);
+        showAlloys(TablePart::Caption);
     else
         setTableCaption(topic);
 }
 
-void TFormEncikl::PageConEdIzmChange(int index) {
+void TFormEncikl::pageConEdIzmChange(int index) {
     if (index == kTopicTab) {
         ScrollBoxTema->verticalScrollBar()->setValue(TopicScrollPos);
         CellsOnly = false;
         ScrollBoxTabls->rewind();
     } else if (index == kTableTab) {
         if (const int topic = fcButGroupList->selectedTopic())
-            ShowTopic(topic);
+            showTopic(topic);
     }
 }
 
-void TFormEncikl::ShowTopic(int topic) {
+void TFormEncikl::showTopic(int topic) {
     const TablePart part = CellsOnly ? TablePart::Cells : TablePart::LayoutAndCells;
     if (topic == 19)
-        ShowMagnitudes(part);
+        showMagnitudes(part);
     else if (topic == 20)
-        ShowAlloys(part);
+        showAlloys(part);
     else
         buildTopic(topic, CellsOnly);
 }
 
-void TFormEncikl::ShowMagnitudes(TablePart part) {
+void TFormEncikl::showMagnitudes(TablePart part) {
     showTablePart(19, part);
 }
 
-void TFormEncikl::ShowAlloys(TablePart part) {
+void TFormEncikl::showAlloys(TablePart part) {
     showTablePart(20, part);
 }
 
@@ -241,18 +241,18 @@ void TFormEncikl::buildTopic(int topic, bool cellsOnly) {
 }
 
 // Typing into a cell: rebuild the cells of the topic from their stored texts.
-void TFormEncikl::StrGrid1SetEditText(int, int, int, const QString&) {
+void TFormEncikl::strGrid1SetEditText(int, int, int, const QString&) {
     CellsOnly = true;
-    PageConEdIzmChange(PageConEdIzm->currentIndex());
+    pageConEdIzmChange(PageConEdIzm->currentIndex());
 }
 
-bool TFormEncikl::FormCloseQuery() {
+bool TFormEncikl::formCloseQuery() {
     return prompts_.confirm(this, QStringLiteral("Закрыть ЗОРЕН (") + QString::fromUtf8(kLibraryFile) +
                                       QStringLiteral(")?"));
 }
 
 void TFormEncikl::closeEvent(QCloseEvent* event) {
-    if (qel::companion::HostIsQuitting() || FormCloseQuery())
+    if (qel::companion::hostIsQuitting() || formCloseQuery())
         event->accept();
     else
         event->ignore();

@@ -20,13 +20,13 @@ public:
     explicit TFormEncikl(soleva::EncycPrompts& prompts, QWidget* parent = nullptr);
 
     // Builds the tables of topic 1 to 20: the layout unless only the cells are to be written.
-    void ShowTopic(int topic);
+    void showTopic(int topic);
     // How much of a table to build: only the caption of the table tab, only the cells into the
     // layout that stands, or the layout and its cells.
     enum class TablePart { Caption, Cells, LayoutAndCells };
     // Topic 19 and topic 20.
-    void ShowMagnitudes(TablePart part);
-    void ShowAlloys(TablePart part);
+    void showMagnitudes(TablePart part);
+    void showAlloys(TablePart part);
 
     bool cellsOnly() const { return CellsOnly; }
     int topicScrollPos() const { return TopicScrollPos; }
@@ -35,11 +35,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void formCreate();
     void fcButGroupListChange(int topic);
-    void PageConEdIzmChange(int index);
-    void StrGrid1SetEditText(int gridIndex, int row, int column, const QString& text);
-    bool FormCloseQuery();
+    void pageConEdIzmChange(int index);
+    void strGrid1SetEditText(int gridIndex, int row, int column, const QString& text);
+    bool formCloseQuery();
 
     QWidget* makeTopicTab();
     QWidget* makeLiteratureTab();

@@ -107,7 +107,7 @@ void HandbookGrid::setFixedColumns(int count) {
 void HandbookGrid::fitColumnsToHeaders() {
     for (int column = 0; column < columnCount(); ++column)
         if (const QTableWidgetItem* header = horizontalHeaderItem(column))
-            if (const int needed = qel::ui::HeaderTextWidth(horizontalHeader(), header->text());
+            if (const int needed = qel::ui::headerTextWidth(horizontalHeader(), header->text());
                 columnWidth(column) < needed)
                 setColumnWidth(column, needed);
 }

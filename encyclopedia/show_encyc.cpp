@@ -15,8 +15,8 @@ QPointer<TFormEncikl> lastWindow;
 
 }  // namespace
 
-TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycPrompts& prompts) {
-    if (!qel::companion::TokenAccepted(token)) {
+TFormEncikl* openEncyclopedia(QObject* owner, const unsigned char* token, EncycPrompts& prompts) {
+    if (!qel::companion::tokenAccepted(token)) {
         prompts.error(nullptr,
                       QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
                           QString::fromUtf8(kLibraryFile) +
@@ -25,7 +25,7 @@ TFormEncikl* OpenEncyclopedia(QObject* owner, const unsigned char* token, EncycP
         return nullptr;
     }
     auto* window = new TFormEncikl(prompts);
-    qel::companion::DeleteWithOwner(window, owner);
+    qel::companion::deleteWithOwner(window, owner);
     lastWindow = window;
     window->show();
     return window;

@@ -9,5 +9,5 @@ class QObject;
 
 extern "C" Q_DECL_EXPORT void ShowEncyc(QObject* owner, const unsigned char* token) {
     static soleva::MessageBoxPrompts prompts;
-    soleva::OpenEncyclopedia(owner, token, prompts);
+    soleva::openEncyclopedia(owner, token, prompts);
 }

@@ -16,63 +16,63 @@ namespace {
 
 constexpr long double kLargestFactorial = 1754.0L;
 
-bool OpensFreeablePair(std::string_view text, size_t open)
+bool opensFreeablePair(std::string_view text, size_t open)
 {
-    const char before = Before(text, open);
-    return open == 0 || before == '(' || before == '^' || IsOperator(before);
+    const char before = charBefore(text, open);
+    return open == 0 || before == '(' || before == '^' || isOperator(before);
 }
 
 // Whether the order of operations lets `op` go now, given the character before its left
 // operand (or '\0') and the one after its right operand (or '\0'). Chains wait for their
 // first operation, so they go left to right even when that one needs a later step.
-bool MayGoNow(char op, char beforeLeft, char beforeThat, char afterRight)
+bool mayGoNow(char op, char beforeLeft, char beforeThat, char afterRight)
 {
-    const bool additive = IsSign(op);
+    const bool additive = isSign(op);
     if (beforeLeft == '^' || afterRight == '^')
         return false;
-    if (additive && (beforeLeft == '*' || beforeLeft == '/' || IsSign(beforeLeft)))
+    if (additive && (beforeLeft == '*' || beforeLeft == '/' || isSign(beforeLeft)))
         return false;
     if (!additive && beforeLeft == '/')
         return false;
     const bool beforeLeftIsSign =
-        IsSign(beforeLeft) && (IsOperator(beforeThat) || beforeThat == '^');
+        isSign(beforeLeft) && (isOperator(beforeThat) || beforeThat == '^');
     if (!additive && beforeLeftIsSign)
         return false;
     return !(additive && (afterRight == '*' || afterRight == '/'));
 }
 
-long double Operate(char op, long double left, long double right)
+long double operate(char op, long double left, long double right)
 {
     switch (op) {
-    case '+': return CheckedResult(left + right);
-    case '-': return CheckedResult(left - right);
-    case '*': return CheckedResult(left * right);
-    default: return CheckedDivide(left, right);
+    case '+': return checkedResult(left + right);
+    case '-': return checkedResult(left - right);
+    case '*': return checkedResult(left * right);
+    default: return checkedDivide(left, right);
     }
 }
 
 }  // namespace
 
-void FreeParentheses(std::string& text)
+void freeParentheses(std::string& text)
 {
     const std::string_view whole = textfiles::trimBlanks(text);
     const size_t wholeBegin = static_cast<size_t>(whole.data() - text.data());
     for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
-        if (!OpensFreeablePair(text, open))
+        if (!opensFreeablePair(text, open))
             continue;
-        const auto number = NumberInParentheses(text, open);
+        const auto number = numberInParentheses(text, open);
         if (!number)
             continue;
-        if (GluesToNext(text, number->close + 1))
+        if (gluesToNext(text, number->close + 1))
             continue;  // "(2)3": an operator is missing
-        const char before = Before(text, open);
-        const char after = At(text, number->close + 1);
+        const char before = charBefore(text, open);
+        const char after = at(text, number->close + 1);
         const bool enclosesWhole =
             open == wholeBegin && number->close + 1 == wholeBegin + whole.size();
         // A negative base or factorial operand keeps its parentheses; an exponent keeps its sign.
-        if (number->negative && (after == '^' || after == '!') && !StartsExponent(text, open))
+        if (number->negative && (after == '^' || after == '!') && !startsExponent(text, open))
             continue;
-        if (enclosesWhole || IsOperator(before) || before == '^' || IsOperator(after) ||
+        if (enclosesWhole || isOperator(before) || before == '^' || isOperator(after) ||
             after == '^' || after == '!') {
             text.erase(number->close, 1);
             text.erase(open, 1);
@@ -85,12 +85,12 @@ namespace {
 
 // A negative number in parentheses, such as (-3) in (-3)! or (-2)^2, that is the operand of
 // the operator at `m` as a whole.
-std::optional<EnclosedNumber> NegativeOperandBefore(std::string_view text, size_t m, size_t& open)
+std::optional<EnclosedNumber> negativeOperandBefore(std::string_view text, size_t m, size_t& open)
 {
     open = text.rfind('(', m - 1);
-    if (open == std::string::npos || !OpensFreeablePair(text, open) || StartsExponent(text, open))
+    if (open == std::string::npos || !opensFreeablePair(text, open) || startsExponent(text, open))
         return std::nullopt;
-    const auto number = NumberInParentheses(text, open);
+    const auto number = numberInParentheses(text, open);
     if (!number || number->close != m - 1 || !number->negative)
         return std::nullopt;
     return number;
@@ -98,7 +98,7 @@ std::optional<EnclosedNumber> NegativeOperandBefore(std::string_view text, size_
 
 }  // namespace
 
-void ComputePowers(std::string& text)
+void computePowers(std::string& text)
 {
     for (size_t m = text.find('^', 1); m != std::string::npos && m + 1 < text.size();
          m = text.find('^', m + 1)) {
@@ -108,24 +108,24 @@ void ComputePowers(std::string& text)
         long double base = 0.0L;
         const bool enclosed = text[m - 1] == ')';
         if (enclosed) {
-            const auto number = NegativeOperandBefore(text, m, baseStart);
+            const auto number = negativeOperandBefore(text, m, baseStart);
             if (!number)
                 continue;
             base = number->value;
         } else {
-            const auto start = LeftOperandStart(text, m);
+            const auto start = leftOperandStart(text, m);
             // Powers go left to right: a base that is itself an exponent waits.
-            if (!start || StartsExponent(text, *start) || !OperandValue(text, *start, m, base))
+            if (!start || startsExponent(text, *start) || !operandValue(text, *start, m, base))
                 continue;
             baseStart = *start;
         }
-        const size_t exponentEnd = RightOperandEnd(text, m);
+        const size_t exponentEnd = rightOperandEnd(text, m);
         long double exponent = 0.0L;
-        if (!OperandValue(text, m + 1, exponentEnd, exponent))
+        if (!operandValue(text, m + 1, exponentEnd, exponent))
             continue;
         long double value = 0.0L;
         if (base > 0.0L) {
-            value = PowerOf(base, exponent);
+            value = powerOf(base, exponent);
         } else if (base == 0.0L) {
             if (exponent <= 0.0L)
                 return;  // 0^0 and 0^-1 have no value
@@ -135,33 +135,33 @@ void ComputePowers(std::string& text)
             // has a power only for an integer exponent.
             if (!enclosed || exponent != std::floor(exponent))
                 return;
-            value = PowerOf(-base, exponent);
+            value = powerOf(-base, exponent);
             if (std::fmod(exponent, 2.0L) != 0.0L)
                 value = -value;
         }
-        m = (value < 0.0L ? ReplaceByValue(text, baseStart, exponentEnd, value)
-                          : ReplaceByNumberText(text, baseStart, exponentEnd, value)) -
+        m = (value < 0.0L ? replaceByValue(text, baseStart, exponentEnd, value)
+                          : replaceByNumberText(text, baseStart, exponentEnd, value)) -
             1;
     }
 }
 
-void ComputeFactorials(std::string& text)
+void computeFactorials(std::string& text)
 {
     for (size_t m = text.find('!', 1); m != std::string::npos; m = text.find('!', m + 1)) {
-        if (GluesToNext(text, m + 1))
+        if (gluesToNext(text, m + 1))
             continue;  // "3!2": an operator is missing
         size_t operandStart = 0;
         long double x = 0.0L;
-        if (IsDigit(text[m - 1])) {
-            const auto start = LeftOperandStart(text, m);
-            if (!start || !OperandValue(text, *start, m, x))
+        if (isDigit(text[m - 1])) {
+            const auto start = leftOperandStart(text, m);
+            if (!start || !operandValue(text, *start, m, x))
                 continue;
             // -3! at the start or after "(" reads as -(3!) to one and (-3)! to another.
             if (text[*start] == '-')
                 continue;
             operandStart = *start;
         } else if (text[m - 1] == ')') {
-            const auto number = NegativeOperandBefore(text, m, operandStart);
+            const auto number = negativeOperandBefore(text, m, operandStart);
             if (!number)
                 continue;
             x = number->value;
@@ -170,33 +170,33 @@ void ComputeFactorials(std::string& text)
         }
         if (x > kLargestFactorial)
             return;
-        m = ReplaceByNumberText(text, operandStart, m + 1, Factorial(x)) - 1;
+        m = replaceByNumberText(text, operandStart, m + 1, factorial(x)) - 1;
     }
 }
 
-void PerformBinaryOperation(std::string& text)
+void performBinaryOperation(std::string& text)
 {
     for (size_t m = 1; m < text.size(); ++m) {
         const char op = text[m];
-        if (!IsOperator(op) || text[m - 1] == 'E' || At(text, m + 1) == '(')
+        if (!isOperator(op) || text[m - 1] == 'E' || at(text, m + 1) == '(')
             continue;
-        if (text[m - 1] == '(' && NumberInParentheses(text, m - 1))
+        if (text[m - 1] == '(' && numberInParentheses(text, m - 1))
             continue;  // the sign of a number in parentheses, as in (-5)
-        const auto leftStart = LeftOperandStart(text, m);
+        const auto leftStart = leftOperandStart(text, m);
         if (!leftStart)
             continue;
-        const size_t rightEnd = RightOperandEnd(text, m);
-        const char beforeLeft = Before(text, *leftStart);
+        const size_t rightEnd = rightOperandEnd(text, m);
+        const char beforeLeft = charBefore(text, *leftStart);
         const char beforeThat = *leftStart >= 2 ? text[*leftStart - 2] : '\0';
-        if (!MayGoNow(op, beforeLeft, beforeThat, At(text, rightEnd)))
+        if (!mayGoNow(op, beforeLeft, beforeThat, at(text, rightEnd)))
             continue;
         long double left = 0.0L;
         long double right = 0.0L;
-        if (!OperandValue(text, *leftStart, m, left) || !OperandValue(text, m + 1, rightEnd, right))
+        if (!operandValue(text, *leftStart, m, left) || !operandValue(text, m + 1, rightEnd, right))
             continue;
         if (op == '/' && right == 0.0L)
             continue;
-        ReplaceByNumberText(text, *leftStart, rightEnd, Operate(op, left, right));
+        replaceByNumberText(text, *leftStart, rightEnd, operate(op, left, right));
         return;
     }
 }

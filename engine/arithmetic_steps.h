@@ -8,19 +8,19 @@
 namespace qel {
 
 // Frees at most one pair of parentheses around a plain number.
-void FreeParentheses(std::string& text);
+void freeParentheses(std::string& text);
 
 // Every power whose base and exponent are plain numbers, left to right. A zero base takes only
 // a positive exponent; a negative base must stand in parentheses, as in (-2)^2, and takes only
 // an integer exponent; any other such power ends the step.
-void ComputePowers(std::string& text);
+void computePowers(std::string& text);
 
 // Every factorial of a plain number, left to right; an operand above 1754 ends the step. A
 // leading "-" before the operand, as in -3!, leaves it alone: it reads two ways.
-void ComputeFactorials(std::string& text);
+void computeFactorials(std::string& text);
 
 // Performs the first operation, left to right, whose operands are plain numbers and that the
 // order of operations lets go now. At most one per pass.
-void PerformBinaryOperation(std::string& text);
+void performBinaryOperation(std::string& text);
 
 }  // namespace qel

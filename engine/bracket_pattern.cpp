@@ -7,7 +7,7 @@ namespace qel {
 namespace {
 
 // The pairs of a calculation separated by single blanks, the first holding `firstValue`.
-std::string Pairs(int count, std::string_view firstValue) {
+std::string pairs(int count, std::string_view firstValue) {
     std::string pattern;
     for (int i = 0; i < count; ++i) {
         if (i > 0) pattern += ' ';
@@ -18,24 +18,24 @@ std::string Pairs(int count, std::string_view firstValue) {
 
 }  // namespace
 
-std::string BracketPattern(int code) {
+std::string bracketPattern(int code) {
     if (code == kTimeAdditionCode) return "[00:00:00] [00:00:00] [-00:00:00]";
-    const auto values = ValueCountOf(code);
-    return values ? Pairs(values->pairs, values->firstValue) : std::string();
+    const auto values = valueCountOf(code);
+    return values ? pairs(values->pairs, values->firstValue) : std::string();
 }
 
-std::optional<std::string> BracketCommandText(int code, std::string_view lineText) {
-    const std::string pattern = BracketPattern(code);
+std::optional<std::string> bracketCommandText(int code, std::string_view lineText) {
+    const std::string pattern = bracketPattern(code);
     if (pattern.empty()) return std::nullopt;
     bool isPattern = lineText == pattern;
     // A first value given from the start also counts as the pattern when left out or written
     // with a decimal comma.
-    if (const auto values = ValueCountOf(code); values && !values->firstValue.empty()) {
+    if (const auto values = valueCountOf(code); values && !values->firstValue.empty()) {
         std::string withComma = values->firstValue;
         for (char& c : withComma)
             if (c == '.') c = ',';
-        isPattern = isPattern || lineText == Pairs(values->pairs, "") ||
-                    lineText == Pairs(values->pairs, withComma);
+        isPattern = isPattern || lineText == pairs(values->pairs, "") ||
+                    lineText == pairs(values->pairs, withComma);
     }
     return isPattern ? std::string() : pattern;
 }

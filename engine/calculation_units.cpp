@@ -6,22 +6,22 @@
 namespace qel {
 namespace {
 
-const data::CalculationUnitsRow* RowOf(int code) {
-    for (const auto& row : data::CalculationUnitsRows())
+const data::CalculationUnitsRow* rowOf(int code) {
+    for (const auto& row : data::calculationUnitsRows())
         if (row.code == code) return &row;
     return nullptr;
 }
 
 }  // namespace
 
-std::string ResultUnit(int code) {
-    const auto* row = RowOf(code);
+std::string resultUnit(int code) {
+    const auto* row = rowOf(code);
     return row == nullptr ? std::string() : std::string(row->result);
 }
 
-std::vector<std::string> InputUnits(int code) {
-    const auto* row = RowOf(code);
-    const auto record = FormulaFor(code, PhysicalConstantTexts{});
+std::vector<std::string> inputUnits(int code) {
+    const auto* row = rowOf(code);
+    const auto record = formulaFor(code, PhysicalConstantTexts{});
     if (row == nullptr || !record) return {};
     return {row->inputs.begin(), row->inputs.begin() + record->inputCount};
 }

@@ -10,10 +10,10 @@ namespace qel {
 
 // The result's unit ("м/с", "Вт/(м2 °С)"); empty for a pure number, for a result in the unit
 // of its inputs (the geometry of the mathematics group), and for a code that is no calculation.
-std::string ResultUnit(int code);
+std::string resultUnit(int code);
 
 // The units of the inputs X1..Xn, n the calculation's input count; an input without a unit has
 // an empty text. Empty for a code that is no calculation.
-std::vector<std::string> InputUnits(int code);
+std::vector<std::string> inputUnits(int code);
 
 }  // namespace qel

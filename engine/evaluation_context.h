@@ -27,7 +27,7 @@ struct EvaluationContext {
     bool onlyFixedPoint = false;           // "Всегда с фиксированной точкой"
     AngleUnit angleUnit = AngleUnit::Radians;
     std::vector<UserConstant> userConstants; // in table order
-    WorkingValues workingValues = WorkingValuesOf(PhysicalConstantTexts{});
+    WorkingValues workingValues = workingValuesOf(PhysicalConstantTexts{});
     int calculationCode = 0;               // selected ready calculation (bracketed input)
     // Called with true when a long evaluation starts and false when it ends, however it ends
     // (the windows show the busy pointer). May be empty.
@@ -36,7 +36,7 @@ struct EvaluationContext {
 
 // The context's accuracy brought within the limits: a settings file may hold any integer, and
 // the engine adds to it.
-inline int UsableAccuracy(const EvaluationContext& context) {
+inline int usableAccuracy(const EvaluationContext& context) {
     return std::clamp(context.accuracy, kMinAccuracy, kMaxAccuracy);
 }
 

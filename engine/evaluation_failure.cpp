@@ -7,7 +7,7 @@ namespace qel {
 namespace {
 
 // "значение", "значения" or "значений" after a count.
-const char* ValuesWord(int count)
+const char* valuesWord(int count)
 {
     const int lastTwo = count % 100;
     const int last = count % 10;
@@ -20,9 +20,9 @@ const char* ValuesWord(int count)
     return "значений";
 }
 
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+std::string quoted(const std::string& text) { return "«" + text + "»"; }
 
-std::string ReasonText(const EvaluationFailure& failure)
+std::string reasonText(const EvaluationFailure& failure)
 {
     const std::string& detail = failure.detail;
     switch (failure.reason) {
@@ -30,21 +30,21 @@ std::string ReasonText(const EvaluationFailure& failure)
     case FailureReason::UnpairedParentheses:
         return "Скобки не парные: каждой «(» нужна своя «)» после неё";
     case FailureReason::UnexpectedCharacter:
-        return "Недопустимый знак " + Quoted(detail);
-    case FailureReason::UnknownName: return "Неизвестное имя " + Quoted(detail);
+        return "Недопустимый знак " + quoted(detail);
+    case FailureReason::UnknownName: return "Неизвестное имя " + quoted(detail);
     case FailureReason::MissingOperator:
-        return "Пропущен знак действия: " + Quoted(detail);
+        return "Пропущен знак действия: " + quoted(detail);
     case FailureReason::DivisionByZero: return "Деление на ноль";
     case FailureReason::UndefinedPower:
-        return "Степень не определена: " + Quoted(detail) +
+        return "Степень не определена: " + quoted(detail) +
                " (ноль — только в положительной степени, отрицательное число — только в целой)";
     case FailureReason::FactorialTooLarge: return "Факториал числа больше 1754 не вычисляется";
     case FailureReason::OutsideDomain:
-        return "Аргумент вне области определения функции " + Quoted(detail);
+        return "Аргумент вне области определения функции " + quoted(detail);
     case FailureReason::DoubledParentheses:
         return "Число в двойных скобках: уберите лишнюю пару скобок";
     case FailureReason::FunctionWithoutParenthesis:
-        return "После имени функции " + Quoted(detail) + " нужна «(»";
+        return "После имени функции " + quoted(detail) + " нужна «(»";
     case FailureReason::AmbiguousSign: {
         // detail is the operand without its sign: "2^2" gives -(2^2) or (-2)^2.
         const size_t operatorAt = std::min(detail.find_first_of("^!"), detail.size());
@@ -55,7 +55,7 @@ std::string ReasonText(const EvaluationFailure& failure)
         return "Каждое значение расчёта пишется в квадратных скобках: [100] [50]";
     case FailureReason::WrongValueCount:
         return std::string(failure.atMost ? "можно не больше " : "нужно ") +
-               std::to_string(failure.expected) + " " + ValuesWord(failure.expected) +
+               std::to_string(failure.expected) + " " + valuesWord(failure.expected) +
                ", введено " + std::to_string(failure.given);
     case FailureReason::NoCalculationChosen:
         return "Значения в квадратных скобках — для готового расчёта: выберите его в дереве";
@@ -64,14 +64,14 @@ std::string ReasonText(const EvaluationFailure& failure)
     case FailureReason::InputsRejected: return "Расчёт не определён при этих значениях";
     case FailureReason::TooLong: return "Выражение слишком длинное, чтобы его вычислить";
     case FailureReason::NotReducible: return "Выражение не удаётся вычислить";
-    case FailureReason::ArithmeticFault: return FaultText(failure.fault);
+    case FailureReason::ArithmeticFault: return faultText(failure.fault);
     }
     return "Выражение не удаётся вычислить";
 }
 
 }  // namespace
 
-std::string FaultText(FloatingPointFault::Kind kind)
+std::string faultText(FloatingPointFault::Kind kind)
 {
     switch (kind) {
     case FloatingPointFault::Kind::InvalidOperation:
@@ -82,9 +82,9 @@ std::string FaultText(FloatingPointFault::Kind kind)
     return "Недопустимая операция с плавающей точкой";
 }
 
-std::string FailureText(const EvaluationFailure& failure)
+std::string failureText(const EvaluationFailure& failure)
 {
-    std::string text = ReasonText(failure);
+    std::string text = reasonText(failure);
     if (failure.valueNumber > 0)
         text = "Значение " + std::to_string(failure.valueNumber) + ": " + text;
     return text;

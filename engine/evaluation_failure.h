@@ -42,9 +42,9 @@ struct EvaluationFailure {
 };
 
 // The Russian text a front end shows for the failure, UTF-8.
-std::string FailureText(const EvaluationFailure& failure);
+std::string failureText(const EvaluationFailure& failure);
 
 // The Russian text of a floating-point fault: "Деление на ноль" and the like.
-std::string FaultText(FloatingPointFault::Kind kind);
+std::string faultText(FloatingPointFault::Kind kind);
 
 }  // namespace qel

@@ -1,5 +1,5 @@
 #pragma once
-// One pass of EvaluateExpression over a prepared text: substitutions, parentheses, powers,
+// One pass of evaluateExpression over a prepared text: substitutions, parentheses, powers,
 // factorials, F and D, one binary operation, functions, and a final trim. A pass depends on
 // nothing but the text and the context, which is why a pass that changes nothing ends the
 // evaluation at once.
@@ -10,6 +10,6 @@
 
 namespace qel {
 
-void MakePass(std::string& text, const EvaluationContext& context);
+void makePass(std::string& text, const EvaluationContext& context);
 
 }  // namespace qel

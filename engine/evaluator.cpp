@@ -32,7 +32,7 @@ constexpr size_t kCharactersOfAllPasses = 32'000'000;
 // Some steps of a pass cost more than their text on a very long one (each constant written in
 // place moves the rest of the text), so a text longer than this is refused before any pass.
 constexpr size_t kLongestExpression = 16000;
-size_t GrowthLimit(size_t preparedLength)
+size_t growthLimitOf(size_t preparedLength)
 {
     return std::max(preparedLength, std::min(32 * preparedLength + 1024, kLongestWorkingText));
 }
@@ -59,27 +59,27 @@ private:
 
 }  // namespace
 
-void MakePass(std::string& text, const EvaluationContext& context)
+void makePass(std::string& text, const EvaluationContext& context)
 {
-    DeleteSpaces(text);
-    SimplifySigns(text);
-    SubstituteConstants(text, context);
-    FreeParentheses(text);
-    ComputePowers(text);
-    ComputeFactorials(text);
-    ComputeAreaAndDiameter(text);
-    PerformBinaryOperation(text);
-    ApplyFunctions(text, context);
+    deleteSpaces(text);
+    simplifySigns(text);
+    substituteConstants(text, context);
+    freeParentheses(text);
+    computePowers(text);
+    computeFactorials(text);
+    computeAreaAndDiameter(text);
+    performBinaryOperation(text);
+    applyFunctions(text, context);
     const std::string_view trimmed = textfiles::trimBlanks(text);
     text.erase(static_cast<size_t>(trimmed.data() - text.data()) + trimmed.size());
     text.erase(0, static_cast<size_t>(trimmed.data() - text.data()));
 }
 
-Reduction ReduceExpression(std::string_view text, const EvaluationContext& context,
+Reduction reduceExpression(std::string_view text, const EvaluationContext& context,
                            long double& value, std::string& leftover)
 {
     std::string working;
-    switch (PrepareExpression(text, working, value)) {
+    switch (prepareExpression(text, working, value)) {
     case Preparation::Rejected:
         leftover = working;
         return Reduction::Rejected;
@@ -92,7 +92,7 @@ Reduction ReduceExpression(std::string_view text, const EvaluationContext& conte
     }
 
     BusyScope busy(context.busyHook);
-    const size_t growthLimit = GrowthLimit(working.size());
+    const size_t growthLimit = growthLimitOf(working.size());
     std::string before;
     size_t characters = 0;
     for (int pass = 0; pass < kPassLimit; ++pass) {
@@ -102,8 +102,8 @@ Reduction ReduceExpression(std::string_view text, const EvaluationContext& conte
             return Reduction::TooLong;
         }
         before.assign(working);
-        MakePass(working, context);
-        if (ReadPlainNumber(working, value))
+        makePass(working, context);
+        if (readPlainNumber(working, value))
             return Reduction::Value;
         // A pass depends on nothing but the text: one that changes nothing will never change
         // anything, and the remaining passes would fail just the same.
@@ -118,11 +118,11 @@ Reduction ReduceExpression(std::string_view text, const EvaluationContext& conte
     return Reduction::Stuck;
 }
 
-bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
+bool evaluateExpression(std::string_view text, const EvaluationContext& context,
                         long double& value)
 {
     std::string leftover;
-    return ReduceExpression(text, context, value, leftover) == Reduction::Value;
+    return reduceExpression(text, context, value, leftover) == Reduction::Value;
 }
 
 }  // namespace qel

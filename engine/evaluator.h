@@ -1,5 +1,5 @@
 #pragma once
-// EvaluateExpression reduces an expression text to a number by rewriting it pass by pass:
+// evaluateExpression reduces an expression text to a number by rewriting it pass by pass:
 // each pass replaces pieces whose parts are already plain numbers by the number text of
 // their value, until the whole text reads as one number.
 
@@ -16,7 +16,7 @@ namespace qel {
 // FloatingPointFault for ln(0), sqrt of a negative number, overflow and the like.
 // context.busyHook(true) is called before the passes and busyHook(false) after them, however
 // the evaluation ends; a text that already is a number makes no pass and no call.
-bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
+bool evaluateExpression(std::string_view text, const EvaluationContext& context,
                         long double& value);
 
 // How a reduction ended. TooLong: the text would take more passes over more characters than
@@ -25,7 +25,7 @@ bool EvaluateExpression(std::string_view text, const EvaluationContext& context,
 // (for Rejected, the trimmed text without its comment), which is where a failure's reason is
 // read from.
 enum class Reduction { Value, Rejected, Stuck, TooLong };
-Reduction ReduceExpression(std::string_view text, const EvaluationContext& context,
+Reduction reduceExpression(std::string_view text, const EvaluationContext& context,
                            long double& value, std::string& leftover);
 
 }  // namespace qel

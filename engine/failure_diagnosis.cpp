@@ -19,15 +19,15 @@ struct Token {
     std::string_view text;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetterByte(char c)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetterByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Numbers (digits, ".", an exponent letter followed by digits), names (runs of letters and
 // digits that start with a letter) and single symbols; spaces are skipped.
-std::vector<Token> Tokens(std::string_view text)
+std::vector<Token> tokens(std::string_view text)
 {
     std::vector<Token> tokens;
     size_t i = 0;
@@ -38,22 +38,22 @@ std::vector<Token> Tokens(std::string_view text)
             ++i;
             continue;
         }
-        if (IsDigit(c) || c == '.') {
-            while (i < text.size() && (IsDigit(text[i]) || text[i] == '.'))
+        if (isDigit(c) || c == '.') {
+            while (i < text.size() && (isDigit(text[i]) || text[i] == '.'))
                 ++i;
             if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
                 size_t exponent = i + 1;
                 if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
                     ++exponent;
-                if (exponent < text.size() && IsDigit(text[exponent])) {
+                if (exponent < text.size() && isDigit(text[exponent])) {
                     i = exponent;
-                    while (i < text.size() && IsDigit(text[i]))
+                    while (i < text.size() && isDigit(text[i]))
                         ++i;
                 }
             }
             tokens.push_back({TokenKind::Number, text.substr(start, i - start)});
-        } else if (IsLetterByte(c)) {
-            while (i < text.size() && (IsLetterByte(text[i]) || IsDigit(text[i])))
+        } else if (isLetterByte(c)) {
+            while (i < text.size() && (isLetterByte(text[i]) || isDigit(text[i])))
                 ++i;
             tokens.push_back({TokenKind::Name, text.substr(start, i - start)});
         } else {
@@ -64,38 +64,38 @@ std::vector<Token> Tokens(std::string_view text)
     return tokens;
 }
 
-bool IsSymbol(const Token* token, char c)
+bool isSymbol(const Token* token, char c)
 {
     return token != nullptr && token->kind == TokenKind::Symbol && token->text[0] == c;
 }
 
 // A number as the user would write it: number texts of 15 digits shown briefly.
-std::string Brief(const Token& token)
+std::string brief(const Token& token)
 {
     long double value = 0.0L;
-    if (token.kind == TokenKind::Number && ReadPlainNumber(token.text, value))
-        return FormatForDisplay(value, EvaluationContext{});
+    if (token.kind == TokenKind::Number && readPlainNumber(token.text, value))
+        return formatForDisplay(value, EvaluationContext{});
     return std::string(token.text);
 }
 
-bool IsCallable(std::string_view name)
+bool isCallable(std::string_view name)
 {
-    return FunctionNamed(name).has_value() || name == "F" || name == "D";
+    return functionNamed(name).has_value() || name == "F" || name == "D";
 }
 
 // The function name a run such as "sin30" starts with, when the rest is digits.
-std::string_view FunctionBeforeDigits(std::string_view name)
+std::string_view functionBeforeDigits(std::string_view name)
 {
     size_t letters = 0;
-    while (letters < name.size() && !IsDigit(name[letters]))
+    while (letters < name.size() && !isDigit(name[letters]))
         ++letters;
     if (letters == name.size())
         return {};
     const std::string_view head = name.substr(0, letters);
-    return IsCallable(head) ? head : std::string_view();
+    return isCallable(head) ? head : std::string_view();
 }
 
-bool IsKnownConstant(std::string_view name, const EvaluationContext& context)
+bool isKnownConstant(std::string_view name, const EvaluationContext& context)
 {
     if (name == "pi" || name == "Pi" || name == "PI" || name == "pI" || name == "e" || name == "g")
         return true;
@@ -108,25 +108,25 @@ bool IsKnownConstant(std::string_view name, const EvaluationContext& context)
 class Diagnosis {
 public:
     Diagnosis(std::string_view text, const EvaluationContext& context)
-        : tokens_(Tokens(text)), context_(context)
+        : tokens_(tokens(text)), context_(context)
     {
     }
 
-    EvaluationFailure Run()
+    EvaluationFailure run()
     {
-        for (auto check : {&Diagnosis::StrayCharacter, &Diagnosis::Names, &Diagnosis::Adjacency,
-                           &Diagnosis::DoubledParentheses, &Diagnosis::LeadingSign,
-                           &Diagnosis::ZeroDivisor, &Diagnosis::LargeFactorial,
-                           &Diagnosis::UndefinedPower, &Diagnosis::OutsideDomain})
+        for (auto check : {&Diagnosis::strayCharacter, &Diagnosis::names, &Diagnosis::adjacency,
+                           &Diagnosis::doubledParentheses, &Diagnosis::leadingSign,
+                           &Diagnosis::zeroDivisor, &Diagnosis::largeFactorial,
+                           &Diagnosis::undefinedPower, &Diagnosis::outsideDomain})
             if (auto failure = (this->*check)())
                 return *failure;
-        return Failure(FailureReason::NotReducible);
+        return failure(FailureReason::NotReducible);
     }
 
 private:
     using Found = std::optional<EvaluationFailure>;
 
-    static EvaluationFailure Failure(FailureReason reason, std::string detail = {})
+    static EvaluationFailure failure(FailureReason reason, std::string detail = {})
     {
         EvaluationFailure failure;
         failure.reason = reason;
@@ -134,197 +134,197 @@ private:
         return failure;
     }
 
-    const Token* At(size_t index) const { return index < tokens_.size() ? &tokens_[index] : nullptr; }
+    const Token* at(size_t index) const { return index < tokens_.size() ? &tokens_[index] : nullptr; }
 
     // Ends an operand: a number, a name, ")" or "!".
-    bool EndsOperand(const Token* token) const
+    bool endsOperand(const Token* token) const
     {
-        return token != nullptr && (token->kind != TokenKind::Symbol || IsSymbol(token, ')') ||
-                                    IsSymbol(token, '!'));
+        return token != nullptr && (token->kind != TokenKind::Symbol || isSymbol(token, ')') ||
+                                    isSymbol(token, '!'));
     }
     // Starts an operand: a number, a name or "(".
-    bool StartsOperand(const Token* token) const
+    bool startsOperand(const Token* token) const
     {
-        return token != nullptr && (token->kind != TokenKind::Symbol || IsSymbol(token, '('));
+        return token != nullptr && (token->kind != TokenKind::Symbol || isSymbol(token, '('));
     }
 
-    Found StrayCharacter()
+    Found strayCharacter()
     {
         for (const Token& token : tokens_)
             if (token.kind == TokenKind::Symbol &&
                 std::string_view("+-*/^!()").find(token.text[0]) == std::string_view::npos)
-                return Failure(FailureReason::UnexpectedCharacter, std::string(token.text));
+                return failure(FailureReason::UnexpectedCharacter, std::string(token.text));
         return std::nullopt;
     }
 
-    Found Names()
+    Found names()
     {
         for (size_t i = 0; i < tokens_.size(); ++i) {
             const Token& token = tokens_[i];
             if (token.kind != TokenKind::Name)
                 continue;
             const Token* before = i > 0 ? &tokens_[i - 1] : nullptr;
-            const Token* after = At(i + 1);
-            if (IsCallable(token.text)) {
-                if (EndsOperand(before))
-                    return Failure(FailureReason::MissingOperator,
-                                   Brief(*before) + std::string(token.text));
-                if (!IsSymbol(after, '('))
-                    return Failure(FailureReason::FunctionWithoutParenthesis,
+            const Token* after = at(i + 1);
+            if (isCallable(token.text)) {
+                if (endsOperand(before))
+                    return failure(FailureReason::MissingOperator,
+                                   brief(*before) + std::string(token.text));
+                if (!isSymbol(after, '('))
+                    return failure(FailureReason::FunctionWithoutParenthesis,
                                    std::string(token.text));
                 continue;
             }
-            if (IsKnownConstant(token.text, context_)) {
+            if (isKnownConstant(token.text, context_)) {
                 // Left in the text only when something touches it.
-                if (EndsOperand(before))
-                    return Failure(FailureReason::MissingOperator,
-                                   Brief(*before) + std::string(token.text));
-                if (StartsOperand(after))
-                    return Failure(FailureReason::MissingOperator,
-                                   std::string(token.text) + Brief(*after));
+                if (endsOperand(before))
+                    return failure(FailureReason::MissingOperator,
+                                   brief(*before) + std::string(token.text));
+                if (startsOperand(after))
+                    return failure(FailureReason::MissingOperator,
+                                   std::string(token.text) + brief(*after));
                 continue;
             }
-            if (const std::string_view function = FunctionBeforeDigits(token.text); !function.empty())
-                return Failure(FailureReason::FunctionWithoutParenthesis, std::string(function));
-            if (IsSymbol(before, ')') || IsSymbol(before, '!'))
-                return Failure(FailureReason::MissingOperator,
+            if (const std::string_view function = functionBeforeDigits(token.text); !function.empty())
+                return failure(FailureReason::FunctionWithoutParenthesis, std::string(function));
+            if (isSymbol(before, ')') || isSymbol(before, '!'))
+                return failure(FailureReason::MissingOperator,
                                std::string(before->text) + std::string(token.text));
-            return Failure(FailureReason::UnknownName, std::string(token.text));
+            return failure(FailureReason::UnknownName, std::string(token.text));
         }
         return std::nullopt;
     }
 
-    Found Adjacency()
+    Found adjacency()
     {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i) {
-            const bool call = tokens_[i].kind == TokenKind::Name && IsCallable(tokens_[i].text);
-            if (!call && EndsOperand(&tokens_[i]) && StartsOperand(&tokens_[i + 1]))
-                return Failure(FailureReason::MissingOperator,
-                               Brief(tokens_[i]) + Brief(tokens_[i + 1]));
+            const bool call = tokens_[i].kind == TokenKind::Name && isCallable(tokens_[i].text);
+            if (!call && endsOperand(&tokens_[i]) && startsOperand(&tokens_[i + 1]))
+                return failure(FailureReason::MissingOperator,
+                               brief(tokens_[i]) + brief(tokens_[i + 1]));
         }
         return std::nullopt;
     }
 
     // The number in parentheses that starts at `open`: its last token index, or nothing.
-    std::optional<size_t> EnclosedNumberEnd(size_t open) const
+    std::optional<size_t> enclosedNumberEnd(size_t open) const
     {
         size_t i = open + 1;
-        if (IsSymbol(At(i), '+') || IsSymbol(At(i), '-'))
+        if (isSymbol(at(i), '+') || isSymbol(at(i), '-'))
             ++i;
-        if (At(i) == nullptr || At(i)->kind != TokenKind::Number || !IsSymbol(At(i + 1), ')'))
+        if (at(i) == nullptr || at(i)->kind != TokenKind::Number || !isSymbol(at(i + 1), ')'))
             return std::nullopt;
         return i + 1;
     }
 
-    Found DoubledParentheses()
+    Found doubledParentheses()
     {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
-            if (IsSymbol(&tokens_[i], '(') && IsSymbol(&tokens_[i + 1], '(')) {
-                const auto close = EnclosedNumberEnd(i + 1);
-                if (close && IsSymbol(At(*close + 1), ')'))
-                    return Failure(FailureReason::DoubledParentheses);
+            if (isSymbol(&tokens_[i], '(') && isSymbol(&tokens_[i + 1], '(')) {
+                const auto close = enclosedNumberEnd(i + 1);
+                if (close && isSymbol(at(*close + 1), ')'))
+                    return failure(FailureReason::DoubledParentheses);
             }
         return std::nullopt;
     }
 
     // A "-" that starts the text or follows "(" belongs to the number after it, so -2^2 would
     // square -2.
-    Found LeadingSign()
+    Found leadingSign()
     {
         for (size_t i = 0; i + 2 < tokens_.size(); ++i) {
-            if (!IsSymbol(&tokens_[i], '-') || (i > 0 && !IsSymbol(&tokens_[i - 1], '(')))
+            if (!isSymbol(&tokens_[i], '-') || (i > 0 && !isSymbol(&tokens_[i - 1], '(')))
                 continue;
-            const Token* number = At(i + 1);
-            const Token* op = At(i + 2);
+            const Token* number = at(i + 1);
+            const Token* op = at(i + 2);
             if (number->kind != TokenKind::Number)
                 continue;
-            if (IsSymbol(op, '!'))
-                return Failure(FailureReason::AmbiguousSign, Brief(*number) + "!");
-            if (IsSymbol(op, '^') && At(i + 3) != nullptr)
-                return Failure(FailureReason::AmbiguousSign,
-                               Brief(*number) + "^" + Operand(i + 3));
+            if (isSymbol(op, '!'))
+                return failure(FailureReason::AmbiguousSign, brief(*number) + "!");
+            if (isSymbol(op, '^') && at(i + 3) != nullptr)
+                return failure(FailureReason::AmbiguousSign,
+                               brief(*number) + "^" + operand(i + 3));
         }
         return std::nullopt;
     }
 
     // The operand text from token `from`: a signed number or a name, or "(…)".
-    std::string Operand(size_t from) const
+    std::string operand(size_t from) const
     {
         std::string text;
-        if (IsSymbol(At(from), '-') || IsSymbol(At(from), '+'))
+        if (isSymbol(at(from), '-') || isSymbol(at(from), '+'))
             text += tokens_[from++].text;
-        if (At(from) == nullptr)
+        if (at(from) == nullptr)
             return text;
-        if (IsSymbol(At(from), '('))
+        if (isSymbol(at(from), '('))
             return text + "(…)";
-        return text + Brief(tokens_[from]);
+        return text + brief(tokens_[from]);
     }
 
     // The value of the signed number at `from` (or the number in parentheses there).
-    std::optional<long double> NumberAt(size_t from) const
+    std::optional<long double> numberAt(size_t from) const
     {
         size_t i = from;
-        if (IsSymbol(At(i), '(')) {
-            if (!EnclosedNumberEnd(i))
+        if (isSymbol(at(i), '(')) {
+            if (!enclosedNumberEnd(i))
                 return std::nullopt;
             ++i;
         }
         bool negative = false;
-        if (IsSymbol(At(i), '+') || IsSymbol(At(i), '-'))
+        if (isSymbol(at(i), '+') || isSymbol(at(i), '-'))
             negative = tokens_[i++].text[0] == '-';
         long double value = 0.0L;
-        if (At(i) == nullptr || At(i)->kind != TokenKind::Number ||
-            !ReadPlainNumber(At(i)->text, value))
+        if (at(i) == nullptr || at(i)->kind != TokenKind::Number ||
+            !readPlainNumber(at(i)->text, value))
             return std::nullopt;
         return negative ? -value : value;
     }
 
-    Found ZeroDivisor()
+    Found zeroDivisor()
     {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
-            if (IsSymbol(&tokens_[i], '/'))
-                if (const auto divisor = NumberAt(i + 1); divisor && *divisor == 0.0L)
-                    return Failure(FailureReason::DivisionByZero);
+            if (isSymbol(&tokens_[i], '/'))
+                if (const auto divisor = numberAt(i + 1); divisor && *divisor == 0.0L)
+                    return failure(FailureReason::DivisionByZero);
         return std::nullopt;
     }
 
-    Found LargeFactorial()
+    Found largeFactorial()
     {
         long double value = 0.0L;
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
-            if (tokens_[i].kind == TokenKind::Number && IsSymbol(&tokens_[i + 1], '!') &&
-                ReadPlainNumber(tokens_[i].text, value) && value > 1754.0L)
-                return Failure(FailureReason::FactorialTooLarge, Brief(tokens_[i]) + "!");
+            if (tokens_[i].kind == TokenKind::Number && isSymbol(&tokens_[i + 1], '!') &&
+                readPlainNumber(tokens_[i].text, value) && value > 1754.0L)
+                return failure(FailureReason::FactorialTooLarge, brief(tokens_[i]) + "!");
         return std::nullopt;
     }
 
-    Found UndefinedPower()
+    Found undefinedPower()
     {
         for (size_t i = 1; i + 1 < tokens_.size(); ++i) {
-            if (!IsSymbol(&tokens_[i], '^'))
+            if (!isSymbol(&tokens_[i], '^'))
                 continue;
             std::string base;
             long double value = 0.0L;
             if (tokens_[i - 1].kind == TokenKind::Number &&
-                ReadPlainNumber(tokens_[i - 1].text, value) && value == 0.0L) {
+                readPlainNumber(tokens_[i - 1].text, value) && value == 0.0L) {
                 base = "0";
-            } else if (IsSymbol(&tokens_[i - 1], ')') && i >= 4 && IsSymbol(&tokens_[i - 3], '-') &&
-                       IsSymbol(&tokens_[i - 4], '(')) {
-                base = "(-" + Brief(tokens_[i - 2]) + ")";
+            } else if (isSymbol(&tokens_[i - 1], ')') && i >= 4 && isSymbol(&tokens_[i - 3], '-') &&
+                       isSymbol(&tokens_[i - 4], '(')) {
+                base = "(-" + brief(tokens_[i - 2]) + ")";
             } else {
                 continue;
             }
-            return Failure(FailureReason::UndefinedPower, base + "^" + Operand(i + 1));
+            return failure(FailureReason::UndefinedPower, base + "^" + operand(i + 1));
         }
         return std::nullopt;
     }
 
-    Found OutsideDomain()
+    Found outsideDomain()
     {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
-            if (tokens_[i].kind == TokenKind::Name && IsSymbol(&tokens_[i + 1], '(') &&
-                NumberAt(i + 1))
-                return Failure(FailureReason::OutsideDomain, std::string(tokens_[i].text));
+            if (tokens_[i].kind == TokenKind::Name && isSymbol(&tokens_[i + 1], '(') &&
+                numberAt(i + 1))
+                return failure(FailureReason::OutsideDomain, std::string(tokens_[i].text));
         return std::nullopt;
     }
 
@@ -334,7 +334,7 @@ private:
 
 }  // namespace
 
-EvaluationFailure DiagnoseFailure(Reduction how, std::string_view leftover,
+EvaluationFailure diagnoseFailure(Reduction how, std::string_view leftover,
                                   const EvaluationContext& context)
 {
     EvaluationFailure failure;
@@ -347,18 +347,18 @@ EvaluationFailure DiagnoseFailure(Reduction how, std::string_view leftover,
     case Reduction::Value:
     case Reduction::Stuck: break;
     }
-    return Diagnosis(leftover, context).Run();
+    return Diagnosis(leftover, context).run();
 }
 
-std::optional<EvaluationFailure> EvaluateWithReason(std::string_view text,
+std::optional<EvaluationFailure> evaluateWithReason(std::string_view text,
                                                     const EvaluationContext& context,
                                                     long double& value)
 {
     std::string leftover;
-    const Reduction how = ReduceExpression(text, context, value, leftover);
+    const Reduction how = reduceExpression(text, context, value, leftover);
     if (how == Reduction::Value)
         return std::nullopt;
-    return DiagnoseFailure(how, leftover, context);
+    return diagnoseFailure(how, leftover, context);
 }
 
 }  // namespace qel

@@ -13,12 +13,12 @@
 namespace qel {
 
 // The reason for a reduction that ended with `how` (not Value) and left `leftover`.
-EvaluationFailure DiagnoseFailure(Reduction how, std::string_view leftover,
+EvaluationFailure diagnoseFailure(Reduction how, std::string_view leftover,
                                   const EvaluationContext& context);
 
-// EvaluateExpression with the reason: nothing and the value on success, else the failure.
-// Throws FloatingPointFault as EvaluateExpression does.
-std::optional<EvaluationFailure> EvaluateWithReason(std::string_view text,
+// evaluateExpression with the reason: nothing and the value on success, else the failure.
+// Throws FloatingPointFault as evaluateExpression does.
+std::optional<EvaluationFailure> evaluateWithReason(std::string_view text,
                                                     const EvaluationContext& context,
                                                     long double& value);
 

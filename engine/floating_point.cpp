@@ -14,7 +14,7 @@ const char* FloatingPointFault::what() const noexcept
     return "Invalid floating point operation";
 }
 
-long double CheckedResult(long double value)
+long double checkedResult(long double value)
 {
     if (std::isnan(value))
         throw FloatingPointFault(FloatingPointFault::Kind::InvalidOperation);
@@ -23,16 +23,16 @@ long double CheckedResult(long double value)
     return value;
 }
 
-long double CheckedDivide(long double dividend, long double divisor)
+long double checkedDivide(long double dividend, long double divisor)
 {
     if (divisor == 0.0L)
         throw FloatingPointFault(dividend == 0.0L ? FloatingPointFault::Kind::InvalidOperation
                                                   : FloatingPointFault::Kind::DivisionByZero);
-    return CheckedResult(dividend / divisor);
+    return checkedResult(dividend / divisor);
 }
 
 namespace {
-void CheckLogArgument(long double x)
+void checkLogArgument(long double x)
 {
     if (x == 0.0L)
         throw FloatingPointFault(FloatingPointFault::Kind::DivisionByZero);
@@ -41,28 +41,28 @@ void CheckLogArgument(long double x)
 }
 }  // namespace
 
-long double CheckedLn(long double x)
+long double checkedLn(long double x)
 {
-    CheckLogArgument(x);
-    return CheckedResult(std::log(x));
+    checkLogArgument(x);
+    return checkedResult(std::log(x));
 }
 
-long double CheckedLog10(long double x)
+long double checkedLog10(long double x)
 {
-    CheckLogArgument(x);
-    return CheckedResult(std::log10(x));
+    checkLogArgument(x);
+    return checkedResult(std::log10(x));
 }
 
-long double CheckedSqrt(long double x)
+long double checkedSqrt(long double x)
 {
     if (x < 0.0L)
         throw FloatingPointFault(FloatingPointFault::Kind::InvalidOperation);
-    return CheckedResult(std::sqrt(x));
+    return checkedResult(std::sqrt(x));
 }
 
-long double CheckedExp(long double x)
+long double checkedExp(long double x)
 {
-    return CheckedResult(std::exp(x));
+    return checkedResult(std::exp(x));
 }
 
 }  // namespace qel

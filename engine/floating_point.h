@@ -23,13 +23,13 @@ private:
 
 // The result of an operation on finite operands: an infinity is an overflow, a NaN an invalid
 // operation. Returns the value when it is finite.
-long double CheckedResult(long double value);
+long double checkedResult(long double value);
 
 // Arithmetic that throws the fault the floating-point unit would raise.
-long double CheckedDivide(long double dividend, long double divisor);  // x/0 and 0/0
-long double CheckedLn(long double x);     // ln(0) divides by zero, ln(-1) is invalid
-long double CheckedLog10(long double x);  // likewise
-long double CheckedSqrt(long double x);   // sqrt(-1) is invalid
-long double CheckedExp(long double x);    // overflow beyond the extended range
+long double checkedDivide(long double dividend, long double divisor);  // x/0 and 0/0
+long double checkedLn(long double x);     // ln(0) divides by zero, ln(-1) is invalid
+long double checkedLog10(long double x);  // likewise
+long double checkedSqrt(long double x);   // sqrt(-1) is invalid
+long double checkedExp(long double x);    // overflow beyond the extended range
 
 }  // namespace qel

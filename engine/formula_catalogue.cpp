@@ -7,14 +7,14 @@
 namespace qel {
 namespace {
 
-const data::FormulaCatalogueRow* RowOf(int code) {
-    for (const auto& row : data::FormulaCatalogueRows())
+const data::FormulaCatalogueRow* rowOf(int code) {
+    for (const auto& row : data::formulaCatalogueRows())
         if (row.code == code) return &row;
     return nullptr;
 }
 
 // The field text that stands for a constant key of the table, or nullptr for an unknown key.
-const std::string* ConstantText(std::string_view key, const PhysicalConstantTexts& constants) {
+const std::string* constantText(std::string_view key, const PhysicalConstantTexts& constants) {
     if (key == "Ro-Voda") return &constants.waterDensity;
     if (key == "Cm-Voda") return &constants.waterHeatCapacity;
     if (key == "Cm-Vozd") return &constants.airHeatCapacityMass;
@@ -24,14 +24,14 @@ const std::string* ConstantText(std::string_view key, const PhysicalConstantText
 }
 
 // Joins the literal pieces of a template with the constant texts, adding nothing between them.
-std::string ComposeTemplate(std::string_view pattern, const PhysicalConstantTexts& constants) {
+std::string composeTemplate(std::string_view pattern, const PhysicalConstantTexts& constants) {
     std::string text;
     while (!pattern.empty()) {
         const auto open = pattern.find('{');
         const auto close = pattern.find('}', open);
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         text.append(pattern.substr(0, open));
-        const std::string* value = ConstantText(pattern.substr(open + 1, close - open - 1), constants);
+        const std::string* value = constantText(pattern.substr(open + 1, close - open - 1), constants);
         if (value != nullptr) text.append(*value);
         pattern.remove_prefix(close + 1);
     }
@@ -41,18 +41,18 @@ std::string ComposeTemplate(std::string_view pattern, const PhysicalConstantText
 
 }  // namespace
 
-std::optional<TMasDatStr> FormulaFor(int code, const PhysicalConstantTexts& constants) {
-    const auto* row = RowOf(code);
+std::optional<TMasDatStr> formulaFor(int code, const PhysicalConstantTexts& constants) {
+    const auto* row = rowOf(code);
     if (row == nullptr) return std::nullopt;
     TMasDatStr record;
     record.inputCount = row->inputCount;
-    record.formula = ComposeTemplate(row->formula, constants);
+    record.formula = composeTemplate(row->formula, constants);
     for (std::size_t i = 0; i < row->captions.size(); ++i) record.captions[i] = row->captions[i];
     return record;
 }
 
-std::optional<ValueCount> ValueCountOf(int code) {
-    const auto* row = RowOf(code);
+std::optional<ValueCount> valueCountOf(int code) {
+    const auto* row = rowOf(code);
     if (row == nullptr) return std::nullopt;
     ValueCount values;
     values.inputs = row->inputCount;
@@ -62,13 +62,13 @@ std::optional<ValueCount> ValueCountOf(int code) {
     return values;
 }
 
-std::string DialogTitle(int code) {
-    const auto* row = RowOf(code);
+std::string dialogTitle(int code) {
+    const auto* row = rowOf(code);
     return row == nullptr ? std::string() : std::string(row->title);
 }
 
-bool HasTemplate(int code) {
-    const auto* row = RowOf(code);
+bool hasTemplate(int code) {
+    const auto* row = rowOf(code);
     return row != nullptr && !row->formula.empty();
 }
 

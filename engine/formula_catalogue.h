@@ -20,7 +20,7 @@ struct TMasDatStr {
 };
 
 // The record of a ready calculation, or nothing for a topic or an unknown code.
-std::optional<TMasDatStr> FormulaFor(int code, const PhysicalConstantTexts& constants);
+std::optional<TMasDatStr> formulaFor(int code, const PhysicalConstantTexts& constants);
 
 // The most values one line of bracketed input holds.
 inline constexpr int kMostBracketedValues = 10;
@@ -36,14 +36,14 @@ struct ValueCount {
 };
 
 // Nothing for a topic or an unknown code.
-std::optional<ValueCount> ValueCountOf(int code);
+std::optional<ValueCount> valueCountOf(int code);
 
 // The dialog title of a ready calculation; empty for a topic or an unknown code.
-std::string DialogTitle(int code);
+std::string dialogTitle(int code);
 
 // True when the calculation has a formula template (false for the six that have none and for
 // codes that are not calculations).
-bool HasTemplate(int code);
+bool hasTemplate(int code);
 
 // What the formula dialog shows in place of an empty template.
 inline constexpr const char* kNoTemplateText =

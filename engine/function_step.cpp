@@ -46,7 +46,7 @@ constexpr std::array<NamedFunction, 18> kFunctions = {{
     {"cosec", Function::Cosecant},
 }};
 
-long double FromRadians(long double x, AngleUnit unit)
+long double fromRadians(long double x, AngleUnit unit)
 {
     switch (unit) {
     case AngleUnit::Degrees: return x * 180 / kPi;
@@ -68,7 +68,7 @@ struct SineCosine {
     long double cosine = 1.0L;
 };
 
-SineCosine SineAndCosine(long double x, AngleUnit unit)
+SineCosine sineAndCosine(long double x, AngleUnit unit)
 {
     if (unit == AngleUnit::Radians) {
         if (std::fabs(x) >= kLargestReducibleAngle)
@@ -79,7 +79,7 @@ SineCosine SineAndCosine(long double x, AngleUnit unit)
     // A negative angle goes by symmetry: adding a whole turn to it would round a tiny angle
     // to the full turn and lose it.
     if (x < 0) {
-        const SineCosine mirrored = SineAndCosine(-x, unit);
+        const SineCosine mirrored = sineAndCosine(-x, unit);
         return {-mirrored.sine, mirrored.cosine};
     }
     const long double turn = std::fmod(x, 4 * rightAngle);  // exact
@@ -100,81 +100,81 @@ SineCosine SineAndCosine(long double x, AngleUnit unit)
     }
 }
 
-long double Sine(long double x, AngleUnit unit) { return SineAndCosine(x, unit).sine; }
-long double Cosine(long double x, AngleUnit unit) { return SineAndCosine(x, unit).cosine; }
+long double sine(long double x, AngleUnit unit) { return sineAndCosine(x, unit).sine; }
+long double cosine(long double x, AngleUnit unit) { return sineAndCosine(x, unit).cosine; }
 
 // (e^x - e^-x)/2 written out would cancel nearly all digits for small x; sinh is the same
 // function without that loss, and overflows where e^x/2 does.
-long double HyperbolicSine(long double x)
+long double hyperbolicSine(long double x)
 {
-    return std::fabs(x) <= 1e-16L ? 0.0L : CheckedResult(std::sinh(x));
+    return std::fabs(x) <= 1e-16L ? 0.0L : checkedResult(std::sinh(x));
 }
 
-long double HyperbolicCosine(long double x)
+long double hyperbolicCosine(long double x)
 {
-    return std::fabs(x) <= 1e-16L ? 1.0L : (CheckedExp(x) + CheckedExp(-x)) / 2;
+    return std::fabs(x) <= 1e-16L ? 1.0L : (checkedExp(x) + checkedExp(-x)) / 2;
 }
 
-long double HyperbolicTangent(long double x)
+long double hyperbolicTangent(long double x)
 {
-    return std::fabs(x) <= 1e-16L ? 0.0L : HyperbolicSine(x) / HyperbolicCosine(x);
+    return std::fabs(x) <= 1e-16L ? 0.0L : hyperbolicSine(x) / hyperbolicCosine(x);
 }
 
 }  // namespace
 
-std::optional<long double> ComputeFunction(Function function, long double x,
+std::optional<long double> computeFunction(Function function, long double x,
                                            const EvaluationContext& context)
 {
     const AngleUnit unit = context.angleUnit;
     // tg and ctg treat a sine or cosine below 10^-(accuracy+2) as zero.
     const auto nearZero = [&context](long double value) {
-        return IsNearZero(value, UsableAccuracy(context) + 2);
+        return isNearZero(value, usableAccuracy(context) + 2);
     };
     switch (function) {
     case Function::Arcsin:
     case Function::Arccos:
         if (x < -1 || x > 1)
             return std::nullopt;
-        return FromRadians(function == Function::Arcsin ? std::asin(x) : std::acos(x), unit);
-    case Function::Arctg: return FromRadians(std::atan(x), unit);
+        return fromRadians(function == Function::Arcsin ? std::asin(x) : std::acos(x), unit);
+    case Function::Arctg: return fromRadians(std::atan(x), unit);
     case Function::Arcctg:
-        return FromRadians(std::fabs(x) <= 1e-16L ? kPi / 2 : std::atan(1 / x), unit);
-    case Function::Sine: return Sine(x, unit);
-    case Function::Cosine: return Cosine(x, unit);
+        return fromRadians(std::fabs(x) <= 1e-16L ? kPi / 2 : std::atan(1 / x), unit);
+    case Function::Sine: return sine(x, unit);
+    case Function::Cosine: return cosine(x, unit);
     case Function::Tangent: {
-        const SineCosine sc = SineAndCosine(x, unit);
+        const SineCosine sc = sineAndCosine(x, unit);
         if (nearZero(sc.cosine))
             return std::nullopt;
-        return CheckedResult(sc.sine / sc.cosine);
+        return checkedResult(sc.sine / sc.cosine);
     }
     case Function::Cotangent: {
-        const SineCosine sc = SineAndCosine(x, unit);
+        const SineCosine sc = sineAndCosine(x, unit);
         if (nearZero(sc.sine))
             return std::nullopt;
-        return CheckedResult((nearZero(sc.cosine) ? 0.0L : sc.cosine) / sc.sine);
+        return checkedResult((nearZero(sc.cosine) ? 0.0L : sc.cosine) / sc.sine);
     }
-    case Function::HyperbolicSine: return CheckedResult(HyperbolicSine(x));
-    case Function::HyperbolicCosine: return CheckedResult(HyperbolicCosine(x));
-    case Function::HyperbolicTangent: return HyperbolicTangent(x);
-    case Function::HyperbolicCotangent: return CheckedDivide(1.0L, HyperbolicTangent(x));
-    case Function::DecimalLog: return CheckedLog10(x);
-    case Function::NaturalLog: return CheckedLn(x);
-    case Function::Exp: return CheckedExp(x);
+    case Function::HyperbolicSine: return checkedResult(hyperbolicSine(x));
+    case Function::HyperbolicCosine: return checkedResult(hyperbolicCosine(x));
+    case Function::HyperbolicTangent: return hyperbolicTangent(x);
+    case Function::HyperbolicCotangent: return checkedDivide(1.0L, hyperbolicTangent(x));
+    case Function::DecimalLog: return checkedLog10(x);
+    case Function::NaturalLog: return checkedLn(x);
+    case Function::Exp: return checkedExp(x);
     case Function::Abs: return std::fabs(x);
     // sec and cosec have their poles where tg and ctg have theirs.
     case Function::Secant: {
-        const long double c = Cosine(x, unit);
-        return nearZero(c) ? std::nullopt : std::optional(CheckedResult(1.0L / c));
+        const long double c = cosine(x, unit);
+        return nearZero(c) ? std::nullopt : std::optional(checkedResult(1.0L / c));
     }
     case Function::Cosecant: {
-        const long double s = Sine(x, unit);
-        return nearZero(s) ? std::nullopt : std::optional(CheckedResult(1.0L / s));
+        const long double s = sine(x, unit);
+        return nearZero(s) ? std::nullopt : std::optional(checkedResult(1.0L / s));
     }
     }
     return std::nullopt;
 }
 
-std::optional<Function> FunctionNamed(std::string_view name)
+std::optional<Function> functionNamed(std::string_view name)
 {
     for (const NamedFunction& named : kFunctions)
         if (named.name == name)
@@ -182,28 +182,28 @@ std::optional<Function> FunctionNamed(std::string_view name)
     return std::nullopt;
 }
 
-void ApplyFunctions(std::string& text, const EvaluationContext& context)
+void applyFunctions(std::string& text, const EvaluationContext& context)
 {
     for (const auto& [name, function] : kFunctions) {
         for (size_t found = text.find(name); found != std::string::npos;
              found = text.find(name, found)) {
             const size_t nameEnd = found + name.size();
-            const char before = Before(text, found);
+            const char before = charBefore(text, found);
             const bool callable =
-                found == 0 || before == '(' || before == '^' || IsOperator(before);
+                found == 0 || before == '(' || before == '^' || isOperator(before);
             size_t callEnd = nameEnd;
             std::string_view argument;
             if (callable) {
                 const size_t spaces = text.find_first_not_of(' ', nameEnd);
                 text.erase(nameEnd, (spaces == std::string::npos ? text.size() : spaces) - nameEnd);
-                if (At(text, nameEnd) != '(') {
+                if (at(text, nameEnd) != '(') {
                     // Not a call here (cos in cosec): look further on.
                     found = nameEnd;
                     continue;
                 }
                 // Only a plain number matters as argument; it ends where number characters do.
-                const size_t argumentEnd = NumberCharactersEnd(text, nameEnd + 1);
-                const bool closed = At(text, argumentEnd) == ')';
+                const size_t argumentEnd = numberCharactersEnd(text, nameEnd + 1);
+                const bool closed = at(text, argumentEnd) == ')';
                 if (!closed && argumentEnd != text.size()) {
                     found = nameEnd;
                     continue;
@@ -213,19 +213,19 @@ void ApplyFunctions(std::string& text, const EvaluationContext& context)
             }
             argument = textfiles::trimBlanks(argument);
             long double x = 0.0L;
-            if (argument.empty() || !ReadPlainNumber(argument, x)) {
+            if (argument.empty() || !readPlainNumber(argument, x)) {
                 found = nameEnd;  // this occurrence waits; the next one may be ready
                 continue;
             }
-            if (GluesToNext(text, callEnd)) {
+            if (gluesToNext(text, callEnd)) {
                 found = nameEnd;  // "sin(1)2": an operator is missing, and stays missing
                 continue;
             }
             const auto result =
-                ComputeFunction(function, CheckedResult(static_cast<double>(x)), context);
+                computeFunction(function, checkedResult(static_cast<double>(x)), context);
             if (!result)
                 break;  // not defined here: the rest of this function waits
-            found = ReplaceByValue(text, found, callEnd, CheckedResult(*result));
+            found = replaceByValue(text, found, callEnd, checkedResult(*result));
         }
     }
 }

@@ -19,14 +19,14 @@ enum class Function {
 // The value of a function at x; nothing where the function is not defined (arcsin(2), tg(90)
 // in degrees). Angles are in the context's unit; tg and ctg take "near zero" from the
 // accuracy. Throws FloatingPointFault for ln(0), cosec(0) and the like.
-std::optional<long double> ComputeFunction(Function function, long double x,
+std::optional<long double> computeFunction(Function function, long double x,
                                            const EvaluationContext& context);
 
 // The function written with this name ("arcsin", "tg", "cosec"), or nothing.
-std::optional<Function> FunctionNamed(std::string_view name);
+std::optional<Function> functionNamed(std::string_view name);
 
 // The function step of a pass: for each function in table order, every call whose argument
 // is a plain number is replaced by its result.
-void ApplyFunctions(std::string& text, const EvaluationContext& context);
+void applyFunctions(std::string& text, const EvaluationContext& context);
 
 }  // namespace qel

@@ -11,7 +11,7 @@ namespace qel {
 
 namespace {
 
-EvaluationFailure Failure(FailureReason reason)
+EvaluationFailure failure(FailureReason reason)
 {
     EvaluationFailure failure;
     failure.reason = reason;
@@ -20,46 +20,46 @@ EvaluationFailure Failure(FailureReason reason)
 
 // Runs a numeric route and formats its value; a floating-point fault becomes a failure.
 template <typename Compute>
-LineResult Numeric(LineRoute route, const EvaluationContext& context, Compute compute)
+LineResult numeric(LineRoute route, const EvaluationContext& context, Compute compute)
 {
     LineResult result;
     result.route = route;
     try {
         result.failure = compute(result.value);
     } catch (const FloatingPointFault& fault) {
-        result.failure = Failure(FailureReason::ArithmeticFault);
+        result.failure = failure(FailureReason::ArithmeticFault);
         result.failure->fault = fault.kind();
     }
     if (!result.failure)
-        result.shown = FormatForDisplay(result.value, context);
+        result.shown = formatForDisplay(result.value, context);
     return result;
 }
 
 }  // namespace
 
-LineResult EvaluateExpressionLine(std::string_view text, const EvaluationContext& context)
+LineResult evaluateExpressionLine(std::string_view text, const EvaluationContext& context)
 {
-    return Numeric(LineRoute::Expression, context, [&](long double& value) {
-        return EvaluateWithReason(text, context, value);
+    return numeric(LineRoute::Expression, context, [&](long double& value) {
+        return evaluateWithReason(text, context, value);
     });
 }
 
-LineResult EvaluateInputLine(std::string_view line, const EvaluationContext& context)
+LineResult evaluateInputLine(std::string_view line, const EvaluationContext& context)
 {
     if (line.find('[') == std::string_view::npos)
-        return EvaluateExpressionLine(line, context);
+        return evaluateExpressionLine(line, context);
     if (context.calculationCode == kTimeAdditionCode) {
         LineResult result;
         result.route = LineRoute::TimeAddition;
         std::string timeText;
-        if (AddTimeValues(line, context.calculationCode, timeText))
+        if (addTimeValues(line, context.calculationCode, timeText))
             result.shown = textfiles::trimBlanks(timeText);
         else
-            result.failure = Failure(FailureReason::MalformedTime);
+            result.failure = failure(FailureReason::MalformedTime);
         return result;
     }
-    return Numeric(LineRoute::ReadyCalculation, context, [&](long double& value) {
-        return ComputeReadyCalculation(line, context, value);
+    return numeric(LineRoute::ReadyCalculation, context, [&](long double& value) {
+        return computeReadyCalculation(line, context, value);
     });
 }
 

@@ -16,7 +16,7 @@ enum class LineRoute { Expression, ReadyCalculation, TimeAddition };
 
 struct LineResult {
     LineRoute route = LineRoute::Expression;
-    // On success: the text the input line shows (FormatForDisplay, or the time text), and the
+    // On success: the text the input line shows (formatForDisplay, or the time text), and the
     // value (0 for the time addition).
     std::string shown;
     long double value = 0.0L;
@@ -28,10 +28,10 @@ struct LineResult {
 // A line holding "[" is bracketed input: clock times when context.calculationCode is the time
 // addition, else the values of that ready calculation; any other line is an expression.
 // Never throws: a floating-point fault comes back as a failure with ArithmeticFault.
-LineResult EvaluateInputLine(std::string_view line, const EvaluationContext& context);
+LineResult evaluateInputLine(std::string_view line, const EvaluationContext& context);
 
 // The same for a text that is always an expression (an expression list's row, a formula
 // template with its values in place).
-LineResult EvaluateExpressionLine(std::string_view text, const EvaluationContext& context);
+LineResult evaluateExpressionLine(std::string_view text, const EvaluationContext& context);
 
 }  // namespace qel

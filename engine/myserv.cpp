@@ -5,7 +5,7 @@
 
 namespace qel {
 
-std::string ChangeFileExtension(std::string_view fileName, std::string_view extension)
+std::string changeFileExtension(std::string_view fileName, std::string_view extension)
 {
     while (!extension.empty() && extension.front() == '*')
         extension.remove_prefix(1);
@@ -30,12 +30,12 @@ std::string ChangeFileExtension(std::string_view fileName, std::string_view exte
     return std::string(fileName) + "." + std::string(extension);
 }
 
-long double PowerOf(long double base, long double exponent)
+long double powerOf(long double base, long double exponent)
 {
-    return CheckedExp(exponent * std::log(std::fabs(base)));
+    return checkedExp(exponent * std::log(std::fabs(base)));
 }
 
-long double Factorial(long double x)
+long double factorial(long double x)
 {
     if (!(x > 1.0L))
         return 1.0L;
@@ -49,7 +49,7 @@ long double Factorial(long double x)
     return product;
 }
 
-bool IsNearZero(long double x, int digits)
+bool isNearZero(long double x, int digits)
 {
     return std::fabs(x) < 1.0L / std::pow(10.0L, static_cast<long double>(digits));
 }

@@ -12,17 +12,17 @@ namespace qel {
 
 // list + sl -> list.sl; list.txt + *.sl -> list.sl; list.SL + sl -> list.SL; empty when
 // either is empty.
-std::string ChangeFileExtension(std::string_view fileName, std::string_view extension);
+std::string changeFileExtension(std::string_view fileName, std::string_view extension);
 
 // e raised to (exponent times ln |base|); callers ensure a positive base.
 // Throws FloatingPointFault(Overflow) beyond the extended range.
-long double PowerOf(long double base, long double exponent);
+long double powerOf(long double base, long double exponent);
 
 // 1 for x at most 1; otherwise x rounded to the nearest integer (halves to even) n, and
 // 1*2*...*n in extended precision. Throws FloatingPointFault(Overflow) beyond the range.
-long double Factorial(long double x);
+long double factorial(long double x);
 
 // |x| below 10^-digits.
-bool IsNearZero(long double x, int digits);
+bool isNearZero(long double x, int digits);
 
 }  // namespace qel

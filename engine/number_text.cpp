@@ -18,11 +18,11 @@ constexpr long double kPowersOfTen[kExactPowers + 1] = {
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Significant decimal digits of a positive finite value, rounded to `count` (2..18) digits,
 // and the decimal exponent of the first one.
-void SignificantDigits(long double x, int count, char* digits, int& exponent)
+void significantDigits(long double x, int count, char* digits, int& exponent)
 {
     // x lies in [2^(e-1), 2^e): its decimal exponent is this estimate or one more, and the
     // loop settles which (a rounding carry may add another step).
@@ -60,7 +60,7 @@ void SignificantDigits(long double x, int count, char* digits, int& exponent)
     const char* p = buffer;
     int written = 0;
     for (; *p != 'e'; ++p)
-        if (IsDigit(*p))
+        if (isDigit(*p))
             digits[written++] = *p;
     ++p;
     int parsed = 0;
@@ -69,7 +69,7 @@ void SignificantDigits(long double x, int count, char* digits, int& exponent)
 }
 
 // Writes the exponent form into `out` (room for max(width, 26) characters); gives its length.
-size_t WriteExponentForm(char* out, long double value, int width)
+size_t writeExponentForm(char* out, long double value, int width)
 {
     const int count = std::clamp(width - 8, 2, 18);
     char digits[18];
@@ -77,7 +77,7 @@ size_t WriteExponentForm(char* out, long double value, int width)
     if (value == 0.0L)
         std::fill(digits, digits + count, '0');
     else
-        SignificantDigits(std::fabs(value), count, digits, exponent);
+        significantDigits(std::fabs(value), count, digits, exponent);
     char* p = out;
     for (int pad = width - (count + 8); pad > 0; --pad)
         *p++ = ' ';
@@ -97,7 +97,7 @@ size_t WriteExponentForm(char* out, long double value, int width)
 
 }  // namespace
 
-bool ReadPlainNumber(std::string_view text, long double& value)
+bool readPlainNumber(std::string_view text, long double& value)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -122,7 +122,7 @@ bool ReadPlainNumber(std::string_view text, long double& value)
             if (point)
                 return false;
             point = true;
-        } else if (IsDigit(*p)) {
+        } else if (isDigit(*p)) {
             digits = true;
             if (mantissa == 0 && *p == '0') {
                 if (point)
@@ -153,7 +153,7 @@ bool ReadPlainNumber(std::string_view text, long double& value)
             return false;
         long long exponentValue = 0;
         for (; p != end; ++p) {
-            if (!IsDigit(*p))
+            if (!isDigit(*p))
                 return false;
             if (exponentValue < 100000)
                 exponentValue = exponentValue * 10 + (*p - '0');
@@ -185,34 +185,34 @@ bool ReadPlainNumber(std::string_view text, long double& value)
     return true;
 }
 
-bool IsPlainNumber(std::string_view text)
+bool isPlainNumber(std::string_view text)
 {
     long double ignored;
-    return ReadPlainNumber(text, ignored);
+    return readPlainNumber(text, ignored);
 }
 
-std::string ExponentForm(long double value, int width)
+std::string exponentForm(long double value, int width)
 {
     char buffer[64];
-    return std::string(buffer, WriteExponentForm(buffer, value, std::min(width, 60)));
+    return std::string(buffer, writeExponentForm(buffer, value, std::min(width, 60)));
 }
 
-std::string NumberText(long double value)
+std::string numberText(long double value)
 {
-    return ExponentForm(value, kNumberTextWidth);
+    return exponentForm(value, kNumberTextWidth);
 }
 
-size_t WriteNumberText(char* out, long double value)
+size_t writeNumberText(char* out, long double value)
 {
-    return WriteExponentForm(out, value, kNumberTextWidth);
+    return writeExponentForm(out, value, kNumberTextWidth);
 }
 
-std::string FixedForm(long double value, int decimals)
+std::string fixedForm(long double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 18);
     const long double magnitude = std::fabs(value);
     if (magnitude >= 1e36L)
-        return ExponentForm(value, decimals + 9);
+        return exponentForm(value, decimals + 9);
 
     // All digits as one integer when they fit 18 digits; otherwise 18 significant digits
     // followed by zeros.
@@ -228,7 +228,7 @@ std::string FixedForm(long double value, int decimals)
     } else {
         char significant[18];
         int exponent = 0;
-        SignificantDigits(magnitude, 18, significant, exponent);
+        significantDigits(magnitude, 18, significant, exponent);
         integerDigits = exponent + 1;
         digits.assign(significant, 18);
         digits.resize(static_cast<size_t>(integerDigits + decimals), '0');

@@ -6,9 +6,9 @@
 namespace qel {
 namespace {
 
-long double NumberOf(std::string_view text) {
+long double numberOf(std::string_view text) {
     long double value = 0;
-    ReadPlainNumber(text, value);
+    readPlainNumber(text, value);
     return value;
 }
 
@@ -28,7 +28,7 @@ const std::string& PhysicalConstantTexts::operator[](PhysicalConstant constant) 
     return this->*kMembers[static_cast<int>(constant)];
 }
 
-std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete) {
+std::array<std::string, 8> noiseTokens(std::string_view text, bool& complete) {
     std::array<std::string, 8> tokens;
     complete = true;
     std::string_view rest = textfiles::trimSpaces(text);
@@ -47,19 +47,19 @@ std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete) {
     return tokens;
 }
 
-WorkingValues WorkingValuesOf(const PhysicalConstantTexts& texts) {
+WorkingValues workingValuesOf(const PhysicalConstantTexts& texts) {
     const std::string& noise = textfiles::trimSpaces(texts.noiseCharacteristic).empty()
                                    ? PhysicalConstantTexts{}.noiseCharacteristic
                                    : texts.noiseCharacteristic;
     WorkingValues values;
     bool complete = false;
-    const auto tokens = NoiseTokens(noise, complete);
-    for (size_t i = 0; i < tokens.size(); ++i) values.noiseCorrections[i] = NumberOf(tokens[i]);
-    values.waterDensity = NumberOf(texts.waterDensity);
-    values.waterHeatCapacity = NumberOf(texts.waterHeatCapacity);
-    values.airHeatCapacityMass = NumberOf(texts.airHeatCapacityMass);
-    values.airHeatCapacityVolume = NumberOf(texts.airHeatCapacityVolume);
-    values.pipeMaterialDensity = NumberOf(texts.pipeMaterialDensity);
+    const auto tokens = noiseTokens(noise, complete);
+    for (size_t i = 0; i < tokens.size(); ++i) values.noiseCorrections[i] = numberOf(tokens[i]);
+    values.waterDensity = numberOf(texts.waterDensity);
+    values.waterHeatCapacity = numberOf(texts.waterHeatCapacity);
+    values.airHeatCapacityMass = numberOf(texts.airHeatCapacityMass);
+    values.airHeatCapacityVolume = numberOf(texts.airHeatCapacityVolume);
+    values.pipeMaterialDensity = numberOf(texts.pipeMaterialDensity);
     return values;
 }
 

@@ -51,10 +51,10 @@ struct WorkingValues {
 // The eight tokens of a noise characteristic: tokens 1 to 7 are the text before the next blank
 // of the trimmed rest (the whole rest when it has none), token 8 is the whole trimmed rest.
 // `complete` tells whether each of the first seven really ended at a blank.
-std::array<std::string, 8> NoiseTokens(std::string_view text, bool& complete);
+std::array<std::string, 8> noiseTokens(std::string_view text, bool& complete);
 
 // The working values of the texts as they stand; an empty noise characteristic gives the
 // default corrections. Texts that are no numbers read as far as they are numbers.
-WorkingValues WorkingValuesOf(const PhysicalConstantTexts& texts);
+WorkingValues workingValuesOf(const PhysicalConstantTexts& texts);
 
 }  // namespace qel

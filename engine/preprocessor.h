@@ -16,26 +16,26 @@ enum class Preparation { Rejected, Number, Expression };
 // Rejected: `prepared` holds the trimmed text without its comment.
 // Number: the prepared text is a number (it has a digit before any exponent letter) and
 // `value` holds it. Expression: `prepared` holds the text for the passes.
-Preparation PrepareExpression(std::string_view text, std::string& prepared, long double& value);
+Preparation prepareExpression(std::string_view text, std::string& prepared, long double& value);
 
 // A lowercase "e" between a mantissa and exponent digits becomes "E": 1e-3 is a number
 // wherever it stands. The "e" of a name (x1e5) and the constant e (2e, e+1) stay.
-void NormaliseExponents(std::string& text);
+void normaliseExponents(std::string& text);
 
 // Every space goes.
-void DeleteSpaces(std::string& text);
+void deleteSpaces(std::string& text);
 
 // "+-" and "-+" become "-", "++" and "--" become "+". Signs after "*", "/" and "^" stay.
-void SimplifySigns(std::string& text);
+void simplifySigns(std::string& text);
 
 // Isolated "pi" (any letter case), "e", "g" and the user's constants, in that order, become
 // their values. A user constant's value goes in as it stands when it is a plain number, else
 // in parentheses, as one operand.
-void SubstituteConstants(std::string& text, const EvaluationContext& context);
+void substituteConstants(std::string& text, const EvaluationContext& context);
 
 // F(d) becomes pi*d^2/4 and D(a) becomes sqrt(4a/pi), written back as every intermediate
 // value is (15 significant digits), once their argument is a plain number. Throws
 // FloatingPointFault for D of a negative number.
-void ComputeAreaAndDiameter(std::string& text);
+void computeAreaAndDiameter(std::string& text);
 
 }  // namespace qel

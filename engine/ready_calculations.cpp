@@ -12,43 +12,43 @@
 namespace qel {
 namespace data {
 
-CheckedReal Sqrt(CheckedReal x) { return CheckedSqrt(x.value()); }
-CheckedReal Ln(CheckedReal x) { return CheckedLn(x.value()); }
-CheckedReal Lg(CheckedReal x) { return CheckedLog10(x.value()); }
+CheckedReal sqrt(CheckedReal x) { return checkedSqrt(x.value()); }
+CheckedReal ln(CheckedReal x) { return checkedLn(x.value()); }
+CheckedReal lg(CheckedReal x) { return checkedLog10(x.value()); }
 
-CheckedReal Pow(CheckedReal base, CheckedReal exponent) {
+CheckedReal pow(CheckedReal base, CheckedReal exponent) {
     if (base == 0 && exponent > 0) return 0;
-    return CheckedExp((exponent * Ln(base)).value());
+    return checkedExp((exponent * ln(base)).value());
 }
 
 namespace {
 
 // The evaluator's sine or cosine: the argument is taken at double precision, as a function call
 // in an expression takes it.
-CheckedReal EvaluatorFunction(Function function, CheckedReal x, const EvaluationContext& context) {
-    return *ComputeFunction(function, CheckedResult(static_cast<double>(x.value())), context);
+CheckedReal evaluatorFunction(Function function, CheckedReal x, const EvaluationContext& context) {
+    return *computeFunction(function, checkedResult(static_cast<double>(x.value())), context);
 }
 
 }  // namespace
 
-CheckedReal Inputs::Sin(CheckedReal angle) const {
-    return EvaluatorFunction(Function::Sine, angle, *context);
+CheckedReal Inputs::sin(CheckedReal angle) const {
+    return evaluatorFunction(Function::Sine, angle, *context);
 }
-CheckedReal Inputs::Cos(CheckedReal angle) const {
-    return EvaluatorFunction(Function::Cosine, angle, *context);
+CheckedReal Inputs::cos(CheckedReal angle) const {
+    return evaluatorFunction(Function::Cosine, angle, *context);
 }
 
 }  // namespace data
 
 namespace {
 
-const data::ReadyFormula* FormulaOf(int code) {
-    for (const auto& formula : data::ReadyFormulas())
+const data::ReadyFormula* formulaOf(int code) {
+    for (const auto& formula : data::readyFormulas())
         if (formula.code == code) return &formula;
     return nullptr;
 }
 
-data::Inputs WorkingInputs(const EvaluationContext& context) {
+data::Inputs workingInputs(const EvaluationContext& context) {
     const WorkingValues& w = context.workingValues;
     data::Inputs inputs;
     inputs.roVoda = w.waterDensity;
@@ -62,15 +62,15 @@ data::Inputs WorkingInputs(const EvaluationContext& context) {
     return inputs;
 }
 
-EvaluationFailure Failure(FailureReason reason) {
+EvaluationFailure failureFor(FailureReason reason) {
     EvaluationFailure failure;
     failure.reason = reason;
     return failure;
 }
 
-// How many values ReadValues would read: one per round that finds a "[" and a "]" in what is
+// How many values readValues would read: one per round that finds a "[" and a "]" in what is
 // left after the "]" of the round before.
-int CountValues(std::string_view text) {
+int countValues(std::string_view text) {
     int count = 0;
     while (text.find('[') != std::string_view::npos) {
         const auto close = text.find(']');
@@ -85,7 +85,7 @@ int CountValues(std::string_view text) {
 // that "]" and the first "[", and evaluates the rest, so text before a "[" joins the value
 // ("2*[3]" reads 6). The first round must find a pair. Reading stops at the first round without
 // a pair, so text after the last "]" adds no values.
-std::optional<EvaluationFailure> ReadValues(std::string_view text, const EvaluationContext& context,
+std::optional<EvaluationFailure> readValues(std::string_view text, const EvaluationContext& context,
                                             data::Inputs& inputs) {
     std::string rest(text);
     for (int round = 1; round <= kMostBracketedValues && !rest.empty(); ++round) {
@@ -93,13 +93,13 @@ std::optional<EvaluationFailure> ReadValues(std::string_view text, const Evaluat
         const auto close = rest.find(']');
         if (open == std::string::npos || close == std::string::npos) {
             if (round > 1) return std::nullopt;
-            return Failure(FailureReason::UnpairedBrackets);
+            return failureFor(FailureReason::UnpairedBrackets);
         }
         std::string piece = rest.substr(0, close);
         rest = std::string(textfiles::trimBlanks(std::string_view(rest).substr(close + 1)));
         if (const auto bracket = piece.find('['); bracket != std::string::npos) piece.erase(bracket, 1);
         long double value = 0.0L;
-        if (auto failure = EvaluateWithReason(piece, context, value)) {
+        if (auto failure = evaluateWithReason(piece, context, value)) {
             failure->valueNumber = round;
             return failure;
         }
@@ -111,16 +111,16 @@ std::optional<EvaluationFailure> ReadValues(std::string_view text, const Evaluat
 
 }  // namespace
 
-std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
+std::optional<EvaluationFailure> computeReadyCalculation(std::string_view text,
                                                          const EvaluationContext& context,
                                                          long double& value) {
-    const data::ReadyFormula* formula = FormulaOf(context.calculationCode);
-    if (formula == nullptr) return Failure(FailureReason::NoCalculationChosen);
-    if (textfiles::trimBlanks(text).empty()) return Failure(FailureReason::EmptyText);
-    const auto taken = ValueCountOf(context.calculationCode);
-    const int given = CountValues(text);
+    const data::ReadyFormula* formula = formulaOf(context.calculationCode);
+    if (formula == nullptr) return failureFor(FailureReason::NoCalculationChosen);
+    if (textfiles::trimBlanks(text).empty()) return failureFor(FailureReason::EmptyText);
+    const auto taken = valueCountOf(context.calculationCode);
+    const int given = countValues(text);
     const auto wrongCount = [&] {
-        EvaluationFailure failure = Failure(FailureReason::WrongValueCount);
+        EvaluationFailure failure = failureFor(FailureReason::WrongValueCount);
         failure.expected = given > taken->most ? taken->most : taken->pairs;
         failure.atMost = given > taken->most && taken->inputs < taken->most;
         failure.given = given;
@@ -128,18 +128,18 @@ std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
     };
     // Values past the last one a calculation takes would be dropped without a word.
     if (taken && given > taken->most) return wrongCount();
-    data::Inputs inputs = WorkingInputs(context);
-    if (auto failure = ReadValues(text, context, inputs)) return failure;
+    data::Inputs inputs = workingInputs(context);
+    if (auto failure = readValues(text, context, inputs)) return failure;
     const data::Outcome result = formula->compute(inputs);
     // Too few values fail only where the calculation cannot do without the missing ones.
-    if (!result) return taken && given < taken->pairs ? wrongCount() : Failure(FailureReason::InputsRejected);
+    if (!result) return taken && given < taken->pairs ? wrongCount() : failureFor(FailureReason::InputsRejected);
     value = result->value();
     return std::nullopt;
 }
 
-bool EvaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
+bool evaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
                               long double& value) {
-    return !ComputeReadyCalculation(text, context, value);
+    return !computeReadyCalculation(text, context, value);
 }
 
 }  // namespace qel

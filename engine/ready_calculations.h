@@ -13,15 +13,15 @@
 namespace qel {
 
 // True and the value when the calculation succeeds. False, without a message, when the code is
-// not a ready calculation (below 1, a topic, or the time addition 50301, which AddTimeValues
+// not a ready calculation (below 1, a topic, or the time addition 50301, which addTimeValues
 // handles), the text is empty or holds no bracket pair, a bracketed value cannot be evaluated,
 // or the calculation's own test rejects its inputs. A square root or logarithm of a negative
 // number, a division by zero no test catches, or an overflow throws qel::FloatingPointFault.
-bool EvaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
+bool evaluateReadyCalculation(std::string_view text, const EvaluationContext& context,
                               long double& value);
 
 // The same with the reason of a failure: nothing (and the value) on success.
-std::optional<EvaluationFailure> ComputeReadyCalculation(std::string_view text,
+std::optional<EvaluationFailure> computeReadyCalculation(std::string_view text,
                                                          const EvaluationContext& context,
                                                          long double& value);
 

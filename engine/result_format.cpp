@@ -9,21 +9,21 @@ namespace qel {
 
 namespace {
 
-bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 }  // namespace
 
-std::string FormatResult(int mode, unsigned char accuracy, long double value)
+std::string formatResult(int mode, unsigned char accuracy, long double value)
 {
     const int width = accuracy + 9;
     if (mode == 0)
-        return ExponentForm(value, width);
+        return exponentForm(value, width);
 
-    std::string text = FixedForm(value, accuracy);
+    std::string text = fixedForm(value, accuracy);
     long double shown = 0.0L;
-    if (Contains(text, 'E') || (value != 0.0L && ReadPlainNumber(text, shown) && shown == 0.0L))
-        text = ExponentForm(value, width);
-    if (Contains(text, '.') && !Contains(text, 'E') && !Contains(text, 'e')) {
+    if (contains(text, 'E') || (value != 0.0L && readPlainNumber(text, shown) && shown == 0.0L))
+        text = exponentForm(value, width);
+    if (contains(text, '.') && !contains(text, 'E') && !contains(text, 'e')) {
         text.erase(textfiles::trimRight(text).size());
         while (!text.empty() && text.back() == '0')
             text.pop_back();
@@ -33,12 +33,12 @@ std::string FormatResult(int mode, unsigned char accuracy, long double value)
     return text;
 }
 
-std::string TidyNumberText(std::string_view text)
+std::string tidyNumberText(std::string_view text)
 {
-    if (text.empty() || Contains(text, 'E'))
+    if (text.empty() || contains(text, 'E'))
         return std::string(text);
     std::string tidy(textfiles::trimBlanks(text));
-    if (Contains(tidy, '.')) {
+    if (contains(tidy, '.')) {
         size_t leading = 0;
         while (leading < tidy.size() && tidy[leading] == '0' && tidy.find('.', leading) != leading + 1)
             ++leading;
@@ -54,12 +54,12 @@ std::string TidyNumberText(std::string_view text)
     return tidy;
 }
 
-std::string FormatForDisplay(long double value, const EvaluationContext& context)
+std::string formatForDisplay(long double value, const EvaluationContext& context)
 {
     const int mode = context.onlyFixedPoint ? 0 : 1;
     // The options dialog keeps the accuracy within 1..16.
-    const auto accuracy = static_cast<unsigned char>(UsableAccuracy(context));
-    return std::string(textfiles::trimBlanks(TidyNumberText(FormatResult(mode, accuracy, value))));
+    const auto accuracy = static_cast<unsigned char>(usableAccuracy(context));
+    return std::string(textfiles::trimBlanks(tidyNumberText(formatResult(mode, accuracy, value))));
 }
 
 }  // namespace qel

@@ -7,41 +7,41 @@ namespace qel::rewrite {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // Cyrillic letters are U+0400..U+04FF: two bytes, the first 0xD0..0xD3.
-bool IsCyrillicLead(char c)
+bool isCyrillicLead(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0xD0 && byte <= 0xD3;
 }
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-bool LetterEndsAt(std::string_view text, size_t end)  // the letter just before `end`
+bool letterEndsAt(std::string_view text, size_t end)  // the letter just before `end`
 {
     if (end == 0)
         return false;
-    if (IsAsciiLetter(text[end - 1]))
+    if (isAsciiLetter(text[end - 1]))
         return true;
-    return end >= 2 && IsContinuation(text[end - 1]) && IsCyrillicLead(text[end - 2]);
+    return end >= 2 && isContinuation(text[end - 1]) && isCyrillicLead(text[end - 2]);
 }
 
-bool LetterStartsAt(std::string_view text, size_t start)
+bool letterStartsAt(std::string_view text, size_t start)
 {
-    return start < text.size() && (IsAsciiLetter(text[start]) || IsCyrillicLead(text[start]));
+    return start < text.size() && (isAsciiLetter(text[start]) || isCyrillicLead(text[start]));
 }
 
 }  // namespace
 
-std::optional<size_t> LeftOperandStart(std::string_view text, size_t m)
+std::optional<size_t> leftOperandStart(std::string_view text, size_t m)
 {
     for (size_t i = m; i-- > 0;) {
         const char c = text[i];
         if (c == ')')
             return std::nullopt;
-        if ((IsOperator(c) || c == '^' || c == '(') && Before(text, i) != 'E') {
+        if ((isOperator(c) || c == '^' || c == '(') && charBefore(text, i) != 'E') {
             if (i == 0 && c != '(')
                 return 0;  // a leading sign belongs to the operand
-            if (IsSign(c) && Before(text, i) == '(')
+            if (isSign(c) && charBefore(text, i) == '(')
                 return i;  // so does a sign directly after "("
             return i + 1;
         }
@@ -49,14 +49,14 @@ std::optional<size_t> LeftOperandStart(std::string_view text, size_t m)
     return 0;
 }
 
-size_t RightOperandEnd(std::string_view text, size_t m)
+size_t rightOperandEnd(std::string_view text, size_t m)
 {
     const char op = text[m];
     for (size_t i = m + 1; i < text.size(); ++i) {
         const char c = text[i];
-        if (!IsOperator(c) && c != '^' && c != ')')
+        if (!isOperator(c) && c != '^' && c != ')')
             continue;
-        if (i == m + 1 && IsSign(c) && (op == '*' || op == '/' || op == '^'))
+        if (i == m + 1 && isSign(c) && (op == '*' || op == '/' || op == '^'))
             continue;  // the operand's own sign
         if (text[i - 1] == 'E')
             continue;  // an exponent's sign
@@ -65,7 +65,7 @@ size_t RightOperandEnd(std::string_view text, size_t m)
     return text.size();
 }
 
-bool OperandValue(std::string_view text, size_t begin, size_t end, long double& value)
+bool operandValue(std::string_view text, size_t begin, size_t end, long double& value)
 {
     std::string_view operand = text.substr(begin, end - begin);
     while (!operand.empty() && operand.front() == '(')
@@ -73,62 +73,62 @@ bool OperandValue(std::string_view text, size_t begin, size_t end, long double& 
     while (!operand.empty() && operand.back() == ')')
         operand.remove_suffix(1);
     operand = textfiles::trimBlanks(operand);
-    return !operand.empty() && ReadPlainNumber(operand, value);
+    return !operand.empty() && readPlainNumber(operand, value);
 }
 
-size_t NumberCharactersEnd(std::string_view text, size_t from)
+size_t numberCharactersEnd(std::string_view text, size_t from)
 {
     size_t i = from;
     while (i < text.size()) {
         const char c = text[i];
-        if (!IsDigit(c) && !IsSign(c) && c != '.' && c != 'E' && c != 'e' && c != ' ')
+        if (!isDigit(c) && !isSign(c) && c != '.' && c != 'E' && c != 'e' && c != ' ')
             break;
         ++i;
     }
     return i;
 }
 
-std::optional<EnclosedNumber> NumberInParentheses(std::string_view text, size_t open)
+std::optional<EnclosedNumber> numberInParentheses(std::string_view text, size_t open)
 {
-    const size_t close = NumberCharactersEnd(text, open + 1);
-    if (At(text, close) != ')')
+    const size_t close = numberCharactersEnd(text, open + 1);
+    if (at(text, close) != ')')
         return std::nullopt;
     const std::string_view inside = textfiles::trimBlanks(text.substr(open + 1, close - open - 1));
     EnclosedNumber number;
-    if (inside.empty() || !ReadPlainNumber(inside, number.value))
+    if (inside.empty() || !readPlainNumber(inside, number.value))
         return std::nullopt;
     number.close = close;
     number.negative = inside.front() == '-';
     return number;
 }
 
-bool IsIsolated(std::string_view text, size_t position, size_t length)
+bool isIsolated(std::string_view text, size_t position, size_t length)
 {
     const size_t end = position + length;
-    if (LetterEndsAt(text, position) || LetterStartsAt(text, end))
+    if (letterEndsAt(text, position) || letterStartsAt(text, end))
         return false;
-    const char before = Before(text, position);
-    const char after = At(text, end);
-    if (IsDigit(before) || before == '.' || IsDigit(after) || after == '.')
+    const char before = charBefore(text, position);
+    const char after = at(text, end);
+    if (isDigit(before) || before == '.' || isDigit(after) || after == '.')
         return false;
     if (position == 0 && end == text.size())
         return true;
-    if (before == '(' || before == '^' || IsOperator(before))
+    if (before == '(' || before == '^' || isOperator(before))
         return true;
-    return after == ')' || after == '^' || after == '!' || IsOperator(after);
+    return after == ')' || after == '^' || after == '!' || isOperator(after);
 }
 
-bool GluesToNext(std::string_view text, size_t end)
+bool gluesToNext(std::string_view text, size_t end)
 {
-    const char next = At(text, end);
-    return IsDigit(next) || next == '.' || next == '(' || LetterStartsAt(text, end);
+    const char next = at(text, end);
+    return isDigit(next) || next == '.' || next == '(' || letterStartsAt(text, end);
 }
 
-size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
+size_t replaceKeepingSign(std::string& text, size_t begin, size_t end,
                           std::string_view replacement, bool negative)
 {
-    const char after = At(text, end);
-    if (negative && (after == '^' || after == '!') && !StartsExponent(text, begin)) {
+    const char after = at(text, end);
+    if (negative && (after == '^' || after == '!') && !startsExponent(text, begin)) {
         text.replace(begin, end - begin, 1, '(');
         text.insert(begin + 1, replacement);
         text.insert(begin + 1 + replacement.size(), 1, ')');
@@ -138,21 +138,21 @@ size_t ReplaceKeepingSign(std::string& text, size_t begin, size_t end,
     return begin + replacement.size();
 }
 
-size_t ReplaceByNumberText(std::string& text, size_t begin, size_t end, long double value)
+size_t replaceByNumberText(std::string& text, size_t begin, size_t end, long double value)
 {
     char buffer[kNumberTextWidth + 8];
-    const size_t length = WriteNumberText(buffer, value);
+    const size_t length = writeNumberText(buffer, value);
     text.replace(begin, end - begin, buffer, length);
     return begin + length;
 }
 
-size_t ReplaceByValue(std::string& text, size_t begin, size_t end, long double value)
+size_t replaceByValue(std::string& text, size_t begin, size_t end, long double value)
 {
     char buffer[kNumberTextWidth + 8];
-    const size_t length = WriteNumberText(buffer, value);
+    const size_t length = writeNumberText(buffer, value);
     const std::string_view written = buffer[0] == ' ' ? std::string_view(buffer + 1, length - 1)
                                                       : std::string_view(buffer, length);
-    return ReplaceKeepingSign(text, begin, end, written, value < 0.0L);
+    return replaceKeepingSign(text, begin, end, written, value < 0.0L);
 }
 
 }  // namespace qel::rewrite

@@ -21,7 +21,7 @@ struct ClockTime {
 // Reads the first bracketed value [H:M:S] of the text and moves the text past it; nothing
 // when it is malformed. Only the text up to the first "]" is looked at, so reading all values
 // of a long line takes time in proportion to its length.
-std::optional<ClockTime> TakeValue(std::string_view& text)
+std::optional<ClockTime> takeValue(std::string_view& text)
 {
     const size_t end = text.find(']');
     std::string compact;
@@ -50,11 +50,11 @@ std::optional<ClockTime> TakeValue(std::string_view& text)
 }
 
 // Every value of the text; nothing when one cannot be read.
-std::optional<std::vector<ClockTime>> TakeAllValues(std::string_view text)
+std::optional<std::vector<ClockTime>> takeAllValues(std::string_view text)
 {
     std::vector<ClockTime> values;
     while (!textfiles::trimBlanks(text).empty()) {
-        const auto value = TakeValue(text);
+        const auto value = takeValue(text);
         if (!value)
             return std::nullopt;
         values.push_back(*value);
@@ -62,7 +62,7 @@ std::optional<std::vector<ClockTime>> TakeAllValues(std::string_view text)
     return values;
 }
 
-void AppendPart(std::string& out, long long part, bool leadingZero)
+void appendPart(std::string& out, long long part, bool leadingZero)
 {
     const long long magnitude = std::llabs(part);
     if (leadingZero && magnitude < 10)
@@ -70,22 +70,22 @@ void AppendPart(std::string& out, long long part, bool leadingZero)
     out += std::to_string(magnitude);
 }
 
-std::string TimeText(const ClockTime& time, bool negative)
+std::string timeText(const ClockTime& time, bool negative)
 {
     std::string out = negative ? "[-" : "[";
-    AppendPart(out, time.hours, time.hours >= 0);
+    appendPart(out, time.hours, time.hours >= 0);
     out += ':';
-    AppendPart(out, time.minutes, true);
+    appendPart(out, time.minutes, true);
     out += ':';
-    AppendPart(out, time.seconds, true);
+    appendPart(out, time.seconds, true);
     return out + "]";
 }
 
 // Sums the absolute parts; each addition carries at most once, so 90 seconds plus 90 seconds
 // are 2 minutes 60 seconds.
-std::string SumOfValues(const std::string& text)
+std::string sumOfValues(const std::string& text)
 {
-    const auto values = TakeAllValues(text);
+    const auto values = takeAllValues(text);
     if (!values)
         return {};
     ClockTime sum;
@@ -105,24 +105,24 @@ std::string SumOfValues(const std::string& text)
         }
         sum.hours += std::llabs(value.hours);
     }
-    return TimeText(sum, false);
+    return timeText(sum, false);
 }
 
-long long ToSeconds(const ClockTime& value)
+long long toSeconds(const ClockTime& value)
 {
     return value.seconds + (value.minutes > 0 ? 60 * value.minutes : 0) +
            (value.hours > 0 ? 3600 * value.hours : 0);
 }
 
 // The first value minus all the others.
-std::string DifferenceOfValues(const std::string& text)
+std::string differenceOfValues(const std::string& text)
 {
-    const auto values = TakeAllValues(text);
+    const auto values = takeAllValues(text);
     if (!values || values->empty())
         return {};
-    long long total = ToSeconds(values->front());
+    long long total = toSeconds(values->front());
     for (size_t i = 1; i < values->size(); ++i)
-        total -= ToSeconds((*values)[i]);
+        total -= toSeconds((*values)[i]);
     ClockTime time;
     if (std::llabs(total) < 60) {
         time.seconds = total;
@@ -136,12 +136,12 @@ std::string DifferenceOfValues(const std::string& text)
             time.minutes = std::llround((hours - std::trunc(hours)) * 60);
         }
     }
-    return TimeText(time, total < 0);
+    return timeText(time, total < 0);
 }
 
 }  // namespace
 
-bool AddTimeValues(std::string_view text, int calculationCode, std::string& timeText)
+bool addTimeValues(std::string_view text, int calculationCode, std::string& timeText)
 {
     if (calculationCode != kTimeAdditionCode || text.empty())
         return false;
@@ -169,15 +169,15 @@ bool AddTimeValues(std::string_view text, int calculationCode, std::string& time
     }
     rest.append(text.substr(from));
     if (subtrahends.empty()) {
-        timeText = SumOfValues(rest);
+        timeText = sumOfValues(rest);
     } else {
         // A malformed value among the positive ones fails the whole line.
         const std::string sum =
-            textfiles::trimBlanks(rest).empty() ? std::string("[00:00:00]") : SumOfValues(rest);
+            textfiles::trimBlanks(rest).empty() ? std::string("[00:00:00]") : sumOfValues(rest);
         if (sum.empty())
             return false;
         std::erase(subtrahends, '-');
-        timeText = DifferenceOfValues(sum + " " + std::string(textfiles::trimBlanks(subtrahends)));
+        timeText = differenceOfValues(sum + " " + std::string(textfiles::trimBlanks(subtrahends)));
     }
     return !timeText.empty();
 }

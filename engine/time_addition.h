@@ -12,6 +12,6 @@ inline constexpr int kTimeAdditionCode = 50301;
 // Only for kTimeAdditionCode: sums the values, subtracts the negative ones, and gives the time
 // text such as "[02:15:10]" or "[-00:20:00]". False for any other code, an empty text or a
 // malformed value.
-bool AddTimeValues(std::string_view text, int calculationCode, std::string& timeText);
+bool addTimeValues(std::string_view text, int calculationCode, std::string& timeText);
 
 }  // namespace qel

@@ -7,10 +7,10 @@
 namespace qel {
 namespace {
 
-std::vector<TopicNode> BuildTree() {
+std::vector<TopicNode> buildTree() {
     std::vector<TopicNode> nodes;
     std::vector<int> lastAtDepth;  // absolute index of the latest node seen at each depth
-    for (const auto& row : data::TopicTreeRows()) {
+    for (const auto& row : data::topicTreeRows()) {
         const int index = static_cast<int>(nodes.size());
         const int parent = row.depth == 0 ? -1 : lastAtDepth[row.depth - 1];
         nodes.push_back({row.depth, std::string(row.caption), row.code, std::string(row.hint),
@@ -23,46 +23,46 @@ std::vector<TopicNode> BuildTree() {
 
 }  // namespace
 
-const std::vector<TopicNode>& TopicTree() {
-    static const std::vector<TopicNode> nodes = BuildTree();
+const std::vector<TopicNode>& topicTree() {
+    static const std::vector<TopicNode> nodes = buildTree();
     return nodes;
 }
 
-int AbsoluteIndexOfCode(int code) {
-    const auto& nodes = TopicTree();
+int absoluteIndexOfCode(int code) {
+    const auto& nodes = topicTree();
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].code == code) return static_cast<int>(i);
     return -1;
 }
 
-const TopicNode* NodeAt(int index) {
-    const auto& nodes = TopicTree();
+const TopicNode* nodeAt(int index) {
+    const auto& nodes = topicTree();
     if (index < 0 || index >= static_cast<int>(nodes.size())) return nullptr;
     return &nodes[index];
 }
 
-bool IsLeaf(int index) {
-    const TopicNode* node = NodeAt(index);
+bool isLeaf(int index) {
+    const TopicNode* node = nodeAt(index);
     if (node == nullptr) return false;
-    const TopicNode* next = NodeAt(index + 1);
+    const TopicNode* next = nodeAt(index + 1);
     // Depth-first order: a node has children exactly when the next node lies deeper.
     return next == nullptr || next->depth <= node->depth;
 }
 
-std::vector<int> ChildrenOf(int index) {
+std::vector<int> childrenOf(int index) {
     std::vector<int> children;
-    if (index != -1 && NodeAt(index) == nullptr) return children;
-    const auto& nodes = TopicTree();
+    if (index != -1 && nodeAt(index) == nullptr) return children;
+    const auto& nodes = topicTree();
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].parent == index) children.push_back(static_cast<int>(i));
     return children;
 }
 
-bool IsCalculationCode(int code) { return IsLeaf(AbsoluteIndexOfCode(code)); }
+bool isCalculationCode(int code) { return isLeaf(absoluteIndexOfCode(code)); }
 
-std::string CaptionPath(int index) {
+std::string captionPath(int index) {
     std::string path;
-    for (const TopicNode* node = NodeAt(index); node != nullptr; node = NodeAt(node->parent))
+    for (const TopicNode* node = nodeAt(index); node != nullptr; node = nodeAt(node->parent))
         path = path.empty() ? node->caption : node->caption + " / " + path;
     return path;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The calculation topic tree: 164 nodes in ten top-level topics, 115 of them leaves (the ready
 // calculations). Fixed program data; nodes are kept in depth-first order, so a node's position
-// in TopicTree() is its absolute index, the number the main window stores as the selected topic.
+// in topicTree() is its absolute index, the number the main window stores as the selected topic.
 
 #include <string>
 #include <vector>
@@ -21,24 +21,24 @@ struct TopicNode {
 inline constexpr const char* kStartPictureName = "Zast-001";
 
 // Every node in depth-first order.
-const std::vector<TopicNode>& TopicTree();
+const std::vector<TopicNode>& topicTree();
 
 // Absolute index of the node with this calculation code, or -1 when no node has it.
-int AbsoluteIndexOfCode(int code);
+int absoluteIndexOfCode(int code);
 
 // The node at an absolute index, or nullptr when the index is outside the tree.
-const TopicNode* NodeAt(int index);
+const TopicNode* nodeAt(int index);
 
 // True for a ready calculation (a node without children); false for a topic or a bad index.
-bool IsLeaf(int index);
+bool isLeaf(int index);
 
 // Absolute indexes of the children of a node, in order; index -1 gives the top-level topics.
-std::vector<int> ChildrenOf(int index);
+std::vector<int> childrenOf(int index);
 
 // True when the code names a ready calculation (a leaf of the tree).
-bool IsCalculationCode(int code);
+bool isCalculationCode(int code);
 
 // The captions from the top-level topic down to the node, joined by " / ".
-std::string CaptionPath(int index);
+std::string captionPath(int index);
 
 }  // namespace qel

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    fendra::ParseFendraSettings(bytes);
+    fendra::parseFendraSettings(bytes);
     std::string text = qel::textfiles::decodeFileText(bytes);
     std::erase(text, '\r');  // line ends come back as CR LF
     std::string again = qel::textfiles::decodeFileText(qel::textfiles::encodeFileText(text));

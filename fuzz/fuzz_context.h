@@ -9,7 +9,7 @@
 
 namespace qel::fuzz {
 
-inline EvaluationContext ContextFromBytes(FuzzedDataProvider& input) {
+inline EvaluationContext contextFromBytes(FuzzedDataProvider& input) {
     EvaluationContext context;
     // A settings file may hold any integer as the precision, not only 1 to 16.
     context.accuracy = input.ConsumeBool() ? input.ConsumeIntegralInRange(1, 16)

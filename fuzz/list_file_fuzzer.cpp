@@ -6,12 +6,12 @@
 #include "lists/print_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = qel::fuzz::WriteScratchFile(data, size, ".sl");
+    const std::string& path = qel::fuzz::writeScratchFile(data, size, ".sl");
     qel::lists::ListFileContents contents;
-    if (qel::lists::ReadListFile(path, contents) != qel::lists::ListFileStatus::Read) return 0;
+    if (qel::lists::readListFile(path, contents) != qel::lists::ListFileStatus::Read) return 0;
     qel::lists::ExpressionList list;
-    qel::lists::PlaceListRows(list, contents.rowTexts, false);
-    qel::lists::PlaceListRows(list, contents.rowTexts, true);
-    qel::lists::PrintLayoutText(list, path);
+    qel::lists::placeListRows(list, contents.rowTexts, false);
+    qel::lists::placeListRows(list, contents.rowTexts, true);
+    qel::lists::printLayoutText(list, path);
     return 0;
 }

@@ -7,7 +7,7 @@
 
 namespace qel::fuzz {
 
-inline lists::ExpressionList ListFromBytes(FuzzedDataProvider& input, int maxRows) {
+inline lists::ExpressionList listFromBytes(FuzzedDataProvider& input, int maxRows) {
     lists::ExpressionList list;
     list.resize(input.ConsumeIntegralInRange(1, maxRows));
     for (int r = 1; r <= list.rowCount(); ++r) {

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const int code = input.ConsumeIntegralInRange(0, 200000);
     const std::string bytes = input.ConsumeRemainingBytesAsString();
-    const std::string& path = qel::fuzz::WriteScratchFile(
+    const std::string& path = qel::fuzz::writeScratchFile(
         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), ".lit");
-    qel::dialogs::ReadLiteratureReferences(path, code);
+    qel::dialogs::readLiteratureReferences(path, code);
     return 0;
 }

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const std::string layoutPath = input.ConsumeRandomLengthString(64);
-    const qel::lists::ExpressionList list = qel::fuzz::ListFromBytes(input, 130);
-    qel::lists::PrintLayoutText(list, layoutPath);
+    const qel::lists::ExpressionList list = qel::fuzz::listFromBytes(input, 130);
+    qel::lists::printLayoutText(list, layoutPath);
     return 0;
 }

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Replay(const fs::path& file) {
+bool replay(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         std::fprintf(stderr, "cannot read %s\n", file.c_str());
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     std::sort(files.begin(), files.end());  // the same order on every run
     bool allRead = true;
-    for (const fs::path& file : files) allRead = Replay(file) && allRead;
+    for (const fs::path& file : files) allRead = replay(file) && allRead;
     std::printf("%zu inputs replayed\n", files.size());
     return allRead ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    qel::lists::ExpressionList list = qel::fuzz::ListFromBytes(input, 12);
+    qel::lists::ExpressionList list = qel::fuzz::listFromBytes(input, 12);
     const int operations = input.ConsumeIntegralInRange(0, 16);
     for (int k = 0; k < operations; ++k) {
         const int r = input.ConsumeIntegralInRange(-1, list.rowCount() + 1);
@@ -26,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 4: list.setReferenceBinding(!list.referenceBinding()); break;
         }
     }
-    for (int r = 1; r <= list.rowCount(); ++r) qel::lists::SubstitutedExpression(list, r);
-    qel::lists::ComputeAllRows(list, [](std::string_view text) -> std::optional<std::string> {
+    for (int r = 1; r <= list.rowCount(); ++r) qel::lists::substitutedExpression(list, r);
+    qel::lists::computeAllRows(list, [](std::string_view text) -> std::optional<std::string> {
         if (text.empty()) return std::nullopt;
         return std::to_string(text.size());
     });
 
     const std::string expression = input.ConsumeRemainingBytesAsString();
-    qel::lists::RefersTo(expression, list.rowCount());
-    qel::lists::RewriteReferences(expression, [](long long n) {
+    qel::lists::refersTo(expression, list.rowCount());
+    qel::lists::rewriteReferences(expression, [](long long n) {
         return n % 3 == 0 ? std::string("?") : std::to_string(n / 2);
     });
     return 0;

@@ -11,15 +11,15 @@
 
 namespace qel::fuzz {
 
-inline const std::string& ScratchPath(const char* extension) {
+inline const std::string& scratchPath(const char* extension) {
     static const std::string path = (std::filesystem::temp_directory_path() /
         ("qel-fuzz-" + std::to_string(getpid()) + extension)).string();
     return path;
 }
 
-inline const std::string& WriteScratchFile(const uint8_t* data, size_t size,
+inline const std::string& writeScratchFile(const uint8_t* data, size_t size,
                                            const char* extension) {
-    const std::string& path = ScratchPath(extension);
+    const std::string& path = scratchPath(extension);
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;

@@ -8,7 +8,7 @@
 #include "settings/user_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = qel::fuzz::WriteScratchFile(data, size, ".ini");
+    const std::string& path = qel::fuzz::writeScratchFile(data, size, ".ini");
     qel::settings::readProgramSettingsFile(path);
     qel::settings::readUserSettingsFile(path);
     qel::settings::storedEntryCount(path);

@@ -1,4 +1,4 @@
-// AddTimeValues on random clock-time input.
+// addTimeValues on random clock-time input.
 
 #include <cstdint>
 #include <string>
@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string timeText;
-    qel::AddTimeValues(std::string_view(reinterpret_cast<const char*>(data), size),
+    qel::addTimeValues(std::string_view(reinterpret_cast<const char*>(data), size),
                        qel::kTimeAdditionCode, timeText);
     return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Escaped(const std::string& text) {
+std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -28,50 +28,50 @@ std::string Escaped(const std::string& text) {
 }
 
 // The caption path below the top-level topic: "Диаметр воздуховода / по L (м3/ч)".
-std::string PathBelowTop(int index) {
+std::string pathBelowTop(int index) {
     std::string path;
-    for (int at = index; at >= 0 && qel::TopicTree()[size_t(at)].parent >= 0;
-         at = qel::TopicTree()[size_t(at)].parent)
-        path = qel::TopicTree()[size_t(at)].caption + (path.empty() ? "" : " / " + path);
+    for (int at = index; at >= 0 && qel::topicTree()[size_t(at)].parent >= 0;
+         at = qel::topicTree()[size_t(at)].parent)
+        path = qel::topicTree()[size_t(at)].caption + (path.empty() ? "" : " / " + path);
     return path;
 }
 
-std::string InputsOf(const qel::TopicNode& node) {
-    const auto record = qel::FormulaFor(node.code, {});
+std::string inputsOf(const qel::TopicNode& node) {
+    const auto record = qel::formulaFor(node.code, {});
     if (!record)
-        return Escaped(node.hint);
+        return escaped(node.hint);
     std::string inputs;
     for (int i = 0; i < record->inputCount; ++i)
-        inputs += (i ? "<br>" : "") + ("[" + Escaped(record->captions[size_t(i)]) + "]");
+        inputs += (i ? "<br>" : "") + ("[" + escaped(record->captions[size_t(i)]) + "]");
     return inputs;
 }
 
 // The result's unit, or a dash for a pure number or a result in the inputs' own unit.
-std::string ResultOf(int code) {
-    const std::string unit = qel::ResultUnit(code);
-    return unit.empty() ? "—" : Escaped(unit);
+std::string resultOf(int code) {
+    const std::string unit = qel::resultUnit(code);
+    return unit.empty() ? "—" : escaped(unit);
 }
 
-std::string CalculationsTable(int& count) {
+std::string calculationsTable(int& count) {
     std::ostringstream html;
     html << "<table>\n<tr><th>Код</th><th>Расчет</th><th>Исходные данные (в скобках)</th>"
             "<th>Формула</th><th>Результат</th></tr>\n";
-    const auto& tree = qel::TopicTree();
+    const auto& tree = qel::topicTree();
     for (int i = 0; i < int(tree.size()); ++i) {
         const qel::TopicNode& node = tree[size_t(i)];
         if (node.parent < 0) {
-            html << "<tr class=\"group\"><td colspan=\"5\">" << Escaped(node.caption) << "</td></tr>\n";
+            html << "<tr class=\"group\"><td colspan=\"5\">" << escaped(node.caption) << "</td></tr>\n";
             continue;
         }
-        if (!qel::IsLeaf(i))
+        if (!qel::isLeaf(i))
             continue;
         ++count;
-        const auto record = qel::FormulaFor(node.code, {});
+        const auto record = qel::formulaFor(node.code, {});
         const std::string formula = record && !record->formula.empty()
-                                        ? "<code>" + Escaped(record->formula) + "</code>"
-                                        : Escaped(qel::kNoTemplateText);
-        html << "<tr><td>" << node.code << "</td><td>" << Escaped(PathBelowTop(i)) << "</td><td>"
-             << InputsOf(node) << "</td><td>" << formula << "</td><td>" << ResultOf(node.code)
+                                        ? "<code>" + escaped(record->formula) + "</code>"
+                                        : escaped(qel::kNoTemplateText);
+        html << "<tr><td>" << node.code << "</td><td>" << escaped(pathBelowTop(i)) << "</td><td>"
+             << inputsOf(node) << "</td><td>" << formula << "</td><td>" << resultOf(node.code)
              << "</td></tr>\n";
     }
     html << "</table>\n<p>В формулах X1…X6 — исходные данные по порядку; значения физических "
@@ -79,7 +79,7 @@ std::string CalculationsTable(int& count) {
     return html.str();
 }
 
-void Replace(std::string& text, const std::string& marker, const std::string& value) {
+void replace(std::string& text, const std::string& marker, const std::string& value) {
     for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
         text.replace(at, marker.size(), value);
 }
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     int count = 0;
-    const std::string table = CalculationsTable(count);
-    Replace(text, "@CALCULATIONS@", table);
-    Replace(text, "@CALCULATION_COUNT@", std::to_string(count));
+    const std::string table = calculationsTable(count);
+    replace(text, "@CALCULATIONS@", table);
+    replace(text, "@CALCULATION_COUNT@", std::to_string(count));
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) {

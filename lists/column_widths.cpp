@@ -6,7 +6,7 @@
 
 namespace qel::lists {
 
-std::string ColumnWidthsText(std::span<const int> widths) {
+std::string columnWidthsText(std::span<const int> widths) {
     std::string text;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         if (i > 0) text += ' ';
@@ -15,7 +15,7 @@ std::string ColumnWidthsText(std::span<const int> widths) {
     return text;
 }
 
-std::vector<int> ReadColumnWidths(std::string_view text, std::span<const int> fallbacks) {
+std::vector<int> readColumnWidths(std::string_view text, std::span<const int> fallbacks) {
     std::vector<int> widths(fallbacks.begin(), fallbacks.end());
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const bool last = column + 1 == widths.size();

@@ -4,12 +4,12 @@
 
 namespace qel::lists {
 
-RowEvaluator EngineRowEvaluator(std::function<EvaluationContext()> context) {
+RowEvaluator engineRowEvaluator(std::function<EvaluationContext()> context) {
     return [context = std::move(context)](std::string_view text) -> std::optional<std::string> {
         const EvaluationContext current = context();
         long double value = 0;
-        if (!EvaluateExpression(text, current, value)) return std::nullopt;
-        return FormatForDisplay(value, current);
+        if (!evaluateExpression(text, current, value)) return std::nullopt;
+        return formatForDisplay(value, current);
     };
 }
 

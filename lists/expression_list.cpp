@@ -26,7 +26,7 @@ void ExpressionList::setRow(int r, ListRow row) {
 
 namespace {
 template <typename Row>
-auto& CellOf(Row& row, ListColumn column) {
+auto& cellOf(Row& row, ListColumn column) {
     switch (column) {
         case ListColumn::Expression: return row.expression;
         case ListColumn::Result: return row.result;
@@ -37,17 +37,17 @@ auto& CellOf(Row& row, ListColumn column) {
 }
 // A reference to row `selected` or below follows an inserted row down by one; one to the
 // largest number there is names no row and stays (adding one to it would overflow).
-long long MovedDownByInsertion(long long n, int selected) {
+long long movedDownByInsertion(long long n, int selected) {
     return n >= selected && n < std::numeric_limits<long long>::max() ? n + 1 : n;
 }
 }  // namespace
 
 void ExpressionList::setCell(int r, ListColumn column, std::string text) {
-    if (r >= 1 && r <= rowCount()) CellOf(rows_[r - 1], column) = std::move(text);
+    if (r >= 1 && r <= rowCount()) cellOf(rows_[r - 1], column) = std::move(text);
 }
 
 const std::string& ExpressionList::cell(int r, ListColumn column) const {
-    return CellOf(row(r), column);
+    return cellOf(row(r), column);
 }
 
 void ExpressionList::resize(int rows) { rows_.resize(std::max(rows, 1)); }
@@ -58,7 +58,7 @@ void ExpressionList::renumber(const std::function<long long(long long)>& shift) 
     if (referenceBinding_) return;
     const ReferenceRule rule = [&shift](long long n) { return std::to_string(shift(n)); };
     for (ListRow& row : rows_)
-        if (!row.expression.empty()) row.expression = RewriteReferences(row.expression, rule);
+        if (!row.expression.empty()) row.expression = rewriteReferences(row.expression, rule);
 }
 
 int ExpressionList::addRow(int selected) {
@@ -67,7 +67,7 @@ int ExpressionList::addRow(int selected) {
         return rowCount();
     }
     rows_.insert(rows_.begin() + (selected - 1), ListRow{});
-    renumber([selected](long long n) { return MovedDownByInsertion(n, selected); });
+    renumber([selected](long long n) { return movedDownByInsertion(n, selected); });
     return selected;
 }
 
@@ -75,7 +75,7 @@ int ExpressionList::copyRow(int selected) {
     if (selected < 1 || selected > rowCount()) return selected;
     rows_.insert(rows_.begin() + (selected - 1), rows_[selected - 1]);
     // The copy and the original name the same rows: both follow the insertion.
-    renumber([selected](long long n) { return MovedDownByInsertion(n, selected); });
+    renumber([selected](long long n) { return movedDownByInsertion(n, selected); });
     return selected;
 }
 
@@ -84,7 +84,7 @@ int ExpressionList::deleteRow(int r, const std::function<bool(int referringRow)>
     rows_.erase(rows_.begin() + (r - 1));
     if (!referenceBinding_) {
         const auto referring = std::find_if(rows_.begin(), rows_.end(), [r](const ListRow& row) {
-            return RefersTo(row.expression, r);
+            return refersTo(row.expression, r);
         });
         if (referring != rows_.end() && markDeleted &&
             markDeleted(static_cast<int>(referring - rows_.begin()) + 1)) {
@@ -92,7 +92,7 @@ int ExpressionList::deleteRow(int r, const std::function<bool(int referringRow)>
                 return n == r ? std::string("?") : std::to_string(n);
             };
             for (ListRow& row : rows_)
-                if (RefersTo(row.expression, r)) row.expression = RewriteReferences(row.expression, mark);
+                if (refersTo(row.expression, r)) row.expression = rewriteReferences(row.expression, mark);
         }
         renumber([r](long long n) { return n >= r ? std::max(n - 1, 1LL) : n; });
     }

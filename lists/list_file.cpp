@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kRowKeyPrefix = "str-";
 }  // namespace
 
-std::string ListRowText(const ListRow& row) {
+std::string listRowText(const ListRow& row) {
     std::string text(textfiles::trimBlanks(row.expression));
     for (const std::string* part : {&row.result, &row.mark, &row.note}) {
         text += textfiles::kEntrySeparator;
@@ -22,7 +22,7 @@ std::string ListRowText(const ListRow& row) {
     return text;
 }
 
-ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents) {
+ListFileStatus readListFile(const std::string& path, ListFileContents& contents) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return ListFileStatus::Missing;
     textfiles::IniFile ini;
@@ -42,7 +42,7 @@ ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents)
     return ListFileStatus::Read;
 }
 
-int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts, bool adding) {
+int placeListRows(ExpressionList& list, const std::vector<std::string>& rowTexts, bool adding) {
     const int offset = adding ? list.rowCount() : 0;
     if (!adding) list.clear();
     const int count = static_cast<int>(rowTexts.size());
@@ -63,7 +63,7 @@ int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts
     return count;
 }
 
-textfiles::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
+textfiles::FileResult writeListFile(const std::string& path, const ExpressionList& list,
                                    std::string_view columnWidths) {
     textfiles::IniFile ini;
     if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
@@ -75,7 +75,7 @@ textfiles::FileResult WriteListFile(const std::string& path, const ExpressionLis
     ini.eraseSection("Strings");
     ini.writeInteger("Strings", "CountStrings", list.rowCount());
     for (int r = 1; r <= list.rowCount(); ++r)
-        ini.writeString("Strings", kRowKeyPrefix + std::to_string(r), ListRowText(list.row(r)));
+        ini.writeString("Strings", kRowKeyPrefix + std::to_string(r), listRowText(list.row(r)));
     return ini.save(path);
 }
 

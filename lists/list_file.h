@@ -13,7 +13,7 @@
 namespace qel::lists {
 
 // Trimmed expression, "//!", trimmed result, "//!", trimmed mark, "//!", trimmed note.
-std::string ListRowText(const ListRow& row);
+std::string listRowText(const ListRow& row);
 
 struct ListFileContents {
     std::string columnWidths;           // Design/ColWidths as stored
@@ -23,15 +23,15 @@ struct ListFileContents {
 enum class ListFileStatus { Read, Missing, NotAListFile };
 
 // Reads a list file; a file whose Program/Name does not start with "QEL" is refused.
-ListFileStatus ReadListFile(const std::string& path, ListFileContents& contents);
+ListFileStatus readListFile(const std::string& path, ListFileContents& contents);
 
 // Puts the rows of a list file into the list: replacing its rows, or added after its last row.
 // A row text is cut at its separators into expression, result, mark and note (parts are not
 // trimmed); a text without separator gives an empty row. Gives the number of rows read.
-int PlaceListRows(ExpressionList& list, const std::vector<std::string>& rowTexts, bool adding);
+int placeListRows(ExpressionList& list, const std::vector<std::string>& rowTexts, bool adding);
 
 // Writes the list with its column widths text to `path`.
-textfiles::FileResult WriteListFile(const std::string& path, const ExpressionList& list,
+textfiles::FileResult writeListFile(const std::string& path, const ExpressionList& list,
                                    std::string_view columnWidths);
 
 }  // namespace qel::lists

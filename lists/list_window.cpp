@@ -32,7 +32,7 @@ constexpr int kWindowWidth = 720;
 const QString kExpressionHeader = QStringLiteral("Вычисляемое выражение:");
 const QString kExitHint = QStringLiteral("Вернуться в главное окно Калькулятора");
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TFormVirStrings::TFormVirStrings(ui::Prompts& prompts, QWidget* parent)
@@ -52,38 +52,38 @@ void TFormVirStrings::buildControls() {
     QStyle* s = style();
     const auto tool = [this](const char* name, const QString& hint, QStyle::StandardPixmap icon,
                              void (TFormVirStrings::*command)(), const QString& caption = {}) {
-        QToolButton* button = MakeToolButton(this, QString::fromLatin1(name), hint,
+        QToolButton* button = makeToolButton(this, QString::fromLatin1(name), hint,
                                              style()->standardIcon(icon), caption);
         if (command) connect(button, &QToolButton::clicked, this, command);
         return button;
     };
-    SpButOpen = tool("SpButOpen", QStringLiteral("Открыть список строк"), QStyle::SP_DialogOpenButton, &TFormVirStrings::SpButOpenClick);
-    SpButSave = tool("SpButSave", QStringLiteral("Сохранить список строк"), QStyle::SP_DialogSaveButton, &TFormVirStrings::SpButSaveClick);
-    SpButClose = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::SpButCloseClick);
+    SpButOpen = tool("SpButOpen", QStringLiteral("Открыть список строк"), QStyle::SP_DialogOpenButton, &TFormVirStrings::spButOpenClick);
+    SpButSave = tool("SpButSave", QStringLiteral("Сохранить список строк"), QStyle::SP_DialogSaveButton, &TFormVirStrings::spButSaveClick);
+    SpButClose = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::spButCloseClick);
     SpButOpt = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."), QStyle::SP_FileDialogDetailedView, nullptr);
-    BBtnPrnList = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::BBtnPrnListClick);
-    SpButPrint = MakeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
-                                reports::ReportIconFor(reports::ReportIcon::Print));
+    BBtnPrnList = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::bBtnPrnListClick);
+    SpButPrint = makeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
+                                reports::reportIconFor(reports::ReportIcon::Print));
     connect(SpButPrint, &QToolButton::clicked, this, &TFormVirStrings::printList);
-    SpButPdf = MakeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
-                              reports::ReportIconFor(reports::ReportIcon::Pdf));
+    SpButPdf = makeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
+                              reports::reportIconFor(reports::ReportIcon::Pdf));
     connect(SpButPdf, &QToolButton::clicked, this, &TFormVirStrings::saveListPdf);
-    BBtnClear = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::BBtnClearClick);
-    SpButSelect = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::SpButSelectClick);
-    SpButVAll = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::SpButVAllClick);
-    SpButUp = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"), QStyle::SP_ArrowUp, &TFormVirStrings::SpButUpClick);
-    SpButDown = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"), QStyle::SP_ArrowDown, &TFormVirStrings::SpButDownClick);
-    BBtnInc = tool("BBtnInc", QStringLiteral("Добавить выражение в список"), QStyle::SP_FileDialogNewFolder, &TFormVirStrings::BBtnIncClick);
-    BBtnTiraj = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"), QStyle::SP_FileLinkIcon, &TFormVirStrings::BBtnTirajClick);
+    BBtnClear = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::bBtnClearClick);
+    SpButSelect = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::spButSelectClick);
+    SpButVAll = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::spButVAllClick);
+    SpButUp = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"), QStyle::SP_ArrowUp, &TFormVirStrings::spButUpClick);
+    SpButDown = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"), QStyle::SP_ArrowDown, &TFormVirStrings::spButDownClick);
+    BBtnInc = tool("BBtnInc", QStringLiteral("Добавить выражение в список"), QStyle::SP_FileDialogNewFolder, &TFormVirStrings::bBtnIncClick);
+    BBtnTiraj = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"), QStyle::SP_FileLinkIcon, &TFormVirStrings::bBtnTirajClick);
     deleteCaption_ = QStringLiteral("Удалить №");
-    BBtnDec = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"), QStyle::SP_DialogDiscardButton, &TFormVirStrings::BBtnDecClick, deleteCaption_);
-    SpButOn = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"), QStyle::SP_DialogNoButton, &TFormVirStrings::SpButOnClick);
-    SpButOff = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"), QStyle::SP_DialogYesButton, &TFormVirStrings::SpButOffClick);
+    BBtnDec = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"), QStyle::SP_DialogDiscardButton, &TFormVirStrings::bBtnDecClick, deleteCaption_);
+    SpButOn = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"), QStyle::SP_DialogNoButton, &TFormVirStrings::spButOnClick);
+    SpButOff = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"), QStyle::SP_DialogYesButton, &TFormVirStrings::spButOffClick);
     SpButtonInsFunc = tool("SpButtonInsFunc", QStringLiteral("Список доступных функций"), QStyle::SP_FileDialogListView, nullptr);
     SpButtonSprav = tool("SpButtonSprav", QStringLiteral("Справочник переводов единиц, константы"), QStyle::SP_DirHomeIcon, nullptr);
     SpeedButton1 = tool("SpeedButton1", QStringLiteral("О Программе..."), QStyle::SP_MessageBoxInformation, nullptr);
 
-    StrGridVir = MakeStringGrid(this, QStringLiteral("StrGridVir"),
+    StrGridVir = makeStringGrid(this, QStringLiteral("StrGridVir"),
                                 {QStringLiteral("№п.п."), kExpressionHeader, QStringLiteral("Результат"),
                                  QStringLiteral("Видимость"), QStringLiteral("Примечания")},
                                 22);
@@ -102,7 +102,7 @@ void TFormVirStrings::buildControls() {
     ProgBarV->setFixedWidth(360);
     ProgBarV->setTextVisible(false);
     ProgBarV->hide();
-    SpeedButtonStop = MakeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Стоп"),
+    SpeedButtonStop = makeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Стоп"),
                                  QStringLiteral("Прервать вычисление всех строк"),
                                  s->standardIcon(QStyle::SP_BrowserStop));
     SpeedButtonStop->hide();
@@ -111,13 +111,13 @@ void TFormVirStrings::buildControls() {
     PanHint->setAlignment(Qt::AlignCenter);
     PanHint->setAutoFillBackground(true);
     PanHint->hide();
-    BBtnHelp = MakeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
+    BBtnHelp = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
                           s->standardIcon(QStyle::SP_DialogHelpButton));
-    BBtnExitVichStr = MakeButton(this, QStringLiteral("BBtnExitVichStr"), QStringLiteral("Закрыть"),
+    BBtnExitVichStr = makeButton(this, QStringLiteral("BBtnExitVichStr"), QStringLiteral("Закрыть"),
                                  QStringLiteral("Закрыть это окно"),
                                  s->standardIcon(QStyle::SP_DialogCloseButton));
     connect(BBtnExitVichStr, &QPushButton::clicked, this, &TFormVirStrings::reject);
-    connect(SpeedButtonStop, &QPushButton::clicked, this, &TFormVirStrings::SpeedButtonStopClick);
+    connect(SpeedButtonStop, &QPushButton::clicked, this, &TFormVirStrings::speedButtonStopClick);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
@@ -155,9 +155,9 @@ void TFormVirStrings::buildControls() {
     setMinimumWidth(kWindowWidth);
     resize(kWindowWidth, 480);
 
-    connect(StrGridVir, &QTableWidget::currentCellChanged, this, [this] { StrGridVirSelectCell(); });
+    connect(StrGridVir, &QTableWidget::currentCellChanged, this, [this] { strGridVirSelectCell(); });
     StrGridVir->viewport()->installEventFilter(this);
-    connect(StrGridVir, &QTableWidget::cellChanged, this, &TFormVirStrings::StrGridVirSetEditText);
+    connect(StrGridVir, &QTableWidget::cellChanged, this, &TFormVirStrings::strGridVirSetEditText);
 }
 
 QAction* TFormVirStrings::addMenuItem(QMenu* menu, const QString& name, const QString& text,
@@ -173,38 +173,38 @@ QAction* TFormVirStrings::addMenuItem(QMenu* menu, const QString& name, const QS
 void TFormVirStrings::buildMenu(QMenuBar* bar) {
     using T = TFormVirStrings;
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    NOpenSL = addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::SpButOpenClick);
-    NCloseSL = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3, &T::SpButCloseClick);
-    addMenuItem(file, "NSaveSL", QStringLiteral("Сохранить"), Qt::Key_F2, &T::SpButSaveClick);
-    addMenuItem(file, "NSaveAsSL", QStringLiteral("Сохранить как..."), Qt::ALT | Qt::Key_F2, &T::NSaveAsSLClick);
-    NDeleteSL = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::NDeleteSLClick);
+    NOpenSL = addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::spButOpenClick);
+    NCloseSL = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3, &T::spButCloseClick);
+    addMenuItem(file, "NSaveSL", QStringLiteral("Сохранить"), Qt::Key_F2, &T::spButSaveClick);
+    addMenuItem(file, "NSaveAsSL", QStringLiteral("Сохранить как..."), Qt::ALT | Qt::Key_F2, &T::nSaveAsSlClick);
+    NDeleteSL = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::nDeleteSlClick);
     file->addSeparator();
-    addMenuItem(file, "NPrintSL", QStringLiteral("Оформить в файл..."), {}, &T::BBtnPrnListClick);
+    addMenuItem(file, "NPrintSL", QStringLiteral("Оформить в файл..."), {}, &T::bBtnPrnListClick);
     addMenuItem(file, "NPrintList", QStringLiteral("Печать..."), QKeySequence::Print, &T::printList);
     addMenuItem(file, "NPreviewList", QStringLiteral("Предварительный просмотр..."), {}, &T::previewList);
     connect(addMenuItem(file, "NPdfList", QStringLiteral("Сохранить в PDF..."), {}, nullptr),
             &QAction::triggered, this, &T::saveListPdf);
     NOptionsVir = addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
     file->addSeparator();
-    addMenuItem(file, "NClearVir", QStringLiteral("Очистить список!"), {}, &T::BBtnClearClick);
+    addMenuItem(file, "NClearVir", QStringLiteral("Очистить список!"), {}, &T::bBtnClearClick);
     file->addSeparator();
     addMenuItem(file, "NExitVir", QStringLiteral("Выход"), {}, &T::reject)->setStatusTip(kExitHint);
 
     QMenu* row = bar->addMenu(QStringLiteral("Строка"));
     QMenu* compute = row->addMenu(QStringLiteral("Вычислить"));
-    addMenuItem(compute, "NVirCurrent", QStringLiteral("Текущую строку"), Qt::Key_F8, &T::SpButSelectClick);
-    addMenuItem(compute, "NVirAll", QStringLiteral("Все строки"), Qt::ALT | Qt::Key_F8, &T::SpButVAllClick);
+    addMenuItem(compute, "NVirCurrent", QStringLiteral("Текущую строку"), Qt::Key_F8, &T::spButSelectClick);
+    addMenuItem(compute, "NVirAll", QStringLiteral("Все строки"), Qt::ALT | Qt::Key_F8, &T::spButVAllClick);
     // The two items move the row as the toolbar buttons do, so their shortcuts work.
     QMenu* move = row->addMenu(QStringLiteral("Переместить"));
-    addMenuItem(move, "NMoveUp", QStringLiteral("Вверх"), Qt::CTRL | Qt::Key_Up, &T::SpButUpClick);
-    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down, &T::SpButDownClick);
+    addMenuItem(move, "NMoveUp", QStringLiteral("Вверх"), Qt::CTRL | Qt::Key_Up, &T::spButUpClick);
+    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down, &T::spButDownClick);
     row->addSeparator();
-    addMenuItem(row, "NAddVir", QStringLiteral("Добавить"), Qt::ALT | Qt::Key_Insert, &T::BBtnIncClick);
-    addMenuItem(row, "NCopyVir", QStringLiteral("Копия"), {}, &T::BBtnTirajClick);
-    addMenuItem(row, "NDeleteVir", QStringLiteral("Удалить"), Qt::ALT | Qt::Key_Delete, &T::BBtnDecClick);
+    addMenuItem(row, "NAddVir", QStringLiteral("Добавить"), Qt::ALT | Qt::Key_Insert, &T::bBtnIncClick);
+    addMenuItem(row, "NCopyVir", QStringLiteral("Копия"), {}, &T::bBtnTirajClick);
+    addMenuItem(row, "NDeleteVir", QStringLiteral("Удалить"), Qt::ALT | Qt::Key_Delete, &T::bBtnDecClick);
     row->addSeparator();
-    addMenuItem(row, "NOffVir", QStringLiteral("Отключить"), {}, &T::SpButOnClick);
-    addMenuItem(row, "NOnVir", QStringLiteral("Подключить"), {}, &T::SpButOffClick);
+    addMenuItem(row, "NOffVir", QStringLiteral("Отключить"), {}, &T::spButOnClick);
+    addMenuItem(row, "NOnVir", QStringLiteral("Подключить"), {}, &T::spButOffClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
     // F8 belongs to "Текущую строку", which comes first; here it is only shown.
@@ -296,13 +296,13 @@ QString TFormVirStrings::columnWidthsText() const {
     for (int c = 0; c < 4; ++c) widths[c] = StrGridVir->columnWidth(c);
     // The last column stretches with the window; its own width is the one it was given.
     widths[4] = lastColumnWidth_;
-    return FromUtf8(ColumnWidthsText(widths));
+    return fromUtf8(qel::lists::columnWidthsText(widths));
 }
 
 void TFormVirStrings::applyColumnWidthsText(const QString& text) {
     const std::vector<int> widths =
-        ReadColumnWidths(text.toStdString(), ExpressionList::kDefaultColumnWidths);
-    for (int c = 0; c < 5; ++c) SetColumnWidth(StrGridVir, c, widths[c]);
+        readColumnWidths(text.toStdString(), ExpressionList::kDefaultColumnWidths);
+    for (int c = 0; c < 5; ++c) setColumnWidth(StrGridVir, c, widths[c]);
     lastColumnWidth_ = widths[4];
 }
 
@@ -315,22 +315,22 @@ int TFormVirStrings::selectedRow() const {
 void TFormVirStrings::selectCell(int row, int column) {
     StrGridVir->setCurrentCell(std::clamp(row, 1, list_.rowCount()) - 1, std::clamp(column, 0, 4));
     // The captions follow the selection also when the cell was selected already.
-    StrGridVirSelectCell();
+    strGridVirSelectCell();
 }
 
 void TFormVirStrings::refreshRow(int row) {
     const ListRow& r = list_.row(row);
     filling_ = true;
-    SetCellText(StrGridVir, row, 1, FromUtf8(r.expression));
-    SetCellText(StrGridVir, row, 2, FromUtf8(r.result));
-    SetCellText(StrGridVir, row, 3, FromUtf8(r.mark));
-    SetCellText(StrGridVir, row, 4, FromUtf8(r.note));
+    setCellText(StrGridVir, row, 1, fromUtf8(r.expression));
+    setCellText(StrGridVir, row, 2, fromUtf8(r.result));
+    setCellText(StrGridVir, row, 3, fromUtf8(r.mark));
+    setCellText(StrGridVir, row, 4, fromUtf8(r.note));
     filling_ = false;
 }
 
 void TFormVirStrings::refreshGrid() {
     filling_ = true;
-    SetGridRowCount(StrGridVir, list_.rowCount());
+    setGridRowCount(StrGridVir, list_.rowCount());
     filling_ = false;
     // Long lists get row numbers wider than the designed label column: widen it to stay readable.
     const int labelWidth = StrGridVir->fontMetrics().horizontalAdvance(
@@ -340,7 +340,7 @@ void TFormVirStrings::refreshGrid() {
     BBtnDec->setEnabled(list_.rowCount() > 1);
 }
 
-void TFormVirStrings::StrGridVirSelectCell() {
+void TFormVirStrings::strGridVirSelectCell() {
     const int row = selectedRow();
     StrGridVir->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
     BBtnDec->setText(deleteCaption_ + QString::number(row));
@@ -362,12 +362,12 @@ void TFormVirStrings::StrGridVirSelectCell() {
 }
 
 QString TFormVirStrings::rowFailure(int row) const {
-    return FromUtf8(RowFailureText(list_, row, [this] {
+    return fromUtf8(rowFailureText(list_, row, [this] {
         return context_ ? context_() : EvaluationContext{};
     }));
 }
 
-void TFormVirStrings::StrGridVirSetEditText(int tableRow, int column) {
+void TFormVirStrings::strGridVirSetEditText(int tableRow, int column) {
     if (filling_ || column < 1 || tableRow + 1 > list_.rowCount()) return;
     const QString text = StrGridVir->item(tableRow, column)->text();
     list_.setCell(tableRow + 1, static_cast<ListColumn>(column), text.toStdString());
@@ -402,7 +402,7 @@ void TFormVirStrings::setFileState(bool hasFile) {
 
 // --- Row commands ---
 
-void TFormVirStrings::BBtnIncClick() {
+void TFormVirStrings::bBtnIncClick() {
     const int column = StrGridVir->currentColumn();
     const int row = list_.addRow(selectedRow());
     refreshGrid();
@@ -410,7 +410,7 @@ void TFormVirStrings::BBtnIncClick() {
     markChanged();
 }
 
-void TFormVirStrings::BBtnTirajClick() {
+void TFormVirStrings::bBtnTirajClick() {
     const int column = StrGridVir->currentColumn();
     const int row = list_.copyRow(selectedRow());
     refreshGrid();
@@ -418,7 +418,7 @@ void TFormVirStrings::BBtnTirajClick() {
     markChanged();
 }
 
-void TFormVirStrings::BBtnDecClick() {
+void TFormVirStrings::bBtnDecClick() {
     if (list_.rowCount() <= 1) return;
     const int row = selectedRow();
     if (prompts_.message(this, ui::MessageKind::Confirmation,
@@ -439,7 +439,7 @@ void TFormVirStrings::BBtnDecClick() {
     markChanged();
 }
 
-void TFormVirStrings::SpButUpClick() {
+void TFormVirStrings::spButUpClick() {
     const int row = selectedRow();
     if (row < 2) return;
     const int column = StrGridVir->currentColumn();
@@ -449,7 +449,7 @@ void TFormVirStrings::SpButUpClick() {
     markChanged();
 }
 
-void TFormVirStrings::SpButDownClick() {
+void TFormVirStrings::spButDownClick() {
     const int row = selectedRow();
     if (row >= list_.rowCount()) return;
     const int column = StrGridVir->currentColumn();
@@ -459,14 +459,14 @@ void TFormVirStrings::SpButDownClick() {
     markChanged();
 }
 
-void TFormVirStrings::SpButOnClick() {
+void TFormVirStrings::spButOnClick() {
     list_.setCell(selectedRow(), ListColumn::Mark, "#");
     refreshRow(selectedRow());
     showSwitchedOff(true);
     markChanged();
 }
 
-void TFormVirStrings::SpButOffClick() {
+void TFormVirStrings::spButOffClick() {
     list_.setCell(selectedRow(), ListColumn::Mark, {});
     refreshRow(selectedRow());
     showSwitchedOff(false);
@@ -476,14 +476,14 @@ void TFormVirStrings::SpButOffClick() {
 // --- Computing ---
 
 RowEvaluator TFormVirStrings::evaluator() const {
-    return EngineRowEvaluator(context_ ? context_ : [] { return EvaluationContext{}; });
+    return engineRowEvaluator(context_ ? context_ : [] { return EvaluationContext{}; });
 }
 
 void TFormVirStrings::reportFault(const std::exception& fault) {
     prompts_.message(this, ui::MessageKind::Error, QString::fromUtf8(fault.what()));
 }
 
-void TFormVirStrings::SpButSelectClick() {
+void TFormVirStrings::spButSelectClick() {
     const int row = selectedRow();
     if (list_.row(row).switchedOff()) {
         prompts_.message(this, ui::MessageKind::Information,
@@ -492,7 +492,7 @@ void TFormVirStrings::SpButSelectClick() {
     }
     RowOutcome outcome = RowOutcome::Failed;
     try {
-        outcome = ComputeSingleRow(list_, row, evaluator());
+        outcome = computeSingleRow(list_, row, evaluator());
     } catch (const FloatingPointFault& fault) {
         refreshRow(row);
         reportFault(fault);
@@ -505,7 +505,7 @@ void TFormVirStrings::SpButSelectClick() {
     }
 }
 
-void TFormVirStrings::SpButVAllClick() {
+void TFormVirStrings::spButVAllClick() {
     if (computing_) return;
     const int rows = list_.rowCount();
     const bool wasVisible = isVisible();
@@ -535,7 +535,7 @@ void TFormVirStrings::SpButVAllClick() {
             // Stop hides the button; closing the window or deleting rows ends the run as well.
             if (SpeedButtonStop->isHidden() || (wasVisible && !isVisible()) || r > list_.rowCount())
                 break;
-            if (ComputeRowInRun(list_, r, evaluate) == RowOutcome::Computed) {
+            if (computeRowInRun(list_, r, evaluate) == RowOutcome::Computed) {
                 lastComputed = r;
                 markChanged();
             }
@@ -551,7 +551,7 @@ void TFormVirStrings::SpButVAllClick() {
     computing_ = false;
 }
 
-void TFormVirStrings::SpeedButtonStopClick() {
+void TFormVirStrings::speedButtonStopClick() {
     if (prompts_.message(this, ui::MessageKind::Confirmation, QStringLiteral("Прервать вычисления?"),
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         SpeedButtonStop->hide();
@@ -560,7 +560,7 @@ void TFormVirStrings::SpeedButtonStopClick() {
 void TFormVirStrings::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         // Esc stops a running compute-all; otherwise it does not close the window.
-        if (computing_ && !SpeedButtonStop->isHidden()) SpeedButtonStopClick();
+        if (computing_ && !SpeedButtonStop->isHidden()) speedButtonStopClick();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -68,28 +68,28 @@ public:
     void applyColumnWidthsText(const QString& text);
 
     // --- Commands, public so that tests reach them as the controls do ---
-    void SpButOpenClick();
-    void SpButSaveClick();
-    void NSaveAsSLClick();
-    void SpButCloseClick();
-    void NDeleteSLClick();
-    void BBtnPrnListClick();
+    void spButOpenClick();
+    void spButSaveClick();
+    void nSaveAsSlClick();
+    void spButCloseClick();
+    void nDeleteSlClick();
+    void bBtnPrnListClick();
     // Print, print preview and PDF of the list (an empty list is refused); the PDF command
     // gives the path written, or an empty string.
     void printList();
     void previewList();
     QString saveListPdf();
-    void BBtnClearClick();
-    void SpButSelectClick();
-    void SpButVAllClick();
-    void SpeedButtonStopClick();
-    void SpButUpClick();
-    void SpButDownClick();
-    void BBtnIncClick();
-    void BBtnTirajClick();
-    void BBtnDecClick();
-    void SpButOnClick();
-    void SpButOffClick();
+    void bBtnClearClick();
+    void spButSelectClick();
+    void spButVAllClick();
+    void speedButtonStopClick();
+    void spButUpClick();
+    void spButDownClick();
+    void bBtnIncClick();
+    void bBtnTirajClick();
+    void bBtnDecClick();
+    void spButOnClick();
+    void spButOffClick();
 
     int selectedRow() const;  // 1-based
     void selectCell(int row, int column);
@@ -111,8 +111,8 @@ private:
                          const QKeySequence& shortcut, void (TFormVirStrings::*command)());
     void refreshGrid();
     void refreshRow(int row);
-    void StrGridVirSelectCell();
-    void StrGridVirSetEditText(int tableRow, int column);
+    void strGridVirSelectCell();
+    void strGridVirSetEditText(int tableRow, int column);
     void showSwitchedOff(bool off);
     void markChanged();
     void markSaved();

@@ -30,8 +30,8 @@ const QString kLayoutUtf8Filter = QStringLiteral("Текстовые файлы,
 const QString kLayoutFilter = kLayoutWindowsFilter + QStringLiteral(";;") + kLayoutUtf8Filter +
                               QStringLiteral(";;Списки вычислений (*.sl);;Все файлы (*)");
 
-QString WithExtension(const QString& name, const char* extension) {
-    return QString::fromStdString(ChangeFileExtension(name.toStdString(), extension));
+QString withExtension(const QString& name, const char* extension) {
+    return QString::fromStdString(changeFileExtension(name.toStdString(), extension));
 }
 }  // namespace
 
@@ -55,7 +55,7 @@ QString TFormVirStrings::askListFileName(bool forSaving) {
 
 bool TFormVirStrings::writeListFile() {
     const textfiles::FileResult written =
-        WriteListFile(listFile_.toStdString(), list_, columnWidthsText().toStdString());
+        lists::writeListFile(listFile_.toStdString(), list_, columnWidthsText().toStdString());
     StrGridVir->setFocus();
     if (!written) {
         prompts_.message(this, ui::MessageKind::Error, QString::fromStdString(written.error));
@@ -84,11 +84,11 @@ TFormVirStrings::ForeignChange TFormVirStrings::askAboutForeignChange() {
     }
 }
 
-void TFormVirStrings::NSaveAsSLClick() {
+void TFormVirStrings::nSaveAsSlClick() {
     const QString name = askListFileName(true);
     if (name.trimmed().isEmpty()) return;
     const QString previous = listFile_;
-    listFile_ = WithExtension(name, "sl");
+    listFile_ = withExtension(name, "sl");
     if (!writeListFile()) {
         listFile_ = previous;
         saveAbandoned_ = true;
@@ -117,16 +117,16 @@ bool TFormVirStrings::saveList() {
         }
         if (!writeListFile()) return false;
     } else {
-        NSaveAsSLClick();
+        nSaveAsSlClick();
         if (saveAbandoned_ || listFile_.isEmpty()) return false;
     }
     markSaved();
     return true;
 }
 
-void TFormVirStrings::SpButSaveClick() { saveList(); }
+void TFormVirStrings::spButSaveClick() { saveList(); }
 
-void TFormVirStrings::SpButOpenClick() {
+void TFormVirStrings::spButOpenClick() {
     using ui::ClarificationAnswer;
     ClarificationAnswer answer = ClarificationAnswer::Cancel;
     const bool asked = !listFile_.isEmpty();
@@ -139,7 +139,7 @@ void TFormVirStrings::SpButOpenClick() {
     ListFileContents contents;
     // Stamped before reading: a change made meanwhile is then asked about at the next save.
     const textfiles::FileStamp stamp = textfiles::stampOf(name.toStdString());
-    switch (ReadListFile(name.toStdString(), contents)) {
+    switch (readListFile(name.toStdString(), contents)) {
         case ListFileStatus::Missing:
             forgetListFile();
             prompts_.message(this, ui::MessageKind::Error, QStringLiteral("Файл не существует:\r") + name);
@@ -161,7 +161,7 @@ void TFormVirStrings::SpButOpenClick() {
     EditNameF->setText(listFile_);
     LabelFile->show();
     EditNameF->show();
-    PlaceListRows(list_, contents.rowTexts, adding);
+    placeListRows(list_, contents.rowTexts, adding);
     refreshGrid();
     if (asked)
         markChanged();
@@ -192,7 +192,7 @@ void TFormVirStrings::resetAfterClose() {
     StrGridVir->horizontalHeaderItem(1)->setText(QStringLiteral("Вычисляемое выражение:"));
 }
 
-void TFormVirStrings::SpButCloseClick() {
+void TFormVirStrings::spButCloseClick() {
     if (listFile_.isEmpty() && saved_) return;
     if (!saved_) {
         const auto answer = prompts_.message(
@@ -205,7 +205,7 @@ void TFormVirStrings::SpButCloseClick() {
     resetAfterClose();
 }
 
-void TFormVirStrings::NDeleteSLClick() {
+void TFormVirStrings::nDeleteSlClick() {
     if (listFile_.isEmpty()) return;
     if (prompts_.message(this, ui::MessageKind::Confirmation,
                          QStringLiteral("Вы уверены, что нужно УДАЛИТЬ текущий файл? - \r") + listFile_,
@@ -223,7 +223,7 @@ void TFormVirStrings::NDeleteSLClick() {
     prompts_.message(this, ui::MessageKind::Information, QStringLiteral("Файл удален."));
 }
 
-void TFormVirStrings::BBtnPrnListClick() {
+void TFormVirStrings::bBtnPrnListClick() {
     if (list_.isEmpty()) {
         prompts_.message(this, ui::MessageKind::Warning, QStringLiteral("Список пуст..."));
         return;
@@ -234,10 +234,10 @@ void TFormVirStrings::BBtnPrnListClick() {
                                                QStringLiteral("txt"), &filter);
     if (name.trimmed().isEmpty()) return;
     layoutFilter_ = filter;
-    const QString path = WithExtension(name, "txt");
+    const QString path = withExtension(name, "txt");
     const LayoutEncoding encoding =
         filter == kLayoutUtf8Filter ? LayoutEncoding::Utf8 : LayoutEncoding::Windows1251;
-    if (!WritePrintLayout(path.toStdString(), list_, encoding)) {
+    if (!writePrintLayout(path.toStdString(), list_, encoding)) {
         prompts_.message(this, ui::MessageKind::Error,
                          QStringLiteral("Ошибка при открытии файла:\r\r") + path + QStringLiteral("\r"));
         return;
@@ -246,7 +246,7 @@ void TFormVirStrings::BBtnPrnListClick() {
                      QStringLiteral("Список оформлен для печати. См. файл:\r\r") + path + QStringLiteral("\r"));
 }
 
-void TFormVirStrings::BBtnClearClick() {
+void TFormVirStrings::bBtnClearClick() {
     if (list_.isEmpty()) {
         prompts_.message(this, ui::MessageKind::Information, QStringLiteral("Список пуст..."));
         return;

@@ -17,15 +17,15 @@ bool TFormVirStrings::refuseEmptyReport() {
 }
 
 reports::ReportDocument TFormVirStrings::report() const {
-    return reports::ListReport(list_, listFile_.toStdString(), reports::TodayText());
+    return reports::listReport(list_, listFile_.toStdString(), reports::todayText());
 }
 
 void TFormVirStrings::printList() {
-    if (!refuseEmptyReport()) reports::PrintReport(this, report());
+    if (!refuseEmptyReport()) reports::printReport(this, report());
 }
 
 void TFormVirStrings::previewList() {
-    if (!refuseEmptyReport()) reports::PreviewReport(this, report());
+    if (!refuseEmptyReport()) reports::previewReport(this, report());
 }
 
 QString TFormVirStrings::saveListPdf() {
@@ -33,7 +33,7 @@ QString TFormVirStrings::saveListPdf() {
     const QFileInfo file(listFile_);
     const QString name = listFile_.isEmpty() ? QStringLiteral("Список.pdf")
                                              : file.completeBaseName() + QStringLiteral(".pdf");
-    return reports::SaveReportPdf(this, prompts_, report(),
+    return reports::saveReportPdf(this, prompts_, report(),
                                   listFile_.isEmpty() ? QDir::currentPath() : file.absolutePath(),
                                   name);
 }

@@ -11,7 +11,7 @@ namespace qel::lists {
 
 bool MemoryRow::isBlank() const { return textfiles::isBlank(expression) && textfiles::isBlank(result) && textfiles::isBlank(note); }
 
-MemoryRow SplitMemoryEntry(std::string_view entryText) {
+MemoryRow splitMemoryEntry(std::string_view entryText) {
     MemoryRow row;
     const std::size_t first = entryText.find(textfiles::kEntrySeparator);
     if (first == std::string_view::npos) {
@@ -28,7 +28,7 @@ MemoryRow SplitMemoryEntry(std::string_view entryText) {
     return row;
 }
 
-std::string JoinMemoryEntry(const MemoryRow& row) {
+std::string joinMemoryEntry(const MemoryRow& row) {
     std::string text(textfiles::trimBlanks(row.expression));
     text += textfiles::kEntrySeparator;
     text += textfiles::trimBlanks(row.result);
@@ -37,7 +37,7 @@ std::string JoinMemoryEntry(const MemoryRow& row) {
     return text;
 }
 
-std::string InsertIntoLine(const std::string& line, const std::string& value,
+std::string insertIntoLine(const std::string& line, const std::string& value,
                            MemoryInsertMode mode, int insertionPoint) {
     switch (mode) {
         case MemoryInsertMode::AtStart: return line.empty() ? value : value + "+" + line;
@@ -62,7 +62,7 @@ const MemoryRow& MemoryModel::row(int r) const {
 
 int MemoryModel::addEntry(std::string_view entryText, int row) {
     if (entryText.empty() || row < 0) return 0;
-    const MemoryRow fields = SplitMemoryEntry(entryText);
+    const MemoryRow fields = splitMemoryEntry(entryText);
     int select = 0;
     if (row == 0) {
         if (!rows_.back().isBlank()) {
@@ -82,7 +82,7 @@ int MemoryModel::addEntry(std::string_view entryText, int row) {
 }
 
 std::string MemoryModel::entryText(int r) const {
-    return valid(r) ? JoinMemoryEntry(rows_[r - 1]) : JoinMemoryEntry({});
+    return valid(r) ? joinMemoryEntry(rows_[r - 1]) : joinMemoryEntry({});
 }
 
 std::string MemoryModel::result(int r) const { return valid(r) ? rows_[r - 1].result : std::string(); }
@@ -132,10 +132,10 @@ void MemoryModel::setInsertMode(MemoryInsertMode mode) {
                       : MemoryInsertMode::AtStart;
 }
 
-std::string MemoryModel::columnWidthsText() const { return ColumnWidthsText(columnWidths_); }
+std::string MemoryModel::columnWidthsText() const { return qel::lists::columnWidthsText(columnWidths_); }
 
 void MemoryModel::readColumnWidthsText(std::string_view text) {
-    const std::vector<int> widths = ReadColumnWidths(text, kFallbackColumnWidths);
+    const std::vector<int> widths = readColumnWidths(text, kFallbackColumnWidths);
     std::copy(widths.begin(), widths.end(), columnWidths_.begin());
 }
 

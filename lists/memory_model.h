@@ -24,10 +24,10 @@ struct MemoryRow {
 // "expression//!result//!note" split into its fields. Without a separator the whole text is the
 // expression. The expression is kept as it stands; result and note are trimmed, and are empty
 // unless a second separator follows the first.
-MemoryRow SplitMemoryEntry(std::string_view entryText);
+MemoryRow splitMemoryEntry(std::string_view entryText);
 
 // Trimmed expression, "//!", trimmed result, "//!", trimmed note.
-std::string JoinMemoryEntry(const MemoryRow& row);
+std::string joinMemoryEntry(const MemoryRow& row);
 
 // The five ways of putting a memory value into the input line, by drop-down position.
 enum class MemoryInsertMode { AtStart = 0, AtEnd = 1, AtCursor = 2, Replace = 3, IntoList = 4 };
@@ -35,7 +35,7 @@ enum class MemoryInsertMode { AtStart = 0, AtEnd = 1, AtCursor = 2, Replace = 3,
 // The input line after inserting `value` by `mode` (not IntoList). `insertionPoint` is the main
 // window's 1-based insertion point, used by AtCursor: below 1 inserts at the start, beyond the
 // end appends. Positions count characters, not bytes.
-std::string InsertIntoLine(const std::string& line, const std::string& value,
+std::string insertIntoLine(const std::string& line, const std::string& value,
                            MemoryInsertMode mode, int insertionPoint);
 
 class MemoryModel {
@@ -60,7 +60,7 @@ public:
     // written, or 0 when nothing was written.
     int addEntry(std::string_view entryText, int row);
 
-    // Entry text of row r (JoinMemoryEntry); "//!//!" beyond the last row.
+    // Entry text of row r (joinMemoryEntry); "//!//!" beyond the last row.
     std::string entryText(int r) const;
     // Result cell of row r as it stands; empty when there is no such row.
     std::string result(int r) const;

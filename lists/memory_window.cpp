@@ -21,8 +21,8 @@
 namespace qel::lists {
 
 namespace {
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-std::string ToUtf8(const QString& text) { return text.toStdString(); }
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+std::string toUtf8(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 TFormMem::TFormMem(MemoryModel& model, ui::Prompts& prompts, QWidget* parent)
@@ -37,19 +37,19 @@ TFormMem::TFormMem(MemoryModel& model, ui::Prompts& prompts, QWidget* parent)
 
 void TFormMem::buildControls() {
     QStyle* style = this->style();
-    BBtnInc = MakeButton(this, QStringLiteral("BBtnInc"), QStringLiteral("Добавить"),
+    BBtnInc = makeButton(this, QStringLiteral("BBtnInc"), QStringLiteral("Добавить"),
                          QStringLiteral("Добавить пустую строку в список"),
                          style->standardIcon(QStyle::SP_FileDialogNewFolder));
-    BBtnDec = MakeButton(this, QStringLiteral("BBtnDec"), QStringLiteral("Удалить"),
+    BBtnDec = makeButton(this, QStringLiteral("BBtnDec"), QStringLiteral("Удалить"),
                          QStringLiteral("Удалить строку из списка"),
                          style->standardIcon(QStyle::SP_DialogDiscardButton));
-    SpButUp = MakeToolButton(this, QStringLiteral("SpButUp"),
+    SpButUp = makeToolButton(this, QStringLiteral("SpButUp"),
                              QStringLiteral("Переместить строку ВВЕРХ по списку"),
                              style->standardIcon(QStyle::SP_ArrowUp));
-    SpButDown = MakeToolButton(this, QStringLiteral("SpButDown"),
+    SpButDown = makeToolButton(this, QStringLiteral("SpButDown"),
                                QStringLiteral("Переместить строку ВНИЗ по списку"),
                                style->standardIcon(QStyle::SP_ArrowDown));
-    SpButClear = MakeToolButton(this, QStringLiteral("SpButClear"),
+    SpButClear = makeToolButton(this, QStringLiteral("SpButClear"),
                                 QStringLiteral("Очистить память"),
                                 style->standardIcon(QStyle::SP_TrashIcon));
     ComBoxKakVst = new QComboBox(this);
@@ -57,20 +57,20 @@ void TFormMem::buildControls() {
     ComBoxKakVst->addItems({QStringLiteral("В начало строки"), QStringLiteral("В конец строки"),
                             QStringLiteral("В поз. курсора"), QStringLiteral("Заменить"),
                             QStringLiteral("В список строк...")});
-    BBtnAddCalc = MakeButton(this, QStringLiteral("BBtnAddCalc"), QStringLiteral("Вставить..."),
+    BBtnAddCalc = makeButton(this, QStringLiteral("BBtnAddCalc"), QStringLiteral("Вставить..."),
                              QStringLiteral("Вставить выражение (результат) в строку Калькулятора"),
                              style->standardIcon(QStyle::SP_ArrowLeft));
-    SpButAboutMem = MakeToolButton(this, QStringLiteral("SpButAboutMem"),
+    SpButAboutMem = makeToolButton(this, QStringLiteral("SpButAboutMem"),
                                    QStringLiteral("О Программе..."),
                                    style->standardIcon(QStyle::SP_MessageBoxInformation));
-    SpButPrintMem = MakeToolButton(this, QStringLiteral("SpButPrintMem"),
+    SpButPrintMem = makeToolButton(this, QStringLiteral("SpButPrintMem"),
                                    QStringLiteral("Печать памяти (Ctrl+P)"),
-                                   reports::ReportIconFor(reports::ReportIcon::Print));
+                                   reports::reportIconFor(reports::ReportIcon::Print));
     SpButPrintMem->setShortcut(QKeySequence::Print);
-    SpButPdfMem = MakeToolButton(this, QStringLiteral("SpButPdfMem"),
+    SpButPdfMem = makeToolButton(this, QStringLiteral("SpButPdfMem"),
                                  QStringLiteral("Сохранить память в PDF"),
-                                 reports::ReportIconFor(reports::ReportIcon::Pdf));
-    StrGridChisl = MakeStringGrid(this, QStringLiteral("StrGridChisl"),
+                                 reports::reportIconFor(reports::ReportIcon::Pdf));
+    StrGridChisl = makeStringGrid(this, QStringLiteral("StrGridChisl"),
                                   {QStringLiteral("№п.п."), QStringLiteral("Выражения"),
                                    QStringLiteral("Результаты"), QStringLiteral("Примечания")},
                                   19);
@@ -84,9 +84,9 @@ void TFormMem::buildControls() {
         font.setPointSize(13);
         PanWhat->setFont(font);
     }
-    BBtnHelp = MakeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
+    BBtnHelp = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
                           style->standardIcon(QStyle::SP_DialogHelpButton));
-    BBtnExitMem = MakeButton(this, QStringLiteral("BBtnExitMem"), QStringLiteral("Закрыть"),
+    BBtnExitMem = makeButton(this, QStringLiteral("BBtnExitMem"), QStringLiteral("Закрыть"),
                              QStringLiteral("Закрыть окно \"Память Калькулятора\""),
                              style->standardIcon(QStyle::SP_DialogCloseButton));
 
@@ -109,20 +109,20 @@ void TFormMem::buildControls() {
     layout->addLayout(bottom);
     resize(640, 420);
 
-    connect(BBtnInc, &QPushButton::clicked, this, &TFormMem::BBtnIncClick);
-    connect(BBtnDec, &QPushButton::clicked, this, &TFormMem::BBtnDecClick);
-    connect(SpButUp, &QToolButton::clicked, this, &TFormMem::SpButUpClick);
-    connect(SpButDown, &QToolButton::clicked, this, &TFormMem::SpButDownClick);
-    connect(SpButClear, &QToolButton::clicked, this, &TFormMem::SpButClearClick);
-    connect(BBtnAddCalc, &QPushButton::clicked, this, &TFormMem::BBtnAddCalcClick);
-    connect(BBtnExitMem, &QPushButton::clicked, this, &TFormMem::BBtnExitMemClick);
+    connect(BBtnInc, &QPushButton::clicked, this, &TFormMem::bBtnIncClick);
+    connect(BBtnDec, &QPushButton::clicked, this, &TFormMem::bBtnDecClick);
+    connect(SpButUp, &QToolButton::clicked, this, &TFormMem::spButUpClick);
+    connect(SpButDown, &QToolButton::clicked, this, &TFormMem::spButDownClick);
+    connect(SpButClear, &QToolButton::clicked, this, &TFormMem::spButClearClick);
+    connect(BBtnAddCalc, &QPushButton::clicked, this, &TFormMem::bBtnAddCalcClick);
+    connect(BBtnExitMem, &QPushButton::clicked, this, &TFormMem::bBtnExitMemClick);
     connect(SpButPrintMem, &QToolButton::clicked, this, &TFormMem::printMemory);
     connect(SpButPdfMem, &QToolButton::clicked, this, &TFormMem::saveMemoryPdf);
     connect(ComBoxKakVst, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_.setInsertMode(static_cast<MemoryInsertMode>(index)); });
     connect(StrGridChisl, &QTableWidget::currentCellChanged, this,
-            [this] { StrGridChislSelectCell(); });
-    connect(StrGridChisl, &QTableWidget::cellChanged, this, &TFormMem::StrGridChislSetEditText);
+            [this] { strGridChislSelectCell(); });
+    connect(StrGridChisl, &QTableWidget::cellChanged, this, &TFormMem::strGridChislSetEditText);
     connect(StrGridChisl->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         // The last column stretches with the window and keeps the width it was given.
         std::array<int, 4> widths = model_.columnWidths();
@@ -160,23 +160,23 @@ void TFormMem::refreshGrid(int rowToSelect) {
     const int row = selectedRow();
     const int column = StrGridChisl->currentColumn() < 0 ? 1 : selectedColumn();
     filling_ = true;
-    SetGridRowCount(StrGridChisl, model_.rowCount());
+    setGridRowCount(StrGridChisl, model_.rowCount());
     for (int r = 1; r <= model_.rowCount(); ++r) {
         const MemoryRow& memoryRow = model_.row(r);
-        SetCellText(StrGridChisl, r, 1, FromUtf8(memoryRow.expression));
-        SetCellText(StrGridChisl, r, 2, FromUtf8(memoryRow.result));
-        SetCellText(StrGridChisl, r, 3, FromUtf8(memoryRow.note));
+        setCellText(StrGridChisl, r, 1, fromUtf8(memoryRow.expression));
+        setCellText(StrGridChisl, r, 2, fromUtf8(memoryRow.result));
+        setCellText(StrGridChisl, r, 3, fromUtf8(memoryRow.note));
     }
     filling_ = false;
     BBtnDec->setEnabled(model_.rowCount() > 1);
     selectCell(rowToSelect > 0 ? rowToSelect : row, column);
-    StrGridChislSelectCell();
+    strGridChislSelectCell();
 }
 
 void TFormMem::applyColumnWidths() {
     const auto& widths = model_.columnWidths();
     const QSignalBlocker blocker(StrGridChisl->horizontalHeader());
-    for (int c = 0; c < 4; ++c) SetColumnWidth(StrGridChisl, c, widths[c]);
+    for (int c = 0; c < 4; ++c) setColumnWidth(StrGridChisl, c, widths[c]);
     ComBoxKakVst->setCurrentIndex(static_cast<int>(model_.insertMode()));
 }
 
@@ -189,7 +189,7 @@ void TFormMem::noteSettingsChanged() {
     if (settingsChanged_) settingsChanged_();
 }
 
-void TFormMem::StrGridChislSelectCell() {
+void TFormMem::strGridChislSelectCell() {
     const int row = selectedRow();
     switch (selectedColumn()) {
         case 1: PanWhat->setText(QStringLiteral("Выражение №%1").arg(row)); break;
@@ -199,17 +199,17 @@ void TFormMem::StrGridChislSelectCell() {
     BBtnAddCalc->setEnabled(selectedColumn() == 1 || selectedColumn() == 2);
 }
 
-void TFormMem::StrGridChislSetEditText(int tableRow, int column) {
+void TFormMem::strGridChislSetEditText(int tableRow, int column) {
     if (filling_ || column < 1) return;
     const int row = tableRow + 1;
     MemoryRow edited = model_.row(row);
-    std::string text = ToUtf8(CellText(StrGridChisl, row, column));
+    std::string text = toUtf8(cellText(StrGridChisl, row, column));
     (column == 1 ? edited.expression : column == 2 ? edited.result : edited.note) = std::move(text);
     noteSettingsChanged();
     model_.setRow(row, std::move(edited));
 }
 
-void TFormMem::BBtnIncClick() {
+void TFormMem::bBtnIncClick() {
     noteSettingsChanged();
     const int row = selectedRow();
     const bool wasLast = row == model_.rowCount();
@@ -217,7 +217,7 @@ void TFormMem::BBtnIncClick() {
     selectCell(wasLast ? row + 1 : row, selectedColumn());
 }
 
-void TFormMem::BBtnDecClick() {
+void TFormMem::bBtnDecClick() {
     if (model_.rowCount() <= 1) return;
     noteSettingsChanged();
     const int row = selectedRow();
@@ -229,7 +229,7 @@ void TFormMem::BBtnDecClick() {
     selectCell(std::min(row, model_.rowCount()), selectedColumn());
 }
 
-void TFormMem::SpButUpClick() {
+void TFormMem::spButUpClick() {
     const int row = selectedRow();
     if (row < 2) return;
     noteSettingsChanged();
@@ -237,7 +237,7 @@ void TFormMem::SpButUpClick() {
     selectCell(row - 1, selectedColumn());
 }
 
-void TFormMem::SpButDownClick() {
+void TFormMem::spButDownClick() {
     const int row = selectedRow();
     if (row >= model_.rowCount()) return;
     noteSettingsChanged();
@@ -245,7 +245,7 @@ void TFormMem::SpButDownClick() {
     selectCell(row + 1, selectedColumn());
 }
 
-void TFormMem::SpButClearClick() {
+void TFormMem::spButClearClick() {
     if (prompts_.message(this, ui::MessageKind::Confirmation,
                          QStringLiteral("Очистить память Калькулятора?"),
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
@@ -258,11 +258,11 @@ void TFormMem::SpButClearClick() {
 void TFormMem::insertIntoInputLine(const std::string& value) {
     if (!inputLine_.text || !inputLine_.setText) return;
     const int point = inputLine_.insertionPoint ? inputLine_.insertionPoint() : 0;
-    inputLine_.setText(FromUtf8(
-        InsertIntoLine(ToUtf8(inputLine_.text()), value, model_.insertMode(), point)));
+    inputLine_.setText(fromUtf8(
+        insertIntoLine(toUtf8(inputLine_.text()), value, model_.insertMode(), point)));
 }
 
-void TFormMem::BBtnAddCalcClick() {
+void TFormMem::bBtnAddCalcClick() {
     if (model_.insertMode() == MemoryInsertMode::IntoList) {
         if (copyToList_) copyToList_();
         return;
@@ -283,19 +283,19 @@ void TFormMem::BBtnAddCalcClick() {
                                              "Калькулятора.").arg(row));
 }
 
-void TFormMem::BBtnExitMemClick() {
+void TFormMem::bBtnExitMemClick() {
     accept();
     if (!rebuildHistory_) return;
     QStringList expressions;
     for (const MemoryRow& row : model_.rows())
-        if (!textfiles::isBlank(row.expression)) expressions << FromUtf8(row.expression);
+        if (!textfiles::isBlank(row.expression)) expressions << fromUtf8(row.expression);
     rebuildHistory_(expressions);
 }
 
 void TFormMem::keyPressEvent(QKeyEvent* event) {
     // Esc closes like the Close button (the frame's close does not rebuild the history).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        BBtnExitMemClick();
+        bBtnExitMemClick();
         return;
     }
     QDialog::keyPressEvent(event);

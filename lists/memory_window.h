@@ -54,13 +54,13 @@ public:
     void placeForMainWindow(const QRect& mainFrame, int showMode, int inputLineTop);
 
     // Commands, public so that menus and tests reach them as the buttons do.
-    void BBtnIncClick();
-    void BBtnDecClick();
-    void SpButUpClick();
-    void SpButDownClick();
-    void SpButClearClick();
-    void BBtnAddCalcClick();
-    void BBtnExitMemClick();
+    void bBtnIncClick();
+    void bBtnDecClick();
+    void spButUpClick();
+    void spButDownClick();
+    void spButClearClick();
+    void bBtnAddCalcClick();
+    void bBtnExitMemClick();
     // Print and PDF of the memory (an empty memory is refused); the PDF command gives the path
     // written, or an empty string.
     void printMemory();
@@ -78,8 +78,8 @@ private:
     void buildControls();
     void refreshGrid(int rowToSelect);
     void applyColumnWidths();
-    void StrGridChislSelectCell();
-    void StrGridChislSetEditText(int tableRow, int column);
+    void strGridChislSelectCell();
+    void strGridChislSetEditText(int tableRow, int column);
     void insertIntoInputLine(const std::string& value);
     void noteSettingsChanged();
     bool refuseEmptyReport();

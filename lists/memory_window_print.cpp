@@ -17,12 +17,12 @@ bool TFormMem::refuseEmptyReport() {
 
 void TFormMem::printMemory() {
     if (!refuseEmptyReport())
-        reports::PrintReport(this, reports::MemoryReport(model_, reports::TodayText()));
+        reports::printReport(this, reports::memoryReport(model_, reports::todayText()));
 }
 
 QString TFormMem::saveMemoryPdf() {
     if (refuseEmptyReport()) return {};
-    return reports::SaveReportPdf(this, prompts_, reports::MemoryReport(model_, reports::TodayText()),
+    return reports::saveReportPdf(this, prompts_, reports::memoryReport(model_, reports::todayText()),
                                   QDir::currentPath(), QStringLiteral("Память.pdf"));
 }
 

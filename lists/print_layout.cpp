@@ -107,18 +107,18 @@ private:
 
 }  // namespace
 
-std::string PrintLayoutText(const ExpressionList& list, std::string_view layoutPath) {
+std::string printLayoutText(const ExpressionList& list, std::string_view layoutPath) {
     return LayoutWriter(layoutPath).finish(list);
 }
 
-std::string PrintLayoutBytes(std::string_view layoutText, LayoutEncoding encoding) {
+std::string printLayoutBytes(std::string_view layoutText, LayoutEncoding encoding) {
     if (encoding == LayoutEncoding::Windows1251) return textfiles::encodeFileText(layoutText);
     return std::string(layoutText);
 }
 
-textfiles::FileResult WritePrintLayout(const std::string& path, const ExpressionList& list,
+textfiles::FileResult writePrintLayout(const std::string& path, const ExpressionList& list,
                                       LayoutEncoding encoding) {
-    return textfiles::writeFileAtomically(path, PrintLayoutBytes(PrintLayoutText(list, path), encoding));
+    return textfiles::writeFileAtomically(path, printLayoutBytes(printLayoutText(list, path), encoding));
 }
 
 }  // namespace qel::lists

@@ -11,7 +11,7 @@ struct Pair {
     std::size_t open;
     std::size_t close;
 };
-std::optional<Pair> NextPair(std::string_view text, std::size_t from) {
+std::optional<Pair> nextPair(std::string_view text, std::size_t from) {
     const std::size_t open = text.find('[', from);
     const std::size_t close = text.find(']', from);
     if (open == std::string_view::npos || close == std::string_view::npos || close < open)
@@ -19,28 +19,28 @@ std::optional<Pair> NextPair(std::string_view text, std::size_t from) {
     return Pair{open, close};
 }
 
-std::optional<long long> ReferenceIn(std::string_view text, Pair pair) {
+std::optional<long long> referenceIn(std::string_view text, Pair pair) {
     return textfiles::parseDecimal<long long>(textfiles::trimBlanks(text.substr(pair.open + 1, pair.close - pair.open - 1)));
 }
 
 }  // namespace
 
-bool RefersTo(std::string_view expression, long long row) {
+bool refersTo(std::string_view expression, long long row) {
     std::size_t from = 0;
-    while (const auto pair = NextPair(expression, from)) {
-        if (ReferenceIn(expression, *pair) == row) return true;
+    while (const auto pair = nextPair(expression, from)) {
+        if (referenceIn(expression, *pair) == row) return true;
         from = pair->close + 1;
     }
     return false;
 }
 
-std::string RewriteReferences(std::string_view expression, const ReferenceRule& rule) {
+std::string rewriteReferences(std::string_view expression, const ReferenceRule& rule) {
     const std::string_view text = textfiles::trimBlanks(expression);
     std::string out;
     out.reserve(text.size() + 4);
     std::size_t from = 0;
-    while (const auto pair = NextPair(text, from)) {
-        const auto n = ReferenceIn(text, *pair);
+    while (const auto pair = nextPair(text, from)) {
+        const auto n = referenceIn(text, *pair);
         if (!n) {
             out.append(text.substr(from, pair->close + 1 - from));
             from = pair->close + 1;
@@ -57,16 +57,16 @@ std::string RewriteReferences(std::string_view expression, const ReferenceRule& 
     return out;
 }
 
-std::string SubstituteReferences(
+std::string substituteReferences(
     std::string_view expression,
     const std::function<std::optional<std::string_view>(long long row)>& resultOf) {
     const std::string_view text = textfiles::trimBlanks(expression);
     std::string out;
     out.reserve(text.size() + 16);
     std::size_t from = 0;
-    while (const auto pair = NextPair(text, from)) {
+    while (const auto pair = nextPair(text, from)) {
         out.append(text.substr(from, pair->open - from));
-        if (const auto n = ReferenceIn(text, *pair))
+        if (const auto n = referenceIn(text, *pair))
             if (const auto result = resultOf(*n)) out.append(textfiles::trimBlanks(*result));
         from = pair->close + 1;
     }

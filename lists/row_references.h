@@ -10,7 +10,7 @@
 namespace qel::lists {
 
 // True when the expression holds a reference to `row`.
-bool RefersTo(std::string_view expression, long long row);
+bool refersTo(std::string_view expression, long long row);
 
 // What a reference to row n becomes inside its brackets: a row number, or "?".
 using ReferenceRule = std::function<std::string(long long n)>;
@@ -19,12 +19,12 @@ using ReferenceRule = std::function<std::string(long long n)>;
 // "[" + rule(n) + "]", blanks right after a rewritten pair are dropped. A pair with no integer
 // inside is kept as it stands and the scan goes on past it, so every reference substitution
 // would use is renumbered; a "]" before the next "[" ends the scan, as it ends substitution.
-std::string RewriteReferences(std::string_view expression, const ReferenceRule& rule);
+std::string rewriteReferences(std::string_view expression, const ReferenceRule& rule);
 
 // The trimmed expression with every bracket pair replaced, left to right while a "[" comes
 // before a "]": an empty pair is dropped; a pair whose trimmed inner text is an integer naming
 // an existing row becomes that row's trimmed result; any other pair is dropped.
-std::string SubstituteReferences(
+std::string substituteReferences(
     std::string_view expression,
     const std::function<std::optional<std::string_view>(long long row)>& resultOf);
 

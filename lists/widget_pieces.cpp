@@ -12,7 +12,7 @@
 namespace qel::lists {
 
 namespace {
-QTableWidgetItem* LabelItem(const QTableWidget* grid, int row) {
+QTableWidgetItem* labelItem(const QTableWidget* grid, int row) {
     auto* item = new QTableWidgetItem(QString::number(row) + '.');
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setBackground(grid->palette().button());
@@ -20,7 +20,7 @@ QTableWidgetItem* LabelItem(const QTableWidget* grid, int row) {
 }
 }  // namespace
 
-QTableWidget* MakeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
+QTableWidget* makeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
                              int rowHeight) {
     auto* grid = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     grid->setObjectName(name);
@@ -38,25 +38,25 @@ QTableWidget* MakeStringGrid(QWidget* parent, const QString& name, const QString
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid->setWordWrap(false);
-    SetGridRowCount(grid, 1);
+    setGridRowCount(grid, 1);
     return grid;
 }
 
-void SetGridRowCount(QTableWidget* grid, int rows) {
+void setGridRowCount(QTableWidget* grid, int rows) {
     const int old = grid->rowCount();
     grid->setRowCount(rows);
     for (int r = old; r < rows; ++r) {
-        grid->setItem(r, 0, LabelItem(grid, r + 1));
+        grid->setItem(r, 0, labelItem(grid, r + 1));
         for (int c = 1; c < grid->columnCount(); ++c) grid->setItem(r, c, new QTableWidgetItem);
     }
 }
 
-QString CellText(const QTableWidget* grid, int row, int column) {
+QString cellText(const QTableWidget* grid, int row, int column) {
     const QTableWidgetItem* item = grid->item(row - 1, column);
     return item ? item->text() : QString();
 }
 
-void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
+void setCellText(QTableWidget* grid, int row, int column, const QString& text) {
     QTableWidgetItem* item = grid->item(row - 1, column);
     if (!item) {
         grid->setItem(row - 1, column, new QTableWidgetItem(text));
@@ -65,13 +65,13 @@ void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
     }
 }
 
-void SetColumnWidth(QTableWidget* grid, int column, int width) {
+void setColumnWidth(QTableWidget* grid, int column, int width) {
     const QTableWidgetItem* item = grid->horizontalHeaderItem(column);
-    const int needed = item ? ui::HeaderTextWidth(grid->horizontalHeader(), item->text()) : 0;
+    const int needed = item ? ui::headerTextWidth(grid->horizontalHeader(), item->text()) : 0;
     grid->setColumnWidth(column, std::max(width, needed));
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& hint, const QIcon& icon) {
     auto* button = new QPushButton(icon, caption, parent);
     button->setObjectName(name);
@@ -80,7 +80,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& hint,
+QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& hint,
                             const QIcon& icon, const QString& caption) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);

@@ -16,21 +16,21 @@ namespace qel::lists {
 // A grid whose column 0 is the fixed label column ("1.", "2." ...) and whose other columns are
 // editable texts; the last column stretches to the grid's width. Grid row r of the documentation (r >= 1) is table row r - 1; the header row is
 // the horizontal header.
-QTableWidget* MakeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
+QTableWidget* makeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
                              int rowHeight);
 
 // Sets the row count (header excluded), giving new rows their label and empty cells.
-void SetGridRowCount(QTableWidget* grid, int rows);
+void setGridRowCount(QTableWidget* grid, int rows);
 // The text of cell (row, column), row counted from 1; empty for a missing cell.
-QString CellText(const QTableWidget* grid, int row, int column);
-void SetCellText(QTableWidget* grid, int row, int column, const QString& text);
+QString cellText(const QTableWidget* grid, int row, int column);
+void setCellText(QTableWidget* grid, int row, int column, const QString& text);
 
 // Sets the column's width, never narrower than its header text needs to show whole.
-void SetColumnWidth(QTableWidget* grid, int column, int width);
+void setColumnWidth(QTableWidget* grid, int column, int width);
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& hint, const QIcon& icon = {});
-QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& hint,
+QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& hint,
                             const QIcon& icon, const QString& caption = {});
 
 }  // namespace qel::lists

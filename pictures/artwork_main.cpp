@@ -24,7 +24,7 @@ struct KindRow {
     QString title;
 };
 
-QMap<QString, KindRow> ReadKinds(const QString& path) {
+QMap<QString, KindRow> readKinds(const QString& path) {
     QMap<QString, KindRow> kinds;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -41,13 +41,13 @@ QMap<QString, KindRow> ReadKinds(const QString& path) {
 }
 
 // One line of a catalogue text: its line breaks and runs of blanks become single spaces.
-QString Simplified(const std::string& text) {
+QString simplified(const std::string& text) {
     return QString::fromStdString(textfiles::collapseBlanks(text));
 }
 
 // The constant names in the template, spliced in where the options dialog's texts would go.
-PhysicalConstantTexts ConstantSymbols() {
-    const auto& names = PhysicalConstantNames();
+PhysicalConstantTexts constantSymbols() {
+    const auto& names = physicalConstantNames();
     PhysicalConstantTexts texts;
     texts.waterDensity = names[0].symbol.toStdString();
     texts.waterHeatCapacity = names[1].symbol.toStdString();
@@ -58,7 +58,7 @@ PhysicalConstantTexts ConstantSymbols() {
 }
 
 // True when the symbol stands on its own in the formula, not as the start of a longer name.
-bool UsesSymbol(const QString& formula, const QString& symbol) {
+bool usesSymbol(const QString& formula, const QString& symbol) {
     for (qsizetype at = formula.indexOf(symbol); at >= 0; at = formula.indexOf(symbol, at + 1)) {
         const qsizetype after = at + symbol.size();
         if (after >= formula.size() || !formula[after].isLetter())
@@ -67,11 +67,11 @@ bool UsesSymbol(const QString& formula, const QString& symbol) {
     return false;
 }
 
-FormulaBlock BlockFor(const TopicNode& node, bool withHeading) {
+FormulaBlock blockFor(const TopicNode& node, bool withHeading) {
     FormulaBlock block;
     if (withHeading)
         block.heading = QString::fromStdString(node.caption);
-    const auto record = FormulaFor(node.code, ConstantSymbols());
+    const auto record = formulaFor(node.code, constantSymbols());
     if (!record || record->formula.empty()) {
         block.formula = QString::fromUtf8(kNoTemplateText);
         block.legend.push_back(QString::fromStdString(node.hint));
@@ -80,43 +80,43 @@ FormulaBlock BlockFor(const TopicNode& node, bool withHeading) {
     QStringList captions;
     for (int i = 0; i < record->inputCount; ++i)
         captions.push_back(QString::fromStdString(record->captions[size_t(i)]));
-    const QList<NamedInput> inputs = NameInputs(captions);
-    block.formula = PrintedFormula(QString::fromStdString(record->formula), inputs);
+    const QList<NamedInput> inputs = nameInputs(captions);
+    block.formula = printedFormula(QString::fromStdString(record->formula), inputs);
     for (const NamedInput& input : inputs)
         block.legend.push_back(input.symbol + QStringLiteral(" — ") + input.caption);
-    for (const ConstantName& constant : PhysicalConstantNames())
-        if (UsesSymbol(block.formula, constant.symbol))
+    for (const ConstantName& constant : physicalConstantNames())
+        if (usesSymbol(block.formula, constant.symbol))
             block.legend.push_back(constant.legend);
     return block;
 }
 
-PictureContent ContentFor(const QList<int>& users, const KindRow& kind) {
-    const auto& tree = TopicTree();
+PictureContent contentFor(const QList<int>& users, const KindRow& kind) {
+    const auto& tree = topicTree();
     PictureContent content;
     content.schematic = kind.schematic;
     const TopicNode& first = tree[size_t(users.first())];
     content.title = !kind.title.isEmpty() ? kind.title
-                    : IsLeaf(users.first()) ? Simplified(DialogTitle(first.code))
-                                            : Simplified(first.caption);
-    if (IsLeaf(users.first())) {
+                    : isLeaf(users.first()) ? simplified(dialogTitle(first.code))
+                                            : simplified(first.caption);
+    if (isLeaf(users.first())) {
         for (int index : users)
-            content.formulas.push_back(BlockFor(tree[size_t(index)], users.size() > 1));
+            content.formulas.push_back(blockFor(tree[size_t(index)], users.size() > 1));
         return content;
     }
     // A topic picture tells what lies under the topic; one shared by several topics names them.
-    content.description = Simplified(first.hint);
+    content.description = simplified(first.hint);
     if (users.size() > 1) {
         content.description.clear();
         for (int index : users)
-            content.children.push_back(Simplified(tree[size_t(index)].caption));
+            content.children.push_back(simplified(tree[size_t(index)].caption));
         return content;
     }
-    for (int child : ChildrenOf(users.first()))
-        content.children.push_back(Simplified(tree[size_t(child)].caption));
+    for (int child : childrenOf(users.first()))
+        content.children.push_back(simplified(tree[size_t(child)].caption));
     return content;
 }
 
-bool Save(const QImage& image, const QString& path, const char* format) {
+bool save(const QImage& image, const QString& path, const char* format) {
     if (image.save(path, format, 92))
         return true;
     std::fprintf(stderr, "qel_artwork: cannot write %s\n", qPrintable(path));
@@ -134,14 +134,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qel_artwork KINDS.tsv PICTURE_FOLDER ICON_FOLDER ICON_NAME\n");
         return 64;
     }
-    const auto kinds = ReadKinds(args[1]);
+    const auto kinds = readKinds(args[1]);
     const QDir pictures(args[2]);
     QDir().mkpath(pictures.path());
 
     // The nodes sharing each picture name, in tree order.
     QMap<QString, QList<int>> users;
     QStringList order;
-    const auto& tree = qel::TopicTree();
+    const auto& tree = qel::topicTree();
     for (int i = 0; i < int(tree.size()); ++i) {
         const QString name = QString::fromStdString(tree[size_t(i)].picture);
         if (!users.contains(name))
@@ -156,14 +156,14 @@ int main(int argc, char** argv) {
             continue;
         }
         const QImage image = name == QLatin1String(qel::kStartPictureName)
-                                 ? PaintStartPicture()
-                                 : PaintPicture(ContentFor(users[name], kinds[name]));
-        ok &= Save(image, pictures.filePath(name + QStringLiteral(".jpg")), "JPG");
+                                 ? paintStartPicture()
+                                 : paintPicture(contentFor(users[name], kinds[name]));
+        ok &= save(image, pictures.filePath(name + QStringLiteral(".jpg")), "JPG");
     }
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1/%2").arg(args[3]).arg(size);
         QDir().mkpath(folder);
-        ok &= Save(PaintIcon(size), folder + QLatin1Char('/') + args[4] + QStringLiteral(".png"), "PNG");
+        ok &= save(paintIcon(size), folder + QLatin1Char('/') + args[4] + QStringLiteral(".png"), "PNG");
     }
     return ok ? 0 : 1;
 }

@@ -8,7 +8,7 @@
 
 namespace qel::artwork {
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QPen& pen) {
+void arrow(QPainter& p, QPointF from, QPointF to, const QPen& pen) {
     p.save();
     p.setPen(pen);
     p.drawLine(from, to);
@@ -22,18 +22,18 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QPen& pen) {
     p.restore();
 }
 
-void Dimension(QPainter& p, QPointF from, QPointF to, const QString& label) {
+void dimension(QPainter& p, QPointF from, QPointF to, const QString& text) {
     p.save();
-    const QPen pen = AccentPen(2.0);
-    Arrow(p, (from + to) / 2, from, pen);
-    Arrow(p, (from + to) / 2, to, pen);
+    const QPen pen = accentPen(2.0);
+    arrow(p, (from + to) / 2, from, pen);
+    arrow(p, (from + to) / 2, to, pen);
     const QLineF line(from, to);
     const QPointF normal = QLineF(line.normalVector()).unitVector().p2() - line.p1();
-    Label(p, (from + to) / 2 + normal * 18, label, 22, kAccent);
+    label(p, (from + to) / 2 + normal * 18, text, 22, kAccent);
     p.restore();
 }
 
-void Label(QPainter& p, QPointF centre, const QString& text, int pixelSize, const QColor& colour) {
+void label(QPainter& p, QPointF centre, const QString& text, int pixelSize, const QColor& colour) {
     p.save();
     QFont font = p.font();
     font.setPixelSize(pixelSize);
@@ -46,7 +46,7 @@ void Label(QPainter& p, QPointF centre, const QString& text, int pixelSize, cons
     p.restore();
 }
 
-void Ellipse3d(QPainter& p, const QRectF& r, bool backHidden) {
+void ellipse3d(QPainter& p, const QRectF& r, bool backHidden) {
     p.save();
     QPen pen = p.pen();
     p.setBrush(Qt::NoBrush);

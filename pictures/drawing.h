@@ -7,13 +7,13 @@
 
 namespace qel::artwork {
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QPen& pen);
+void arrow(QPainter& p, QPointF from, QPointF to, const QPen& pen);
 // A dimension line with ticks at both ends and its label beside the middle.
-void Dimension(QPainter& p, QPointF from, QPointF to, const QString& label);
+void dimension(QPainter& p, QPointF from, QPointF to, const QString& label);
 // A label centred on a point, in the picture's label face.
-void Label(QPainter& p, QPointF centre, const QString& text, int pixelSize = 22,
+void label(QPainter& p, QPointF centre, const QString& text, int pixelSize = 22,
            const QColor& colour = QColor());
 // An ellipse seen at an angle: the front half solid, the back half dashed.
-void Ellipse3d(QPainter& p, const QRectF& r, bool backHidden);
+void ellipse3d(QPainter& p, const QRectF& r, bool backHidden);
 
 }  // namespace qel::artwork

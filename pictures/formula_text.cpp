@@ -32,7 +32,7 @@ constexpr SymbolRule kSymbolRules[] = {
     {"z", "z"},
 };
 
-QString SymbolFor(const QString& caption) {
+QString symbolFor(const QString& caption) {
     const QString lower = caption.toLower();
     for (const SymbolRule& rule : kSymbolRules)
         if (lower.contains(QString::fromUtf8(rule.keyword)))
@@ -40,7 +40,7 @@ QString SymbolFor(const QString& caption) {
     return QStringLiteral("x");
 }
 
-QString Subscript(int n) {
+QString subscript(int n) {
     static const QString digits = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
     QString out;
     for (QChar c : QString::number(n))
@@ -48,7 +48,7 @@ QString Subscript(int n) {
     return out;
 }
 
-QString Superscript(const QString& text) {
+QString superscript(const QString& text) {
     static const QString from = QStringLiteral("0123456789-+");
     static const QString to = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻⁺");
     QString out;
@@ -61,22 +61,22 @@ QString Superscript(const QString& text) {
 
 }  // namespace
 
-QList<NamedInput> NameInputs(const QStringList& captions) {
+QList<NamedInput> nameInputs(const QStringList& captions) {
     QList<NamedInput> inputs;
     QMap<QString, int> uses;
     for (const QString& caption : captions)
-        ++uses[SymbolFor(caption)];
+        ++uses[symbolFor(caption)];
     QMap<QString, int> seen;
     for (const QString& caption : captions) {
-        QString symbol = SymbolFor(caption);
+        QString symbol = symbolFor(caption);
         if (uses[symbol] > 1)
-            symbol += Subscript(++seen[symbol]);
+            symbol += subscript(++seen[symbol]);
         inputs.push_back({symbol, caption});
     }
     return inputs;
 }
 
-QString PrintedFormula(const QString& formulaTemplate, const QList<NamedInput>& inputs) {
+QString printedFormula(const QString& formulaTemplate, const QList<NamedInput>& inputs) {
     QString text = formulaTemplate;
     // Exponent notation first, while the placeholders still read as letters and digits.
     static const QRegularExpression exponent(QStringLiteral("(\\d)E([+-]?)0*(\\d+)"));
@@ -84,7 +84,7 @@ QString PrintedFormula(const QString& formulaTemplate, const QList<NamedInput>& 
     while ((m = exponent.match(text)).hasMatch()) {
         const QString sign = m.captured(2) == QLatin1String("-") ? QStringLiteral("-") : QString();
         text.replace(m.capturedStart(), m.capturedLength(),
-                     m.captured(1) + QStringLiteral("·10") + Superscript(sign + m.captured(3)));
+                     m.captured(1) + QStringLiteral("·10") + superscript(sign + m.captured(3)));
     }
     // Placeholders, highest number first so X1 never eats the start of X10-like names.
     for (int i = int(inputs.size()); i >= 1; --i)
@@ -92,7 +92,7 @@ QString PrintedFormula(const QString& formulaTemplate, const QList<NamedInput>& 
     text.replace(QStringLiteral("pi"), QStringLiteral("π"));
     static const QRegularExpression smallPower(QStringLiteral("\\^([23])(?![\\d.])"));
     while ((m = smallPower.match(text)).hasMatch())
-        text.replace(m.capturedStart(), m.capturedLength(), Superscript(m.captured(1)));
+        text.replace(m.capturedStart(), m.capturedLength(), superscript(m.captured(1)));
     text.replace(QLatin1Char('*'), QStringLiteral("·"));
     text.replace(QLatin1Char('+'), QStringLiteral(" + "));
     // A minus between operands gets spaces; a sign after "(" or an operator keeps none.
@@ -102,7 +102,7 @@ QString PrintedFormula(const QString& formulaTemplate, const QList<NamedInput>& 
     return text;
 }
 
-const QList<ConstantName>& PhysicalConstantNames() {
+const QList<ConstantName>& physicalConstantNames() {
     static const QList<ConstantName> names = {
         {QStringLiteral("ρв"), QStringLiteral("ρв — плотность воды, кг/м3")},
         {QStringLiteral("cв"), QStringLiteral("cв — теплоемкость воды, кДж/(кг °С)")},

@@ -14,16 +14,16 @@ struct NamedInput {
 };
 
 // One symbol per input caption; equal symbols within one calculation get subscripts 1, 2 ...
-QList<NamedInput> NameInputs(const QStringList& captions);
+QList<NamedInput> nameInputs(const QStringList& captions);
 
 // The template with X1..X6 replaced by the symbols and the arithmetic written for print.
-QString PrintedFormula(const QString& formulaTemplate, const QList<NamedInput>& inputs);
+QString printedFormula(const QString& formulaTemplate, const QList<NamedInput>& inputs);
 
 // Names standing in for the five physical-constant texts, with their legend lines.
 struct ConstantName {
     QString symbol;
     QString legend;
 };
-const QList<ConstantName>& PhysicalConstantNames();  // in the order of PhysicalConstantTexts
+const QList<ConstantName>& physicalConstantNames();  // in the order of PhysicalConstantTexts
 
 }  // namespace qel::artwork

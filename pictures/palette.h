@@ -14,7 +14,7 @@ inline const QColor kMetal{0xb4, 0xbe, 0xcc};      // pipe walls, bodies
 inline const QColor kInsulation{0xf3, 0xd9, 0x7a}; // insulation layers
 inline const QColor kPaper{0xfb, 0xfc, 0xff};      // picture background
 
-inline QPen InkPen(qreal width = 3.0) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-inline QPen AccentPen(qreal width = 2.5) { return QPen(kAccent, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+inline QPen inkPen(qreal width = 3.0) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+inline QPen accentPen(qreal width = 2.5) { return QPen(kAccent, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 }  // namespace qel::artwork

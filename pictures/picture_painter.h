@@ -26,10 +26,10 @@ struct PictureContent {
 inline constexpr int kPictureWidth = 640;
 inline constexpr int kPictureHeight = 400;
 
-QImage PaintPicture(const PictureContent& content);
+QImage paintPicture(const PictureContent& content);
 // The start picture: the program's name.
-QImage PaintStartPicture();
+QImage paintStartPicture();
 // The application icon at one size.
-QImage PaintIcon(int size);
+QImage paintIcon(int size);
 
 }  // namespace qel::artwork

@@ -13,32 +13,32 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"pipe_flow", DrawPipeFlow},           {"duct_round", DrawDuctRound},
-    {"duct_rect", DrawDuctRect},           {"orifice", DrawOrifice},
-    {"pipe_length", DrawPipeLength},       {"duct_fitting", DrawDuctFitting},
-    {"pipe_wall_round", DrawPipeWallRound}, {"pipe_wall_rect", DrawPipeWallRect},
-    {"insulated_round", DrawInsulatedRound}, {"insulated_rect", DrawInsulatedRect},
-    {"pulley", DrawPulley},                {"heat_pipe", DrawHeatPipe},
-    {"elevator", DrawElevator},            {"building", DrawBuilding},
-    {"temperature_curves", DrawTemperatureCurves}, {"hot_surface", DrawHotSurface},
-    {"water_surface", DrawWaterSurface},   {"fan", DrawFan},
-    {"particle_in_flow", DrawParticleInFlow}, {"natural_draft", DrawNaturalDraft},
-    {"moist_air", DrawMoistAir},           {"thermometer", DrawThermometer},
-    {"barometer", DrawBarometer},          {"water_taps", DrawWaterTaps},
-    {"boiler", DrawBoiler},                {"chimney", DrawChimney},
-    {"smoke_fan", DrawSmokeFan},           {"noise_bands", DrawNoiseBands},
-    {"points", DrawPoints},                {"triangle_trapezoid", DrawTriangleAndTrapezoid},
-    {"triangle_angles", DrawTriangleAngles}, {"sector", DrawSector},
-    {"ring", DrawRing},                    {"cylinder", DrawCylinder},
-    {"cone", DrawCone},                    {"sphere", DrawSphere},
-    {"box", DrawBox},                      {"frustum", DrawFrustum},
-    {"pyramid", DrawPyramid},              {"frustum_pyramid", DrawFrustumPyramid},
-    {"interpolation", DrawInterpolation},  {"probability", DrawProbability},
+    {"pipe_flow", drawPipeFlow},           {"duct_round", drawDuctRound},
+    {"duct_rect", drawDuctRect},           {"orifice", drawOrifice},
+    {"pipe_length", drawPipeLength},       {"duct_fitting", drawDuctFitting},
+    {"pipe_wall_round", drawPipeWallRound}, {"pipe_wall_rect", drawPipeWallRect},
+    {"insulated_round", drawInsulatedRound}, {"insulated_rect", drawInsulatedRect},
+    {"pulley", drawPulley},                {"heat_pipe", drawHeatPipe},
+    {"elevator", drawElevator},            {"building", drawBuilding},
+    {"temperature_curves", drawTemperatureCurves}, {"hot_surface", drawHotSurface},
+    {"water_surface", drawWaterSurface},   {"fan", drawFan},
+    {"particle_in_flow", drawParticleInFlow}, {"natural_draft", drawNaturalDraft},
+    {"moist_air", drawMoistAir},           {"thermometer", drawThermometer},
+    {"barometer", drawBarometer},          {"water_taps", drawWaterTaps},
+    {"boiler", drawBoiler},                {"chimney", drawChimney},
+    {"smoke_fan", drawSmokeFan},           {"noise_bands", drawNoiseBands},
+    {"points", drawPoints},                {"triangle_trapezoid", drawTriangleAndTrapezoid},
+    {"triangle_angles", drawTriangleAngles}, {"sector", drawSector},
+    {"ring", drawRing},                    {"cylinder", drawCylinder},
+    {"cone", drawCone},                    {"sphere", drawSphere},
+    {"box", drawBox},                      {"frustum", drawFrustum},
+    {"pyramid", drawPyramid},              {"frustum_pyramid", drawFrustumPyramid},
+    {"interpolation", drawInterpolation},  {"probability", drawProbability},
 };
 
 }  // namespace
 
-bool DrawSchematic(QPainter& painter, const QRectF& box, const QString& kind) {
+bool drawSchematic(QPainter& painter, const QRectF& box, const QString& kind) {
     for (const Kind& k : kKinds) {
         if (kind != QLatin1String(k.name))
             continue;

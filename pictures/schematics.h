@@ -11,6 +11,6 @@ namespace qel::artwork {
 
 // Draws the schematic of this kind (a name from picture_kinds.tsv) into the box; false when
 // the kind is unknown.
-bool DrawSchematic(QPainter& painter, const QRectF& box, const QString& kind);
+bool drawSchematic(QPainter& painter, const QRectF& box, const QString& kind);
 
 }  // namespace qel::artwork

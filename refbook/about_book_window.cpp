@@ -34,7 +34,7 @@ constexpr AboutRow kAboutRows[] = {
     {"Веб-страница:", "не указана", true},
 };
 
-QLabel* SunkenLabel(const QString& text) {
+QLabel* sunkenLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -56,7 +56,7 @@ TFormAboutBook::TFormAboutBook(QWidget* owner, int notesPage)
 
     PageConEdIzm = new QTabWidget;
     PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
-    PageConEdIzm->addTab(BuildAboutTab(), QStringLiteral("О Справочнике КЕЛ"));
+    PageConEdIzm->addTab(buildAboutTab(), QStringLiteral("О Справочнике КЕЛ"));
     MemoDop = new QPlainTextEdit;
     MemoDop->setObjectName(QStringLiteral("MemoDop"));
     MemoDop->setReadOnly(true);
@@ -70,18 +70,18 @@ TFormAboutBook::TFormAboutBook(QWidget* owner, int notesPage)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageConEdIzm);
-    FormCreate(notesPage);
+    formCreate(notesPage);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
-QWidget* TFormAboutBook::BuildAboutTab() {
+QWidget* TFormAboutBook::buildAboutTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabSheetAbout"));
     auto* grid = new QGridLayout(tab);
     grid->setColumnStretch(1, 1);
     int row = 0;
     for (const AboutRow& about : kAboutRows) {
-        grid->addWidget(SunkenLabel(QString::fromUtf8(about.label)), row, 0);
+        grid->addWidget(sunkenLabel(QString::fromUtf8(about.label)), row, 0);
         if (about.field) {
             auto* field = new QLineEdit(QString::fromUtf8(about.value));
             field->setReadOnly(true);
@@ -93,7 +93,7 @@ QWidget* TFormAboutBook::BuildAboutTab() {
         }
         ++row;
     }
-    grid->addWidget(SunkenLabel(QStringLiteral("Примечания:")), row, 0);
+    grid->addWidget(sunkenLabel(QStringLiteral("Примечания:")), row, 0);
     MemoFree = new QPlainTextEdit;
     MemoFree->setObjectName(QStringLiteral("MemoFree"));
     MemoFree->setReadOnly(true);
@@ -102,35 +102,35 @@ QWidget* TFormAboutBook::BuildAboutTab() {
     return tab;
 }
 
-void TFormAboutBook::FormCreate(int notesPage) {
+void TFormAboutBook::formCreate(int notesPage) {
     MemoDop->clear();
     PageConEdIzm->setCurrentIndex(notesPage > 1 ? 1 : 0);
     QFont font = this->font();
     font.setPointSize(kFontPoints);
     PageConEdIzm->setFont(font);  // the labels and memos inside take it over
-    for (const auto& line : ReferenceTable(QStringLiteral("about_book.tsv")))
-        MemoFree->appendPlainText(line.empty() ? QString() : FromUtf8(line[0]));
+    for (const auto& line : referenceTable(QStringLiteral("about_book.tsv")))
+        MemoFree->appendPlainText(line.empty() ? QString() : fromUtf8(line[0]));
     MemoFree->moveCursor(QTextCursor::Start);
 }
 
-void TFormAboutBook::ShowTableNotes(int table) {
+void TFormAboutBook::showTableNotes(int table) {
     MemoDop->clear();
-    for (const auto& line : ReferenceTable(QStringLiteral("table_notes.tsv"))) {
+    for (const auto& line : referenceTable(QStringLiteral("table_notes.tsv"))) {
         if (line.size() < 2)
             continue;
-        const QStringList tables = FromUtf8(line[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList tables = fromUtf8(line[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (tables.contains(QString::number(table)))
-            MemoDop->appendPlainText(FromUtf8(line[1]));
+            MemoDop->appendPlainText(fromUtf8(line[1]));
     }
     MemoDop->moveCursor(QTextCursor::Start);
 }
 
-bool TFormAboutBook::FormCloseQuery() {
+bool TFormAboutBook::formCloseQuery() {
     emit closingOnPage(PageConEdIzm->currentIndex() + 1);
     return true;
 }
 
 void TFormAboutBook::closeEvent(QCloseEvent* event) {
-    if (FormCloseQuery())
+    if (formCloseQuery())
         event->accept();
 }

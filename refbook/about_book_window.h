@@ -20,15 +20,15 @@ signals:
 public:
 
     // Clears the notes and fills them with those of the table; none for -1.
-    void ShowTableNotes(int table);
+    void showTableNotes(int table);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate(int notesPage);
-    bool FormCloseQuery();
-    QWidget* BuildAboutTab();
+    void formCreate(int notesPage);
+    bool formCloseQuery();
+    QWidget* buildAboutTab();
 
     QTabWidget* PageConEdIzm;
     QPlainTextEdit* MemoFree;

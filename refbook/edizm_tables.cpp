@@ -16,45 +16,45 @@ namespace {
 
 using Rows = std::vector<std::vector<QString>>;
 
-QString FromView(std::string_view text) {
+QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The chosen columns of a resource table.
-Rows Columns(const QString& fileName, std::initializer_list<std::size_t> columns) {
+Rows columns(const QString& fileName, std::initializer_list<std::size_t> columns) {
     Rows rows;
-    for (const auto& line : ReferenceTable(fileName)) {
+    for (const auto& line : referenceTable(fileName)) {
         auto& row = rows.emplace_back();
         for (const std::size_t col : columns)
-            row.push_back(col < line.size() ? FromUtf8(line[col]) : QString());
+            row.push_back(col < line.size() ? fromUtf8(line[col]) : QString());
     }
     return rows;
 }
 
 }  // namespace
 
-int TFormEdIzm::CurrentTableNumber() const {
-    return fendra::TableNumberOfText(fcTreeCombo1->currentText().toStdString());
+int TFormEdIzm::currentTableNumber() const {
+    return fendra::tableNumberOfText(fcTreeCombo1->currentText().toStdString());
 }
 
-void TFormEdIzm::ShowCurrentTable() {
+void TFormEdIzm::showCurrentTable() {
     BitBtnRefresh->hide();
     BitBtnRefresh->setEnabled(false);
-    switch (const int table = CurrentTableNumber()) {
-    case 0: FillConstants(); break;
+    switch (const int table = currentTableNumber()) {
+    case 0: fillConstants(); break;
     case 1:
     case 2:
-    case 3: FillWaterGasPipes(table); break;
-    case 4: FillWeldedPipes(); break;
-    case 5: FillDuctSizes(); break;
-    case fendra::kCircularDuctTable: ComputeCircularDucts(); break;
-    case fendra::kRectangularDuctTable: ComputeRectangularDucts(); break;
+    case 3: fillWaterGasPipes(table); break;
+    case 4: fillWeldedPipes(); break;
+    case 5: fillDuctSizes(); break;
+    case fendra::kCircularDuctTable: computeCircularDucts(); break;
+    case fendra::kRectangularDuctTable: computeRectangularDucts(); break;
     default: return;
     }
 }
 
-void TFormEdIzm::LayOutGrid(int table) {
-    const fendra::TableLayout& layout = fendra::LayoutOfTable(table);
+void TFormEdIzm::layOutGrid(int table) {
+    const fendra::TableLayout& layout = fendra::layoutOfTable(table);
     StrGridConst->setFixedCols(0);
     StrGridConst->setGridSize(layout.colCount, layout.rowCount);
     StrGridConst->setFixedCols(layout.fixedCols);
@@ -67,16 +67,16 @@ void TFormEdIzm::LayOutGrid(int table) {
         StrGridConst->setColWidth(static_cast<int>(col), widths[col]);
     const auto headers = layout.headerTexts();
     for (std::size_t col = 0; col < headers.size(); ++col)
-        StrGridConst->setCell(static_cast<int>(col), 0, FromView(headers[col]));
-    EditTitle->setText(FromView(layout.title));
+        StrGridConst->setCell(static_cast<int>(col), 0, fromView(headers[col]));
+    EditTitle->setText(fromView(layout.title));
     EditTitle->setCursorPosition(0);
-    tableCaption_ = FromView(layout.tabCaption);
-    ShowTableCaption();
+    tableCaption_ = fromView(layout.tabCaption);
+    showTableCaption();
 }
 
 // The tables' tab takes what the other tabs leave of the tab bar; a caption longer than that is
 // cut there and read whole in the tab's tool tip, so the other tabs always show their names.
-void TFormEdIzm::ShowTableCaption() {
+void TFormEdIzm::showTableCaption() {
     if (tableCaption_.isEmpty())
         return;
     // Uncut tabs are as wide as their text and the style's padding around it.
@@ -92,49 +92,49 @@ void TFormEdIzm::ShowTableCaption() {
     PageConEdIzm->setTabToolTip(5, tableCaption_);
 }
 
-void TFormEdIzm::FillFixedTable(int table, const Rows& rows) {
+void TFormEdIzm::fillFixedTable(int table, const Rows& rows) {
     if (FullLayout)
-        LayOutGrid(table);
+        layOutGrid(table);
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (std::size_t col = 0; col < rows[row].size(); ++col)
             StrGridConst->setCell(static_cast<int>(col), static_cast<int>(row) + 1, rows[row][col]);
 }
 
-void TFormEdIzm::FillConstants() {
-    FillFixedTable(0, Columns(QStringLiteral("constants.tsv"), {0, 1, 2, 3}));
+void TFormEdIzm::fillConstants() {
+    fillFixedTable(0, columns(QStringLiteral("constants.tsv"), {0, 1, 2, 3}));
 }
 
-void TFormEdIzm::FillWaterGasPipes(int kind) {
+void TFormEdIzm::fillWaterGasPipes(int kind) {
     // Bore and outer diameter are shared; wall, inner diameter and mass follow per kind.
     const std::size_t first = 2 + 3 * static_cast<std::size_t>(kind - 1);
-    FillFixedTable(kind, Columns(QStringLiteral("water_gas_pipes.tsv"),
+    fillFixedTable(kind, columns(QStringLiteral("water_gas_pipes.tsv"),
                                  {0, 1, first, first + 1, first + 2}));
 }
 
-void TFormEdIzm::FillWeldedPipes() {
-    FillFixedTable(4, Columns(QStringLiteral("welded_pipes.tsv"), {0, 1, 2, 3, 4}));
+void TFormEdIzm::fillWeldedPipes() {
+    fillFixedTable(4, columns(QStringLiteral("welded_pipes.tsv"), {0, 1, 2, 3, 4}));
 }
 
-void TFormEdIzm::FillDuctSizes() {
-    FillFixedTable(5, Columns(QStringLiteral("duct_sizes.tsv"), {0, 1, 2, 3, 4}));
+void TFormEdIzm::fillDuctSizes() {
+    fillFixedTable(5, columns(QStringLiteral("duct_sizes.tsv"), {0, 1, 2, 3, 4}));
 }
 
-void TFormEdIzm::ComputeCircularDucts() {
-    ComputeDucts(fendra::DuctShape::Circular, fendra::kCircularDuctTable);
+void TFormEdIzm::computeCircularDucts() {
+    computeDucts(fendra::DuctShape::Circular, fendra::kCircularDuctTable);
 }
 
-void TFormEdIzm::ComputeRectangularDucts() {
-    ComputeDucts(fendra::DuctShape::Rectangular, fendra::kRectangularDuctTable);
+void TFormEdIzm::computeRectangularDucts() {
+    computeDucts(fendra::DuctShape::Rectangular, fendra::kRectangularDuctTable);
 }
 
-void TFormEdIzm::ComputeDucts(fendra::DuctShape shape, int table) {
+void TFormEdIzm::computeDucts(fendra::DuctShape shape, int table) {
     constexpr int kFirstFigureCol = 4;
     constexpr int kFirstFlowCol = 9;
-    const fendra::TableLayout& layout = fendra::LayoutOfTable(table);
+    const fendra::TableLayout& layout = fendra::layoutOfTable(table);
     const int dataRows = layout.rowCount - 1;
     if (FullLayout) {
-        LayOutGrid(table);
-        const Rows defaults = Columns(shape == fendra::DuctShape::Circular
+        layOutGrid(table);
+        const Rows defaults = columns(shape == fendra::DuctShape::Circular
                                           ? QStringLiteral("circular_ducts.tsv")
                                           : QStringLiteral("rectangular_ducts.tsv"),
                                       {0, 1});
@@ -152,7 +152,7 @@ void TFormEdIzm::ComputeDucts(fendra::DuctShape shape, int table) {
     GProcess->setValue(0);
     fcTreeCombo1->hide();
     GProcess->show();
-    const auto& velocities = fendra::AirVelocities();
+    const auto& velocities = fendra::airVelocities();
     for (int row = 1; row <= dataRows; ++row) {
         GProcess->setValue(row);
         if (row == 1) {
@@ -160,19 +160,19 @@ void TFormEdIzm::ComputeDucts(fendra::DuctShape shape, int table) {
                                       layout.rowCount);
             for (std::size_t v = 0; v < velocities.size(); ++v)
                 StrGridConst->setCell(kFirstFlowCol + static_cast<int>(v), 0,
-                                      FromUtf8(fendra::VelocityHeader(velocities[v])));
+                                      fromUtf8(fendra::velocityHeader(velocities[v])));
         }
-        const fendra::DuctRowFigures result = fendra::EvaluateDuctRow(
+        const fendra::DuctRowFigures result = fendra::evaluateDuctRow(
             shape, {StrGridConst->cell(1, row).toStdString(),
                     StrGridConst->cell(2, row).toStdString(),
                     StrGridConst->cell(3, row).toStdString()});
         if (result.figures)
             for (std::size_t i = 0; i < result.figures->size(); ++i)
                 StrGridConst->setCell(kFirstFigureCol + static_cast<int>(i), row,
-                                      FromUtf8((*result.figures)[i]));
+                                      fromUtf8((*result.figures)[i]));
         for (std::size_t v = 0; v < result.flows.size(); ++v)
             StrGridConst->setCell(kFirstFlowCol + static_cast<int>(v), row,
-                                  FromUtf8(result.flows[v]));
+                                  fromUtf8(result.flows[v]));
     }
     GProcess->hide();
     fcTreeCombo1->show();

@@ -27,7 +27,7 @@
 
 namespace {
 
-QPointer<TFormEdIzm> createdLast;
+QPointer<TFormEdIzm> lastCreated;
 
 constexpr int kMinimumWidth = 550;
 constexpr int kMinimumTabHeight = 330;
@@ -46,20 +46,20 @@ const char* const kTabCaptions[] = {"Сила", "Давление", "Энерг�
 TFormEdIzm::TFormEdIzm(FendraPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window), prompts_(prompts) {
     setObjectName(QStringLiteral("TFormEdIzm"));
-    createdLast = this;
+    lastCreated = this;
     setWindowTitle(QStringLiteral("Справочник для Калькулятора КЕЛ"));
     // The host ends when its main window closes, whatever reference windows are open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(kMinimumWidth, kMinimumTabHeight + 60);
     resize(800, 500);
-    BuildControls();
-    BuildEquivalenceTabs();
-    FormCreate();
+    buildControls();
+    buildEquivalenceTabs();
+    formCreate();
     // Esc is the Закрыть button: the settings are written, then the closing is asked.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &TFormEdIzm::BBtnExitFuncClick);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &TFormEdIzm::bBtnExitFuncClick);
 }
 
-void TFormEdIzm::BuildControls() {
+void TFormEdIzm::buildControls() {
     PageConEdIzm = new QTabWidget(this);
     PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
     for (int tab = 0; tab < 6; ++tab) {
@@ -111,23 +111,23 @@ void TFormEdIzm::BuildControls() {
     PanLine1->setObjectName(QStringLiteral("PanLine1"));
     PanLine1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    connect(fcTreeCombo1, &TreeCombo::Change, this, &TFormEdIzm::fcTreeCombo1Change);
-    connect(StrGridConst, &StringGrid::cellEdited, this, &TFormEdIzm::StrGridConstSetEditText);
+    connect(fcTreeCombo1, &TreeCombo::change, this, &TFormEdIzm::fcTreeCombo1Change);
+    connect(StrGridConst, &StringGrid::cellEdited, this, &TFormEdIzm::strGridConstSetEditText);
     connect(StrGridConst, &StringGrid::headerPressed, this,
             [this](Qt::MouseButton button, QPoint at) {
-                StrGridConstMouseDown(button, at.x(), at.y());
+                strGridConstMouseDown(button, at.x(), at.y());
             });
-    connect(BitBtnRefresh, &QToolButton::clicked, this, &TFormEdIzm::BitBtnRefreshClick);
-    connect(BitBtnDop, &QToolButton::clicked, this, &TFormEdIzm::BitBtnDopClick);
-    connect(BBtnExitFunc, &QPushButton::clicked, this, &TFormEdIzm::BBtnExitFuncClick);
+    connect(BitBtnRefresh, &QToolButton::clicked, this, &TFormEdIzm::bitBtnRefreshClick);
+    connect(BitBtnDop, &QToolButton::clicked, this, &TFormEdIzm::bitBtnDopClick);
+    connect(BBtnExitFunc, &QPushButton::clicked, this, &TFormEdIzm::bBtnExitFuncClick);
 }
 
-void TFormEdIzm::BuildEquivalenceTabs() {
-    for (const auto& line : ReferenceTable(QStringLiteral("equivalences.tsv"))) {
+void TFormEdIzm::buildEquivalenceTabs() {
+    for (const auto& line : referenceTable(QStringLiteral("equivalences.tsv"))) {
         if (line.size() < 4)
             continue;
         const int tab = std::stoi(line[0]);
-        auto* field = new QLineEdit(FromUtf8(line[3]), PageConEdIzm->widget(tab - 1));
+        auto* field = new QLineEdit(fromUtf8(line[3]), PageConEdIzm->widget(tab - 1));
         field->setFrame(false);
         QPalette onPage = field->palette();  // the lines read as text on the page
         onPage.setColor(QPalette::Base, Qt::transparent);
@@ -140,17 +140,17 @@ void TFormEdIzm::BuildEquivalenceTabs() {
     }
 }
 
-void TFormEdIzm::FormCreate() {
+void TFormEdIzm::formCreate() {
     BitBtnRefresh->hide();
     GProcess->hide();
     settingsPath_ = QDir::currentPath() + QLatin1Char('/') +
                     QString::fromUtf8(fendra::kSettingsFileName.data(),
                                       static_cast<qsizetype>(fendra::kSettingsFileName.size()));
     for (int table = 0; table < fendra::kTableCount; ++table) {
-        const auto text = fendra::LayoutOfTable(table).selectorText;
+        const auto text = fendra::layoutOfTable(table).selectorText;
         TableNames << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
-    for (const auto& group : fendra::SelectorTree()) {
+    for (const auto& group : fendra::selectorTree()) {
         QTreeWidgetItem* node = group.caption.empty()
                                     ? nullptr
                                     : fcTreeCombo1->addGroup(QString::fromUtf8(
@@ -163,7 +163,7 @@ void TFormEdIzm::FormCreate() {
     auto* converter = new UnitConverterTab(settingsPath_);
     converter->setObjectName(QStringLiteral("TabSheet7"));
     PageConEdIzm->addTab(converter, QStringLiteral("Пересчёт единиц"));
-    ReadWriteSettings(SettingsAccess::Read, CurrentPage, CurrentTable, CurrentCol, CurrentRow);
+    readWriteSettings(SettingsAccess::Read, CurrentPage, CurrentTable, CurrentCol, CurrentRow);
     // Pages 1 to 7 open that tab; 0 means the tables' tab.
     PageConEdIzm->setCurrentIndex(CurrentPage == 0 ? 5 : CurrentPage - 1);
     FullLayout = true;
@@ -171,37 +171,37 @@ void TFormEdIzm::FormCreate() {
     // A saved column beyond this table's columns falls back to column 1.
     StrGridConst->selectCell(CurrentCol < StrGridConst->gridCols() ? CurrentCol : 1, CurrentRow);
     NotesPage = 2;
-    FormCanResize();
+    formCanResize();
 }
 
-bool TFormEdIzm::ReadWriteSettings(SettingsAccess access, int& page, int& table, int& col,
+bool TFormEdIzm::readWriteSettings(SettingsAccess access, int& page, int& table, int& col,
                                    int& row) {
     const std::string path = QFile::encodeName(settingsPath_).toStdString();
     if (access == SettingsAccess::Read) {
-        const fendra::FendraSettings read = fendra::ReadFendraSettings(path);
+        const fendra::FendraSettings read = fendra::readFendraSettings(path);
         page = read.currentPage;
         table = read.currentTable;
         col = read.currentCol;
         row = read.currentRow;
         return true;
     }
-    return static_cast<bool>(fendra::WriteFendraSettings(path, {page, col, row, table}));
+    return static_cast<bool>(fendra::writeFendraSettings(path, {page, col, row, table}));
 }
 
 void TFormEdIzm::fcTreeCombo1Change() {
     FullLayout = true;
-    ShowCurrentTable();
+    showCurrentTable();
 }
 
-void TFormEdIzm::StrGridConstSetEditText(int, int, const QString&) {
+void TFormEdIzm::strGridConstSetEditText(int, int, const QString&) {
     FullLayout = false;
-    const int table = CurrentTableNumber();
+    const int table = currentTableNumber();
     if (table == fendra::kCircularDuctTable || table == fendra::kRectangularDuctTable)
         BitBtnRefresh->show();
 }
 
-void TFormEdIzm::StrGridConstMouseDown(Qt::MouseButton button, int x, int y) {
-    const int table = CurrentTableNumber();
+void TFormEdIzm::strGridConstMouseDown(Qt::MouseButton button, int x, int y) {
+    const int table = currentTableNumber();
     if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
         return;
     const int sizeColumnLeft = StrGridConst->colWidth(0) + 1;
@@ -211,39 +211,39 @@ void TFormEdIzm::StrGridConstMouseDown(Qt::MouseButton button, int x, int y) {
         StrGridConst->setFixedCols(StrGridConst->fixedCols() == 1 ? 2 : 1);
 }
 
-void TFormEdIzm::BitBtnRefreshClick() {
-    const int table = CurrentTableNumber();
+void TFormEdIzm::bitBtnRefreshClick() {
+    const int table = currentTableNumber();
     if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ShowCurrentTable();
+    showCurrentTable();
     QGuiApplication::restoreOverrideCursor();
     StrGridConst->setFocus();
 }
 
-TFormEdIzm* TFormEdIzm::CreatedLast() {
-    return createdLast.data();
+TFormEdIzm* TFormEdIzm::createdLast() {
+    return lastCreated.data();
 }
 
-void TFormEdIzm::BitBtnDopClick() {
-    const TFormEdIzm* keeper = CreatedLast();
+void TFormEdIzm::bitBtnDopClick() {
+    const TFormEdIzm* keeper = createdLast();
     auto* notes = new TFormAboutBook(this, keeper ? keeper->NotesPage : 2);
     connect(notes, &TFormAboutBook::closingOnPage, this, [](int page) {
-        if (TFormEdIzm* last = CreatedLast())
+        if (TFormEdIzm* last = createdLast())
             last->NotesPage = page;
     });
     try {
-        notes->ShowTableNotes(CurrentTableNumber());
+        notes->showTableNotes(currentTableNumber());
         notes->show();
     } catch (...) {
         delete notes;  // nothing is reported: the notes are an extra
     }
 }
 
-void TFormEdIzm::BBtnExitFuncClick() {
-    CurrentTable = CurrentTableNumber();
+void TFormEdIzm::bBtnExitFuncClick() {
+    CurrentTable = currentTableNumber();
     CurrentPage = PageConEdIzm->currentIndex() + 1;
-    if (!ReadWriteSettings(SettingsAccess::Write, CurrentPage, CurrentTable, CurrentCol, CurrentRow)) {
+    if (!readWriteSettings(SettingsAccess::Write, CurrentPage, CurrentTable, CurrentCol, CurrentRow)) {
         prompts_.message(this, QMessageBox::Critical,
                          QStringLiteral("Не удалось записать файл настроек:\r") + settingsPath_,
                          QMessageBox::Ok);
@@ -252,7 +252,7 @@ void TFormEdIzm::BBtnExitFuncClick() {
     close();
 }
 
-bool TFormEdIzm::FormCloseQuery() {
+bool TFormEdIzm::formCloseQuery() {
     return prompts_.message(this, QMessageBox::Question,
                             QStringLiteral("Закрыть Справочник КЕЛ (libfendra.so)?"),
                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -261,7 +261,7 @@ bool TFormEdIzm::FormCloseQuery() {
 void TFormEdIzm::closeEvent(QCloseEvent* event) {
     // Closing hides the window; it is released with its owner. When the host quits, the
     // window goes with it unasked.
-    if (qel::companion::HostIsQuitting() || FormCloseQuery())
+    if (qel::companion::hostIsQuitting() || formCloseQuery())
         event->accept();
     else
         event->ignore();
@@ -269,11 +269,11 @@ void TFormEdIzm::closeEvent(QCloseEvent* event) {
 
 void TFormEdIzm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FormCanResize();
-    ShowTableCaption();
+    formCanResize();
+    showTableCaption();
 }
 
-void TFormEdIzm::FormCanResize() {
+void TFormEdIzm::formCanResize() {
     const int w = width();
     const int stripTop = height() - 6;
     PanLine1->setGeometry(0, stripTop, w, 2);

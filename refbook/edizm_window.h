@@ -23,46 +23,46 @@ class TFormEdIzm : public QWidget {
 public:
     explicit TFormEdIzm(FendraPrompts& prompts, QWidget* parent = nullptr);
 
-    int CurrentTableNumber() const;
-    void ShowCurrentTable();
-    void FillConstants();
-    void FillWaterGasPipes(int kind);  // 1 light, 2 ordinary, 3 reinforced
-    void FillWeldedPipes();
-    void FillDuctSizes();
-    void ComputeCircularDucts();
-    void ComputeRectangularDucts();
+    int currentTableNumber() const;
+    void showCurrentTable();
+    void fillConstants();
+    void fillWaterGasPipes(int kind);  // 1 light, 2 ordinary, 3 reinforced
+    void fillWeldedPipes();
+    void fillDuctSizes();
+    void computeCircularDucts();
+    void computeRectangularDucts();
     // Reading fills the four values from the settings file, writing stores them; false when the
     // file cannot be written.
     enum class SettingsAccess { Read, Write };
-    bool ReadWriteSettings(SettingsAccess access, int& page, int& table, int& col, int& row);
+    bool readWriteSettings(SettingsAccess access, int& page, int& table, int& col, int& row);
 
     // Tab on which the next information window opens, counted from 1. Information windows use
     // the one of the reference window created last, whichever window opened them.
     int NotesPage = 2;
-    static TFormEdIzm* CreatedLast();
+    static TFormEdIzm* createdLast();
 
     // Handlers, bound to the controls; tests call them as the controls would.
     void fcTreeCombo1Change();
-    void StrGridConstSetEditText(int col, int row, const QString& text);
-    void StrGridConstMouseDown(Qt::MouseButton button, int x, int y);
-    void BitBtnRefreshClick();
-    void BitBtnDopClick();
-    void BBtnExitFuncClick();
+    void strGridConstSetEditText(int col, int row, const QString& text);
+    void strGridConstMouseDown(Qt::MouseButton button, int x, int y);
+    void bitBtnRefreshClick();
+    void bitBtnDopClick();
+    void bBtnExitFuncClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FormCreate();
-    bool FormCloseQuery();
-    void FormCanResize();
-    void BuildEquivalenceTabs();
-    void BuildControls();
-    void LayOutGrid(int table);
-    void FillFixedTable(int table, const std::vector<std::vector<QString>>& rows);
-    void ComputeDucts(fendra::DuctShape shape, int table);
-    void ShowTableCaption();
+    void formCreate();
+    bool formCloseQuery();
+    void formCanResize();
+    void buildEquivalenceTabs();
+    void buildControls();
+    void layOutGrid(int table);
+    void fillFixedTable(int table, const std::vector<std::vector<QString>>& rows);
+    void computeDucts(fendra::DuctShape shape, int table);
+    void showTableCaption();
 
     FendraPrompts& prompts_;
     QTabWidget* PageConEdIzm;

@@ -37,26 +37,26 @@ private:
 
 }  // namespace
 
-QString ShortTokenMessage() {
+QString shortTokenMessage() {
     return QStringLiteral(
         "Некорректный вызов динамической библиотеки:\rlibfendra.so ,(Справочник для КЕЛ (qel)).\r"
         "Обратитесь к разработчику...\rЭл. почта: не указан (см. описание проекта КЕЛ)");
 }
 
-TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
+TFormEdIzm* openReferenceWindow(QObject* owner, const unsigned char* token,
                                 FendraPrompts& prompts) {
-    if (!qel::companion::TokenAccepted(token) ||
+    if (!qel::companion::tokenAccepted(token) ||
         !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            prompts.message(nullptr, QMessageBox::Critical, ShortTokenMessage(), QMessageBox::Ok);
+            prompts.message(nullptr, QMessageBox::Critical, shortTokenMessage(), QMessageBox::Ok);
         return nullptr;
     }
-    qel::companion::WatchHostQuit();
+    qel::companion::watchHostQuit();
     QWidget* modal = QApplication::activeModalWidget();
     auto* window = new TFormEdIzm(prompts, modal);
     if (modal)
         new ModalParentWatcher(modal, window);
-    qel::companion::DeleteWithOwner(window, owner);
+    qel::companion::deleteWithOwner(window, owner);
     // The window opens over the window it was called from.
     if (const QWidget* caller = modal ? modal : QApplication::activeWindow()) {
         const QRect frame = caller->frameGeometry();

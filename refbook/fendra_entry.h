@@ -9,10 +9,10 @@ class QObject;
 class TFormEdIzm;
 
 // The message shown for a token shorter than the minimum.
-QString ShortTokenMessage();
+QString shortTokenMessage();
 
 // Opens a reference window owned by owner (deleted when owner is destroyed, or when the
 // application leaves its event loop) and shows it modeless. Gives nullptr after showing the
 // error box for a short or missing token.
-TFormEdIzm* OpenReferenceWindow(QObject* owner, const unsigned char* token,
+TFormEdIzm* openReferenceWindow(QObject* owner, const unsigned char* token,
                                 FendraPrompts& prompts);

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString TitleOf(QMessageBox::Icon icon) {
+QString titleOf(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Critical: return QStringLiteral("Ошибка");
     case QMessageBox::Warning: return QStringLiteral("Предупреждение");
@@ -18,6 +18,6 @@ QMessageBox::StandardButton BoxPrompts::message(QWidget* parent, QMessageBox::Ic
                                                 QMessageBox::StandardButtons buttons) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(icon, TitleOf(icon), shown, buttons, parent);
+    QMessageBox box(icon, titleOf(icon), shown, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

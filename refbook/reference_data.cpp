@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QHash>
 
-static void LoadFendraResources() {
+static void loadFendraResources() {
     // The resources sit in a static library, so they are registered by hand.
     static const bool loaded = [] {
         Q_INIT_RESOURCE(fendra_data);
@@ -12,15 +12,15 @@ static void LoadFendraResources() {
     Q_UNUSED(loaded);
 }
 
-const std::vector<fendra::TsvRow>& ReferenceTable(const QString& fileName) {
-    LoadFendraResources();
+const std::vector<fendra::TsvRow>& referenceTable(const QString& fileName) {
+    loadFendraResources();
     static QHash<QString, std::vector<fendra::TsvRow>> tables;
     auto found = tables.find(fileName);
     if (found == tables.end()) {
         QFile file(QStringLiteral(":/fendra/") + fileName);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         found = tables.insert(fileName,
-                              fendra::ParseTsv(std::string_view(bytes.constData(),
+                              fendra::parseTsv(std::string_view(bytes.constData(),
                                                                 static_cast<size_t>(bytes.size()))));
     }
     return *found;

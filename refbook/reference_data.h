@@ -7,8 +7,8 @@
 #include <vector>
 
 // The rows of the resource table with the given file name, such as "constants.tsv".
-const std::vector<fendra::TsvRow>& ReferenceTable(const QString& fileName);
+const std::vector<fendra::TsvRow>& referenceTable(const QString& fileName);
 
-inline QString FromUtf8(const std::string& text) {
+inline QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

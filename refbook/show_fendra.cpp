@@ -6,5 +6,5 @@
 extern "C" __attribute__((visibility("default"))) void ShowFendra(QObject* owner,
                                                                   const unsigned char* token) {
     static BoxPrompts prompts;
-    OpenReferenceWindow(owner, token, prompts);
+    openReferenceWindow(owner, token, prompts);
 }

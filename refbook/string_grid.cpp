@@ -22,7 +22,7 @@ private:
     int& counter_;
 };
 
-void StyleView(QTableView* view) {
+void styleView(QTableView* view) {
     view->verticalHeader()->hide();
     view->verticalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setDefaultSectionSize(fendra::kDefaultRowHeight);
@@ -39,13 +39,13 @@ void StyleView(QTableView* view) {
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), fixedView_(new QTableView(this)) {
-    StyleView(this);
+    styleView(this);
     setHorizontalScrollMode(ScrollPerItem);  // whole columns, as a string grid scrolls
     setSelectionMode(SingleSelection);
     // A table narrower than the window gives the room to its last column.
     horizontalHeader()->setStretchLastSection(true);
 
-    StyleView(fixedView_);
+    styleView(fixedView_);
     fixedView_->setModel(model());
     fixedView_->setSelectionModel(selectionModel());
     fixedView_->setFocusPolicy(Qt::NoFocus);
@@ -118,7 +118,7 @@ int StringGrid::colWidth(int col) const {
 void StringGrid::setColWidth(int col, int width) {
     // A column is never narrower than its header text.
     if (const QTableWidgetItem* header = horizontalHeaderItem(col)) {
-        width = std::max(width, qel::ui::HeaderTextWidth(horizontalHeader(), header->text()));
+        width = std::max(width, qel::ui::headerTextWidth(horizontalHeader(), header->text()));
     }
     setColumnWidth(col, width);
     fixedView_->setColumnWidth(col, width);

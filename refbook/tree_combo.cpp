@@ -24,7 +24,7 @@ TreeCombo::TreeCombo(QWidget* parent) : QComboBox(parent), tree_(new QTreeWidget
     });
     connect(tree_, &QTreeWidget::itemClicked, tree_, &QTreeWidget::itemActivated);
     // Keys and the wheel on the closed box choose the next or previous leaf.
-    connect(this, &QComboBox::activated, this, [this] { emit Change(); });
+    connect(this, &QComboBox::activated, this, [this] { emit change(); });
 }
 
 QTreeWidgetItem* TreeCombo::addGroup(const QString& caption) {
@@ -42,7 +42,7 @@ void TreeCombo::addLeaf(const QString& text, QTreeWidgetItem* group) {
 
 void TreeCombo::setText(const QString& text) {
     setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    emit Change();
+    emit change();
 }
 
 void TreeCombo::showPopup() {

@@ -27,7 +27,7 @@ public:
     void hidePopup() override;
 
 signals:
-    void Change();
+    void change();
 
 private:
     QTreeWidget* tree_;

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const QString kHint = QStringLiteral(
     "Введите значение в поле любой единицы - остальные пересчитываются при вводе (10,5 или 10.5).");
@@ -51,8 +51,8 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
     ComboQuantity = new QComboBox;
     ComboQuantity->setObjectName(QStringLiteral("ComboQuantity"));
     ComboQuantity->setMaxVisibleItems(25);
-    for (const fendra::Quantity& quantity : fendra::Quantities())
-        ComboQuantity->addItem(FromUtf8(quantity.name));
+    for (const fendra::Quantity& quantity : fendra::quantities())
+        ComboQuantity->addItem(fromUtf8(quantity.name));
     caption->setBuddy(ComboQuantity);
     top->addWidget(caption);
     top->addWidget(ComboQuantity, 1);
@@ -76,7 +76,7 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
     scroll->setWidget(unitRows_);
     layout->addWidget(scroll, 1);
 
-    const auto stored = fendra::FindQuantity(fendra::ReadConverterQuantity(LocalPath(settingsPath_)));
+    const auto stored = fendra::findQuantity(fendra::readConverterQuantity(localPath(settingsPath_)));
     const int first = stored ? static_cast<int>(*stored) : 0;
     ComboQuantity->setCurrentIndex(first);
     showQuantity(first);
@@ -88,8 +88,8 @@ void UnitConverterTab::chooseQuantity(int index) {
         return;
     ComboQuantity->setCurrentIndex(index);
     showQuantity(index);
-    fendra::WriteConverterQuantity(LocalPath(settingsPath_),
-                                   fendra::Quantities()[static_cast<std::size_t>(index)].name);
+    fendra::writeConverterQuantity(localPath(settingsPath_),
+                                   fendra::quantities()[static_cast<std::size_t>(index)].name);
 }
 
 void UnitConverterTab::showQuantity(int index) {
@@ -103,23 +103,23 @@ void UnitConverterTab::showQuantity(int index) {
     for (int row = 0; row < rowsLayout_->rowCount(); ++row)
         rowsLayout_->setRowStretch(row, 0);
     fields_.clear();
-    const fendra::Quantity& quantity = fendra::Quantities()[static_cast<std::size_t>(index)];
+    const fendra::Quantity& quantity = fendra::quantities()[static_cast<std::size_t>(index)];
     for (std::size_t u = 0; u < quantity.units.size(); ++u) {
         const fendra::Unit& unit = quantity.units[u];
         const int row = static_cast<int>(u);
-        auto* name = new QLabel(FromUtf8(unit.name));
+        auto* name = new QLabel(fromUtf8(unit.name));
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
         auto* field = new QLineEdit;
         field->setObjectName(QStringLiteral("EditUnit%1").arg(u));
-        field->setAccessibleName(FromUtf8(unit.name));
+        field->setAccessibleName(fromUtf8(unit.name));
         field->setMinimumWidth(170);
         name->setBuddy(field);
         auto* copy = new QToolButton;
         copy->setText(QStringLiteral("Копировать"));
         copy->setToolTip(QStringLiteral("Копировать значение в буфер обмена"));
-        auto* source = new ElidedLabel(FromUtf8(unit.source));
+        auto* source = new ElidedLabel(fromUtf8(unit.source));
         rowsLayout_->addWidget(name, row, 0);
         rowsLayout_->addWidget(field, row, 1);
         rowsLayout_->addWidget(copy, row, 2);
@@ -136,8 +136,8 @@ void UnitConverterTab::showQuantity(int index) {
 }
 
 void UnitConverterTab::convertFrom(std::size_t unit, const QString& text) {
-    const fendra::Quantity& quantity = fendra::Quantities()[static_cast<std::size_t>(quantity_)];
-    const auto value = fendra::ParseTypedNumber(text.toStdString());
+    const fendra::Quantity& quantity = fendra::quantities()[static_cast<std::size_t>(quantity_)];
+    const auto value = fendra::parseTypedNumber(text.toStdString());
     const bool problem = !value && !text.trimmed().isEmpty();
     LabelProblem->setText(problem ? QStringLiteral("«%1» - не число: введите, например, 10,5 или 10.5")
                                         .arg(text.trimmed())
@@ -147,8 +147,8 @@ void UnitConverterTab::convertFrom(std::size_t unit, const QString& text) {
         if (other == unit)
             continue;
         fields_[other]->setText(
-            value ? FromUtf8(fendra::FormatConvertedValue(
-                        fendra::Convert(*value, quantity.units[unit], quantity.units[other])))
+            value ? fromUtf8(fendra::formatConvertedValue(
+                        fendra::convert(*value, quantity.units[unit], quantity.units[other])))
                   : QString());
         fields_[other]->setCursorPosition(0);
     }

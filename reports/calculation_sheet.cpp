@@ -5,7 +5,7 @@
 
 namespace qel::reports {
 
-std::vector<std::string> BracketedValues(std::string_view input) {
+std::vector<std::string> bracketedValues(std::string_view input) {
     std::vector<std::string> values;
     for (auto open = input.find('['); open != std::string_view::npos; open = input.find('[')) {
         const auto close = input.find(']', open);
@@ -16,20 +16,20 @@ std::vector<std::string> BracketedValues(std::string_view input) {
     return values;
 }
 
-ReportDocument CalculationSheet(const ReadyCalculationRecord& record, std::string date) {
+ReportDocument calculationSheet(const ReadyCalculationRecord& record, std::string date) {
     ReportDocument document;
-    document.title = textfiles::collapseBlanks(DialogTitle(record.code));
+    document.title = textfiles::collapseBlanks(dialogTitle(record.code));
     document.source = "Готовый расчёт № " + std::to_string(record.code);
     document.date = std::move(date);
     document.blocks.emplace_back(Heading{document.title});
-    const std::optional<TMasDatStr> formula = FormulaFor(record.code, record.constants);
+    const std::optional<TMasDatStr> formula = formulaFor(record.code, record.constants);
     document.blocks.emplace_back(Paragraph{
         "Формула: " + (formula && !formula->formula.empty() ? formula->formula
                                                              : std::string(kNoTemplateText))});
 
     Table inputs;
     inputs.columns = {{"", 6}, {"Исходные данные", 64}, {"Значение", 30, Align::Right}};
-    const std::vector<std::string> values = BracketedValues(record.input);
+    const std::vector<std::string> values = bracketedValues(record.input);
     const int count = formula ? formula->inputCount : 0;
     for (int i = 0; i < std::max<int>(count, static_cast<int>(values.size())); ++i) {
         const std::string caption = formula && i < 6 ? formula->captions[i] : std::string();
@@ -38,7 +38,7 @@ ReportDocument CalculationSheet(const ReadyCalculationRecord& record, std::strin
     }
     document.blocks.emplace_back(std::move(inputs));
 
-    const std::string unit = ResultUnit(record.code);
+    const std::string unit = resultUnit(record.code);
     std::string result = "Результат: " + record.result;
     if (!unit.empty()) result += " " + unit;
     document.blocks.emplace_back(Paragraph{result, true});

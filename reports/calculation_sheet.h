@@ -19,8 +19,8 @@ struct ReadyCalculationRecord {
 };
 
 // The bracketed values of an input line in order, each trimmed: "[20] [ 3,5 ]" gives 20, 3,5.
-std::vector<std::string> BracketedValues(std::string_view input);
+std::vector<std::string> bracketedValues(std::string_view input);
 
-ReportDocument CalculationSheet(const ReadyCalculationRecord& record, std::string date);
+ReportDocument calculationSheet(const ReadyCalculationRecord& record, std::string date);
 
 }  // namespace qel::reports

@@ -32,7 +32,7 @@ extern "C" Q_DECL_EXPORT bool QelWriteListPdf(const qel::lists::ExpressionList& 
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
     QString message;
-    const RenderOutcome outcome = WriteReportPdf(ListReport(list, listFile, TodayText()),
+    const RenderOutcome outcome = writeReportPdf(listReport(list, listFile, todayText()),
                                                  QString::fromStdString(pdfPath), {}, message);
     // The message is written for a message box, a line per "\r"; a terminal gets one line.
     error = message.replace(QLatin1Char('\r'), QStringLiteral(" ")).simplified().toStdString();

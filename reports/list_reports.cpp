@@ -10,12 +10,12 @@ namespace qel::reports {
 
 namespace {
 
-std::string Trimmed(std::string_view text) { return std::string(textfiles::trimBlanks(text)); }
-std::string Label(int row) { return std::to_string(row) + "."; }
+std::string trimmed(std::string_view text) { return std::string(textfiles::trimBlanks(text)); }
+std::string label(int row) { return std::to_string(row) + "."; }
 
 }  // namespace
 
-ReportDocument ListReport(const lists::ExpressionList& list, std::string_view listFile,
+ReportDocument listReport(const lists::ExpressionList& list, std::string_view listFile,
                           std::string date) {
     ReportDocument document;
     document.title = "Список выражений";
@@ -32,14 +32,14 @@ ReportDocument ListReport(const lists::ExpressionList& list, std::string_view li
     table.rows.reserve(list.rows().size());
     int number = 0;
     for (const lists::ListRow& row : list.rows())
-        table.rows.push_back({{Label(++number), Trimmed(row.expression), Trimmed(row.result),
-                               Trimmed(row.mark), Trimmed(row.note)},
+        table.rows.push_back({{label(++number), trimmed(row.expression), trimmed(row.result),
+                               trimmed(row.mark), trimmed(row.note)},
                               row.switchedOff()});
     document.blocks.emplace_back(std::move(table));
     return document;
 }
 
-ReportDocument MemoryReport(const lists::MemoryModel& memory, std::string date) {
+ReportDocument memoryReport(const lists::MemoryModel& memory, std::string date) {
     ReportDocument document;
     document.title = "Память калькулятора";
     document.source = document.title;
@@ -54,7 +54,7 @@ ReportDocument MemoryReport(const lists::MemoryModel& memory, std::string date) 
     int number = 0;
     for (const lists::MemoryRow& row : memory.rows())
         table.rows.push_back(
-            {{Label(++number), Trimmed(row.expression), Trimmed(row.result), Trimmed(row.note)}});
+            {{label(++number), trimmed(row.expression), trimmed(row.result), trimmed(row.note)}});
     document.blocks.emplace_back(std::move(table));
     return document;
 }

@@ -16,9 +16,9 @@ namespace qel::reports {
 
 // `listFile` is the list file's path (its file name goes into the header), empty for a list
 // that was never saved ("Без имени").
-ReportDocument ListReport(const lists::ExpressionList& list, std::string_view listFile,
+ReportDocument listReport(const lists::ExpressionList& list, std::string_view listFile,
                           std::string date);
 
-ReportDocument MemoryReport(const lists::MemoryModel& memory, std::string date);
+ReportDocument memoryReport(const lists::MemoryModel& memory, std::string date);
 
 }  // namespace qel::reports

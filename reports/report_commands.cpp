@@ -11,7 +11,7 @@
 #include <QProgressDialog>
 #include <QToolBar>
 
-static void InitReportResources() { Q_INIT_RESOURCE(reports); }
+static void initReportResources() { Q_INIT_RESOURCE(reports); }
 
 namespace qel::reports {
 
@@ -43,18 +43,18 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
-void SetUpPrinter(QPrinter& printer, const ReportDocument& document) {
+void setUpPrinter(QPrinter& printer, const ReportDocument& document) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
-    printer.setCreator(QString::fromStdString(ProducerName()));
+    printer.setCreator(QString::fromStdString(producerName()));
     printer.setDocName(QString::fromStdString(document.title));
 }
 
 }  // namespace
 
-QIcon ReportIconFor(ReportIcon icon) {
-    InitReportResources();
+QIcon reportIconFor(ReportIcon icon) {
+    initReportResources();
     switch (icon) {
         case ReportIcon::Print: return QIcon(QStringLiteral(":/reports/icons/document-print.png"));
         case ReportIcon::Preview:
@@ -64,35 +64,35 @@ QIcon ReportIconFor(ReportIcon icon) {
     return {};
 }
 
-void PrintReport(QWidget* parent, const ReportDocument& document) {
+void printReport(QWidget* parent, const ReportDocument& document) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, document);
+    setUpPrinter(printer, document);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать"));
     if (dialog.exec() != QDialog::Accepted) return;
     PaintProgress progress(parent, document, QStringLiteral("Печать..."));
-    PaintReport(document, printer, progress.hook());
+    paintReport(document, printer, progress.hook());
 }
 
-void PreviewReport(QWidget* parent, const ReportDocument& document,
+void previewReport(QWidget* parent, const ReportDocument& document,
                    const std::function<void()>& savePdf) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, document);
+    setUpPrinter(printer, document);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
     if (auto* toolbar = dialog.findChild<QToolBar*>(); toolbar && savePdf) {
         toolbar->addSeparator();
-        QAction* pdf = toolbar->addAction(ReportIconFor(ReportIcon::Pdf),
+        QAction* pdf = toolbar->addAction(reportIconFor(ReportIcon::Pdf),
                                           QStringLiteral("Сохранить в PDF..."), &dialog, savePdf);
         pdf->setObjectName(QStringLiteral("ActionSavePdf"));
     }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter* target) { PaintReport(document, *target); });
+                     [&document](QPrinter* target) { paintReport(document, *target); });
     dialog.resize(900, 1000);
     dialog.exec();
 }
 
-QString SaveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocument& document,
+QString saveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocument& document,
                       const QString& folder, const QString& suggestedName) {
     QString path = prompts.saveFileName(parent, QStringLiteral("Сохранение в PDF"),
                                         QDir(folder).filePath(suggestedName),
@@ -102,7 +102,7 @@ QString SaveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocumen
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     PaintProgress progress(parent, document, QStringLiteral("Сохранение в PDF..."));
     QString error;
-    switch (WriteReportPdf(document, path, progress.hook(), error)) {
+    switch (writeReportPdf(document, path, progress.hook(), error)) {
         case RenderOutcome::Done: return path;
         case RenderOutcome::Cancelled: return {};
         case RenderOutcome::Failed:

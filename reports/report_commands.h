@@ -19,20 +19,20 @@ class Prompts;
 namespace qel::reports {
 
 enum class ReportIcon { Print, Preview, Pdf };
-QIcon ReportIconFor(ReportIcon icon);
+QIcon reportIconFor(ReportIcon icon);
 
 // Asks for the printer and prints the document.
-void PrintReport(QWidget* parent, const ReportDocument& document);
+void printReport(QWidget* parent, const ReportDocument& document);
 
 // Shows the document in the print preview window, from which it can be printed; with `savePdf`
 // its toolbar also offers "Сохранить в PDF...", which calls it.
-void PreviewReport(QWidget* parent, const ReportDocument& document,
+void previewReport(QWidget* parent, const ReportDocument& document,
                    const std::function<void()>& savePdf = {});
 
 // Asks for the PDF file name (the dialog opens in `folder` with `suggestedName`) and writes it;
 // a failure is reported through `prompts`. Gives the path written, or an empty string when the
 // user cancelled or the write failed.
-QString SaveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocument& document,
+QString saveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocument& document,
                       const QString& folder, const QString& suggestedName);
 
 }  // namespace qel::reports

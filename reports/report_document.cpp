@@ -15,7 +15,7 @@ int ReportDocument::rowCount() const {
     return rows;
 }
 
-std::string TodayText() {
+std::string todayText() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -25,6 +25,6 @@ std::string TodayText() {
     return text;
 }
 
-std::string ProducerName() { return std::string("КЕЛ ") + textfiles::kProgramVersion; }
+std::string producerName() { return std::string("КЕЛ ") + textfiles::kProgramVersion; }
 
 }  // namespace qel::reports

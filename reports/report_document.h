@@ -56,9 +56,9 @@ struct ReportDocument {
 };
 
 // Today's date as the header shows it, "dd.mm.yyyy".
-std::string TodayText();
+std::string todayText();
 
 // The program as PDF properties name it, "КЕЛ 1.7.0.24".
-std::string ProducerName();
+std::string producerName();
 
 }  // namespace qel::reports

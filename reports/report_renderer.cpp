@@ -18,7 +18,7 @@ namespace qel::reports {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 const QColor kMutedText(110, 110, 110);
 const QColor kTitleFill(230, 230, 230);
@@ -34,17 +34,17 @@ public:
     RenderOutcome run() {
         if (!painter_.begin(&device_)) return RenderOutcome::Failed;
         area_ = QRectF(0, 0, device_.width(), device_.height());
-        body_ = Font(9, false);
-        bold_ = Font(9, true);
-        small_ = Font(8, false);
-        heading_ = Font(13, true);
+        body_ = font(9, false);
+        bold_ = font(9, true);
+        small_ = font(8, false);
+        heading_ = font(13, true);
         startPage();
         RenderOutcome outcome = RenderOutcome::Done;
         for (const Block& block : document_.blocks) {
-            if (const auto* heading = std::get_if<Heading>(&block)) text(Q(heading->text), heading_, mm(3));
+            if (const auto* heading = std::get_if<Heading>(&block)) text(q(heading->text), heading_, mm(3));
             if (const auto* paragraph = std::get_if<Paragraph>(&block))
-                text(Q(paragraph->text), paragraph->emphasised ? bold_ : body_, mm(2));
-            if (const auto* picture = std::get_if<Picture>(&block)) image(Q(picture->path));
+                text(q(paragraph->text), paragraph->emphasised ? bold_ : body_, mm(2));
+            if (const auto* picture = std::get_if<Picture>(&block)) image(q(picture->path));
             if (const auto* table = std::get_if<Table>(&block); table && !this->table(*table)) {
                 outcome = RenderOutcome::Cancelled;
                 break;
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    QFont Font(qreal points, bool bold) const {
+    QFont font(qreal points, bool bold) const {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(points);
@@ -91,8 +91,8 @@ private:
         painter_.setPen(Qt::black);
         const qreal h = lineHeight(small_);
         const QRectF line(area_.left(), area_.top(), area_.width(), h);
-        painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, Q(document_.source));
-        painter_.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, Q(document_.date));
+        painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, q(document_.source));
+        painter_.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, q(document_.date));
         painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                           QStringLiteral("Страница %1").arg(page_));
         painter_.drawLine(QPointF(area_.left(), line.bottom() + mm(0.8)),
@@ -159,7 +159,7 @@ private:
             for (std::size_t c = 0; c < widths.size(); ++c) {
                 const std::string& text = c < texts.size() ? texts[c] : std::string();
                 cells.push_back(text.empty() ? nullptr
-                                             : layOut(Q(text), font, widths[c] - 2 * pad,
+                                             : layOut(q(text), font, widths[c] - 2 * pad,
                                                       table.columns[c].align));
                 if (cells.back()) h = std::max(h, height(*cells.back()) + 2 * pad);
             }
@@ -210,12 +210,12 @@ private:
 
 }  // namespace
 
-RenderOutcome PaintReport(const ReportDocument& document, QPagedPaintDevice& device,
+RenderOutcome paintReport(const ReportDocument& document, QPagedPaintDevice& device,
                           const ProgressHook& progress) {
     return PagePainter(document, device, progress).run();
 }
 
-RenderOutcome WriteReportPdf(const ReportDocument& document, const QString& path,
+RenderOutcome writeReportPdf(const ReportDocument& document, const QString& path,
                              const ProgressHook& progress, QString& error) {
     // The document is painted in memory and saved as any other file of the program, so a
     // write-protected file is refused and a link or the file's owner survive the save.
@@ -228,9 +228,9 @@ RenderOutcome WriteReportPdf(const ReportDocument& document, const QString& path
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setCreator(Q(ProducerName()));
-        writer.setTitle(Q(document.title));
-        outcome = PaintReport(document, writer, progress);
+        writer.setCreator(q(producerName()));
+        writer.setTitle(q(document.title));
+        outcome = paintReport(document, writer, progress);
     }
     if (outcome != RenderOutcome::Done) {
         if (outcome == RenderOutcome::Failed)

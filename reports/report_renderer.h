@@ -18,13 +18,13 @@ using ProgressHook = std::function<bool(int done, int total)>;
 enum class RenderOutcome { Done, Cancelled, Failed };
 
 // Paints the document onto the device, starting on its current (first) page.
-RenderOutcome PaintReport(const ReportDocument& document, QPagedPaintDevice& device,
+RenderOutcome paintReport(const ReportDocument& document, QPagedPaintDevice& device,
                           const ProgressHook& progress = {});
 
 // Writes the document as an A4 portrait PDF with the program's name and version as its
 // creator. The file appears only when it is complete: a cancelled or failed write leaves an
 // existing file as it was. On failure `error` says what went wrong.
-RenderOutcome WriteReportPdf(const ReportDocument& document, const QString& path,
+RenderOutcome writeReportPdf(const ReportDocument& document, const QString& path,
                              const ProgressHook& progress, QString& error);
 
 }  // namespace qel::reports

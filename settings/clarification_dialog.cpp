@@ -77,8 +77,8 @@ TVopros::TVopros(QWidget* parent) : QDialog(parent) {
     BBtnAbort = new QPushButton("Выход", this);
     BBtnAbort->setObjectName("BBtnAbort");
     BBtnAbort->setToolTip("Отменить команду");
-    connect(BBtnContin, &QPushButton::clicked, this, &TVopros::BBtnContinClick);
-    connect(BBtnAbort, &QPushButton::clicked, this, &TVopros::BBtnAbortClick);
+    connect(BBtnContin, &QPushButton::clicked, this, &TVopros::bBtnContinClick);
+    connect(BBtnAbort, &QPushButton::clicked, this, &TVopros::bBtnAbortClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -141,7 +141,7 @@ void TVopros::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TVopros::BBtnContinClick() {
+void TVopros::bBtnContinClick() {
     if (RButtonClear->isChecked())
         answer_ = Answer::FirstOption;
     else if (RButtonAdd->isChecked())
@@ -153,11 +153,11 @@ void TVopros::BBtnContinClick() {
     done(QDialog::Accepted);
 }
 
-void TVopros::BBtnAbortClick() {
+void TVopros::bBtnAbortClick() {
     answer_ = Answer::Cancel;
     done(QDialog::Rejected);
 }
 
 void TVopros::reject() {
-    BBtnAbortClick();
+    bBtnAbortClick();
 }

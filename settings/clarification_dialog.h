@@ -36,8 +36,8 @@ public:
     Answer rememberedChoice(Question question) const;
 
 public slots:
-    void BBtnContinClick();
-    void BBtnAbortClick();
+    void bBtnContinClick();
+    void bBtnAbortClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -95,7 +95,7 @@ void TFormOptions::setupGrid() {
     showUserConstantRows();
 
     connect(StrGridConst, &QTableWidget::cellChanged, this,
-            &TFormOptions::StrGridConstSetEditText);
+            &TFormOptions::strGridConstSetEditText);
     connect(StrGridConst, &QTableWidget::cellClicked, this, [this] { markChanged(); });
 }
 
@@ -235,7 +235,7 @@ void TFormOptions::selectGridCell(int gridRow, int column) {
 
 // Each change of a cell's text: the row becomes the current constant row; typing into the
 // trailing row adds a new empty one below it, emptying the row before it removes it again.
-void TFormOptions::StrGridConstSetEditText(int tableRow, int column) {
+void TFormOptions::strGridConstSetEditText(int tableRow, int column) {
     if (fillingGrid_ || column == 0)
         return;
     const int row = tableRow + kHeaderRows;
@@ -295,7 +295,7 @@ void TFormOptions::repairInvalidInput() {
 
 QString TFormOptions::invalidInputDescription() const {
     if (invalidInput_ == 0)
-        return QString::fromStdString(settings::DescribeUserConstantProblem(gridCheck_));
+        return QString::fromStdString(settings::describeUserConstantProblem(gridCheck_));
     QString caption = QString::fromUtf8(settings::kPhysicalConstants[invalidInput_ - 1].caption);
     caption.chop(caption.endsWith(':') ? 1 : 0);
     const QString typed = constantFields_[invalidInput_ - 1]->text();

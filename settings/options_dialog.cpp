@@ -77,7 +77,7 @@ TFormOptions::TFormOptions(qel::settings::Settings& settings,
     BBtnExitOpt->setToolTip("Закрыть это окно");
     BBtnExitOpt->setDefault(true);
     connect(BBtnHelp, &QPushButton::clicked, this, [this] { target_.showHelp(); });
-    connect(BBtnExitOpt, &QPushButton::clicked, this, &TFormOptions::BBtnExitOptClick);
+    connect(BBtnExitOpt, &QPushButton::clicked, this, &TFormOptions::bBtnExitOptClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -211,15 +211,15 @@ QWidget* TFormOptions::createGeneralPage() {
     layout->setRowStretch(8, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(BBtnIniFile, &QPushButton::clicked, this, &TFormOptions::BBtnIniFileClick);
+    connect(BBtnIniFile, &QPushButton::clicked, this, &TFormOptions::bBtnIniFileClick);
     connect(CBoxIniFile, &QComboBox::activated, this,
             [this](int index) { emit recentFileChosen(CBoxIniFile->itemText(index)); });
-    connect(BBtnAutoLoad, &QPushButton::clicked, this, &TFormOptions::BBtnAutoLoadClick);
-    connect(ChBoxAutoLoad, &QCheckBox::clicked, this, &TFormOptions::ChBoxAutoLoadClick);
+    connect(BBtnAutoLoad, &QPushButton::clicked, this, &TFormOptions::bBtnAutoLoadClick);
+    connect(ChBoxAutoLoad, &QCheckBox::clicked, this, &TFormOptions::chBoxAutoLoadClick);
     connect(EditFAutoLoad, &QLineEdit::textEdited, this, [this] { markChanged(); });
-    connect(TrBarNVir, &QSlider::valueChanged, this, &TFormOptions::TrBarNVirChange);
-    connect(SpButUp, &QToolButton::clicked, this, &TFormOptions::SpButUpClick);
-    connect(SpButDown, &QToolButton::clicked, this, &TFormOptions::SpButDownClick);
+    connect(TrBarNVir, &QSlider::valueChanged, this, &TFormOptions::trBarNVirChange);
+    connect(SpButUp, &QToolButton::clicked, this, &TFormOptions::spButUpClick);
+    connect(SpButDown, &QToolButton::clicked, this, &TFormOptions::spButDownClick);
     connect(EditToch, &QLineEdit::textChanged, this,
             [this] { EditToch->setCursorPosition(EditToch->text().size()); });
     for (QWidget* watched : std::initializer_list<QWidget*>{
@@ -296,7 +296,7 @@ void TFormOptions::showSettings() {
     showUserConstantRows();
     showingSettings_ = false;
     TrBarNVir->setValue(s.maxCountStrings);
-    TrBarNVirChange();
+    trBarNVirChange();
 }
 
 QString TFormOptions::precisionText() const { return EditToch->text(); }
@@ -310,14 +310,14 @@ void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
 
 // --- Precision, slider, autoload, recent list ---
 
-void TFormOptions::SpButUpClick() {
+void TFormOptions::spButUpClick() {
     const int value = precision().value_or(kMaxAccuracy);
     if (value < kMaxAccuracy)
         EditToch->setText(QString::number(value + 1));
     EditToch->setFocus();
 }
 
-void TFormOptions::SpButDownClick() {
+void TFormOptions::spButDownClick() {
     const int value = precision().value_or(kMinAccuracy);
     if (value > kMinAccuracy)
         EditToch->setText(QString::number(value - 1));
@@ -326,16 +326,16 @@ void TFormOptions::SpButDownClick() {
 
 void TFormOptions::setRememberedExpressions(int count) {
     TrBarNVir->setValue(count);
-    TrBarNVirChange();
+    trBarNVirChange();
 }
 
-void TFormOptions::TrBarNVirChange() {
+void TFormOptions::trBarNVirChange() {
     PanelNVir->setText(QString::fromUtf8(kSliderCaption) + " " +
                        QString::number(TrBarNVir->value()));
     markChanged();
 }
 
-void TFormOptions::BBtnIniFileClick() {
+void TFormOptions::bBtnIniFileClick() {
     if (prompts_.message(this, MessageKind::Confirmation,
                          "Перед загрузкой новых настроек текущие будут потеряны. Загрузить "
                          "новые?...",
@@ -343,7 +343,7 @@ void TFormOptions::BBtnIniFileClick() {
         emit openFileRequested();
 }
 
-void TFormOptions::BBtnAutoLoadClick() {
+void TFormOptions::bBtnAutoLoadClick() {
     const QString chosen = prompts_.openFileName(this, "Файл с настройками калькулятора",
                                                  QString(), "Настройки (*.ini);;Все файлы (*.*)");
     if (chosen.isEmpty() || QFileInfo(chosen).suffix().compare("ini", Qt::CaseInsensitive) != 0)
@@ -358,10 +358,10 @@ void TFormOptions::BBtnAutoLoadClick() {
         ChBoxAutoLoad->setChecked(false);
 }
 
-void TFormOptions::ChBoxAutoLoadClick() {
+void TFormOptions::chBoxAutoLoadClick() {
     markChanged();
     if (ChBoxAutoLoad->isChecked() && EditFAutoLoad->text().trimmed().isEmpty())
-        BBtnAutoLoadClick();
+        bBtnAutoLoadClick();
 }
 
 void TFormOptions::insertRecentFile(const QString& path) {
@@ -385,7 +385,7 @@ void TFormOptions::resetToDefaults() {
 
 // --- Closing ---
 
-void TFormOptions::BBtnExitOptClick() {
+void TFormOptions::bBtnExitOptClick() {
     if (EditFAutoLoad->text().trimmed().isEmpty())
         ChBoxAutoLoad->setChecked(false);
     if (!validate()) {
@@ -401,7 +401,7 @@ void TFormOptions::BBtnExitOptClick() {
             focusInvalidInput();
         return;
     }
-    settings_.workingValues = qel::WorkingValuesOf(settings_.constants);
+    settings_.workingValues = qel::workingValuesOf(settings_.constants);
     done(QDialog::Accepted);
     const std::optional<int> value = precision();
     if (!value) {
@@ -415,7 +415,7 @@ void TFormOptions::BBtnExitOptClick() {
 }
 
 void TFormOptions::reject() {
-    BBtnExitOptClick();
+    bBtnExitOptClick();
 }
 
 void TFormOptions::closeEvent(QCloseEvent* event) {

@@ -99,14 +99,14 @@ signals:
     void recentFileChosen(const QString& path);
 
 public slots:
-    void BBtnExitOptClick();
-    void BBtnIniFileClick();
-    void BBtnAutoLoadClick();
-    void ChBoxAutoLoadClick();
-    void SpButUpClick();
-    void SpButDownClick();
-    void TrBarNVirChange();
-    void StrGridConstSetEditText(int row, int column);
+    void bBtnExitOptClick();
+    void bBtnIniFileClick();
+    void bBtnAutoLoadClick();
+    void chBoxAutoLoadClick();
+    void spButUpClick();
+    void spButDownClick();
+    void trBarNVirChange();
+    void strGridConstSetEditText(int row, int column);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,7 +10,7 @@ namespace {
 
 // The default correction of a noise band written with one decimal, as repairs write it.
 std::string defaultNoiseToken(size_t band) {
-    const long double value = WorkingValuesOf(PhysicalConstantTexts{}).noiseCorrections[band];
+    const long double value = workingValuesOf(PhysicalConstantTexts{}).noiseCorrections[band];
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
     return text;
@@ -51,14 +51,14 @@ bool isNumberText(std::string_view text) {
             return false;
     }
     long double ignored = 0;
-    return i == text.size() && qel::ReadPlainNumber(text, ignored);
+    return i == text.size() && qel::readPlainNumber(text, ignored);
 }
 
 bool isValidNoiseCharacteristic(std::string_view text) {
     if (textfiles::trimSpaces(text).empty())
         return false;
     bool complete = false;
-    const auto tokens = NoiseTokens(text, complete);
+    const auto tokens = noiseTokens(text, complete);
     if (!complete)
         return false;
     for (const std::string& token : tokens) {
@@ -72,7 +72,7 @@ std::string repairedNoiseCharacteristic(std::string_view text) {
     if (textfiles::trimSpaces(text).empty())
         return defaultTextOf(PhysicalConstant::NoiseCharacteristic);
     bool complete = false;
-    auto tokens = NoiseTokens(text, complete);
+    auto tokens = noiseTokens(text, complete);
     bool replaced = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].empty() || !isNumberText(tokens[i])) {
@@ -104,7 +104,7 @@ WorkingValues loadPhysicalConstants(PhysicalConstantTexts& texts) {
     }
     if (!isValidNoiseCharacteristic(texts.noiseCharacteristic))
         texts.noiseCharacteristic = repairedNoiseCharacteristic(texts.noiseCharacteristic);
-    return WorkingValuesOf(texts);
+    return workingValuesOf(texts);
 }
 
 }  // namespace qel::settings

@@ -59,14 +59,14 @@ void SessionKeeper::apply(const Session& session) {
         const int row = static_cast<int>(i) + 1;
         if (row > memory.rowCount())
             memory.insertEmptyRow(row);
-        memory.setRow(row, lists::SplitMemoryEntry(session.memoryEntries[i]));
+        memory.setRow(row, lists::splitMemoryEntry(session.memoryEntries[i]));
     }
     target_.clearHistory();
     for (const std::string& expression : session.history)
         target_.appendHistory(QString::fromStdString(expression));
     if (!session.userConstants.empty())
         options_.setUserConstantRows(session.userConstants, std::max(session.currentConstant, 1));
-    const int topics = static_cast<int>(qel::TopicTree().size());
+    const int topics = static_cast<int>(qel::topicTree().size());
     if (session.selectedTopic > 0 && session.selectedTopic < topics)
         target_.selectTopic(session.selectedTopic);
     restoring_ = false;

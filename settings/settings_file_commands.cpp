@@ -51,7 +51,7 @@ void SettingsFileCommands::information(const QString& text) {
 
 // --- Open, Save, Save as, Close ---
 
-void SettingsFileCommands::NFileLoadClick() {
+void SettingsFileCommands::nFileLoadClick() {
     const QString path = prompts_.openFileName(target_.dialogParent(),
                                                "Открыть настройки Калькулятора", startFolder_,
                                                kFilter);
@@ -85,16 +85,16 @@ void SettingsFileCommands::NFileLoadClick() {
     target_.setSettingsChanged(false);
 }
 
-void SettingsFileCommands::NFileSaveClick() {
+void SettingsFileCommands::nFileSaveClick() {
     if (!target_.settingsChanged() && !currentFile_.isEmpty())
         information("Текущая конфигурация Калькулятора уже сохранена в файле:\r" + currentFile_);
     else if (!currentFile_.isEmpty())
         writeCurrentFile();
     else
-        NFileSaveAsClick();
+        nFileSaveAsClick();
 }
 
-void SettingsFileCommands::NFileSaveAsClick() {
+void SettingsFileCommands::nFileSaveAsClick() {
     const QString folder =
         currentFile_.isEmpty() ? startFolder_ : QFileInfo(currentFile_).absolutePath();
     const QString path = prompts_.saveFileName(target_.dialogParent(),
@@ -113,7 +113,7 @@ void SettingsFileCommands::NFileSaveAsClick() {
     writeCurrentFile();
 }
 
-void SettingsFileCommands::NFileCloseClick() {
+void SettingsFileCommands::nFileCloseClick() {
     if (currentFile_.isEmpty())
         return;
     const Answer answer = clarification_.ask(qel::ui::Clarification::CloseSettings);

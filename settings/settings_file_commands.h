@@ -42,10 +42,10 @@ public:
     QString programSettingsPath() const;
 
     // Main window commands.
-    void NFileLoadClick();    // Open (F3)
-    void NFileSaveClick();    // Save (F2)
-    void NFileSaveAsClick();  // Save as (Alt+F2)
-    void NFileCloseClick();   // Close (Alt+F3)
+    void nFileLoadClick();    // Open (F3)
+    void nFileSaveClick();    // Save (F2)
+    void nFileSaveAsClick();  // Save as (Alt+F2)
+    void nFileCloseClick();   // Close (Alt+F3)
 
     // An entry of the options dialog's recent settings list was chosen.
     void chooseRecentFile(const QString& path);

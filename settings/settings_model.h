@@ -105,7 +105,7 @@ struct Settings {
     PhysicalConstantTexts constants;                 // as typed
     // The values the ready calculations read: they follow the texts when the options dialog
     // is closed with its button and when a user settings file is read, not at each keystroke.
-    WorkingValues workingValues = WorkingValuesOf(PhysicalConstantTexts{});
+    WorkingValues workingValues = workingValuesOf(PhysicalConstantTexts{});
     std::vector<UserConstantRow> userConstants;
     int currentConstant = keys::kCurrentConstant.fallback;  // counted from 1
 

@@ -66,7 +66,7 @@ UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& c
     return {};
 }
 
-std::string DescribeUserConstantProblem(const UserConstantsCheck& check) {
+std::string describeUserConstantProblem(const UserConstantsCheck& check) {
     const std::string constant =
         "Константа пользователя №" + std::to_string(check.row - kFirstUserConstantRow + 1) + ": ";
     switch (check.problem) {

@@ -47,7 +47,7 @@ struct UserConstantsCheck {
 UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& currentRow);
 
 // One sentence naming the constant and what is wrong with it; empty for a valid check.
-std::string DescribeUserConstantProblem(const UserConstantsCheck& check);
+std::string describeUserConstantProblem(const UserConstantsCheck& check);
 
 // "con-" value of a user settings file: name, "/", value.
 std::string joinUserConstant(const UserConstantRow& row);

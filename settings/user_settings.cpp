@@ -43,7 +43,7 @@ UserSettingsRead readUserSettings(const textfiles::IniFile& ini, const Settings&
     s.accuracy = readKey(ini, kAccuracy);
     s.onlyFixPoint = readKey(ini, kOnlyFixPoint) == 1;
     const int topic = readKey(ini, kCurrentType);
-    if (topic < 0 || topic >= static_cast<int>(qel::TopicTree().size())) {
+    if (topic < 0 || topic >= static_cast<int>(qel::topicTree().size())) {
         read.outcome = UserSettingsRead::Outcome::TopicOutOfRange;
         read.error = "List index out of bounds (" + std::to_string(topic) + ")";
         return read;

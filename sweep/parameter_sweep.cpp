@@ -10,21 +10,21 @@ namespace qel::sweep {
 
 namespace {
 
-std::vector<SweepPoint> SweepOne(std::vector<std::string> inputs, int varied,
+std::vector<SweepPoint> sweepOne(std::vector<std::string> inputs, int varied,
                                  const std::vector<long double>& values,
                                  const EvaluationContext& context)
 {
     std::vector<SweepPoint> points;
     points.reserve(values.size());
     for (const long double value : values) {
-        inputs[varied] = InputText(value);
-        const LineResult line = EvaluateInputLine(BracketedLine(inputs), context);
+        inputs[varied] = inputText(value);
+        const LineResult line = evaluateInputLine(bracketedLine(inputs), context);
         SweepPoint point{value, std::nullopt, {}};
         if (line.ok()) {
             point.result = line.value;
             point.shown = line.shown;
         } else {
-            point.shown = FailureText(*line.failure);
+            point.shown = failureText(*line.failure);
         }
         points.push_back(std::move(point));
     }
@@ -33,7 +33,7 @@ std::vector<SweepPoint> SweepOne(std::vector<std::string> inputs, int varied,
 
 }  // namespace
 
-std::string BracketedLine(const std::vector<std::string>& inputs)
+std::string bracketedLine(const std::vector<std::string>& inputs)
 {
     std::string line;
     for (const std::string& input : inputs) {
@@ -44,7 +44,7 @@ std::string BracketedLine(const std::vector<std::string>& inputs)
     return line;
 }
 
-std::string InputText(long double value)
+std::string inputText(long double value)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
@@ -58,10 +58,10 @@ std::string InputText(long double value)
     return text;
 }
 
-SweepOutcome RunSweep(const SweepRequest& request, const EvaluationContext& context)
+SweepOutcome runSweep(const SweepRequest& request, const EvaluationContext& context)
 {
     SweepOutcome outcome;
-    const std::optional<TMasDatStr> formula = FormulaFor(request.code, {});
+    const std::optional<TMasDatStr> formula = formulaFor(request.code, {});
     if (!formula) {
         outcome.error = "Ряд значений строится только для готового расчета";
         return outcome;
@@ -81,7 +81,7 @@ SweepOutcome RunSweep(const SweepRequest& request, const EvaluationContext& cont
         outcome.error = "Серии задаются другим, постоянным значением";
         return outcome;
     }
-    const std::vector<long double> values = RangeValues(request.range, outcome.error);
+    const std::vector<long double> values = rangeValues(request.range, outcome.error);
     if (values.empty())
         return outcome;
     for (int i = 0; i < inputCount; ++i)
@@ -93,7 +93,7 @@ SweepOutcome RunSweep(const SweepRequest& request, const EvaluationContext& cont
     EvaluationContext pointContext = context;
     pointContext.calculationCode = request.code;
     if (request.seriesInput < 0) {
-        outcome.series.push_back({{}, SweepOne(request.inputs, request.variedInput, values,
+        outcome.series.push_back({{}, sweepOne(request.inputs, request.variedInput, values,
                                                pointContext)});
         return outcome;
     }
@@ -105,7 +105,7 @@ SweepOutcome RunSweep(const SweepRequest& request, const EvaluationContext& cont
         std::vector<std::string> inputs = request.inputs;
         inputs[request.seriesInput] = seriesValue;
         outcome.series.push_back(
-            {seriesValue, SweepOne(std::move(inputs), request.variedInput, values, pointContext)});
+            {seriesValue, sweepOne(std::move(inputs), request.variedInput, values, pointContext)});
     }
     return outcome;
 }

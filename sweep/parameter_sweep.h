@@ -38,13 +38,13 @@ struct SweepOutcome {
     std::string error;  // Russian; set (and no series) when the request itself is wrong
 };
 
-SweepOutcome RunSweep(const SweepRequest& request, const EvaluationContext& context);
+SweepOutcome runSweep(const SweepRequest& request, const EvaluationContext& context);
 
 // The bracketed line of one point: "[v1] [v2] ...".
-std::string BracketedLine(const std::vector<std::string>& inputs);
+std::string bracketedLine(const std::vector<std::string>& inputs);
 
 // A number as an input text the engine reads back to the same value (15 significant digits,
 // exponent as "E").
-std::string InputText(long double value);
+std::string inputText(long double value);
 
 }  // namespace qel::sweep

@@ -20,7 +20,7 @@ namespace {
 // Point markers help on short series and only clutter long ones.
 constexpr int kMaxPointsWithMarkers = 60;
 
-QAbstractAxis* MakeInputAxis(RangeScale scale)
+QAbstractAxis* makeInputAxis(RangeScale scale)
 {
     if (scale == RangeScale::Logarithmic) {
         auto* axis = new QLogValueAxis;
@@ -36,7 +36,7 @@ QAbstractAxis* MakeInputAxis(RangeScale scale)
 
 // "Скорость перемещения жидкости по трубопроводу, м/с" in 200 pixels: the words are cut, the
 // unit after the last comma stays, since an axis without its unit says little.
-QString FitTitle(const QString& title, const QFont& font, int room)
+QString fitTitle(const QString& title, const QFont& font, int room)
 {
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(title) <= room)
@@ -70,7 +70,7 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
     inputTitle_ = inputTitle;
     resultTitle_ = resultTitle;
 
-    QAbstractAxis* xAxis = MakeInputAxis(scale);
+    QAbstractAxis* xAxis = makeInputAxis(scale);
     auto* yAxis = new QValueAxis;
     yAxis->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(xAxis, Qt::AlignBottom);
@@ -157,7 +157,7 @@ void SweepChartView::fitAxisTitles()
     constexpr int kBesideThePlot = 110;
     for (QAbstractAxis* axis : chart()->axes()) {
         const bool vertical = axis->orientation() == Qt::Vertical;
-        axis->setTitleText(FitTitle(vertical ? resultTitle_ : inputTitle_, axis->titleFont(),
+        axis->setTitleText(fitTitle(vertical ? resultTitle_ : inputTitle_, axis->titleFont(),
                                     vertical ? height() - kAboveAndBelowThePlot
                                              : width() - kBesideThePlot));
     }

@@ -29,18 +29,18 @@ namespace {
 constexpr int kMaxInputs = 6;
 
 // One line of a catalogue text: its line breaks and runs of blanks become single spaces.
-QString Simplified(const std::string& text) {
+QString simplified(const std::string& text) {
     return QString::fromStdString(textfiles::collapseBlanks(text));
 }
 
-bool ReadNumber(const QLineEdit* edit, long double& value)
+bool readNumber(const QLineEdit* edit, long double& value)
 {
     bool ok = false;
     value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok;
 }
 
-QPushButton* AddButton(QLayout* layout, const QString& text, const char* name)
+QPushButton* addButton(QLayout* layout, const QString& text, const char* name)
 {
     auto* button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
@@ -175,21 +175,21 @@ void TFormSweep::buildControls()
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    connect(AddButton(buttons, QStringLiteral("&Копировать таблицу"), "BBtnCopy"),
+    connect(addButton(buttons, QStringLiteral("&Копировать таблицу"), "BBtnCopy"),
             &QPushButton::clicked, this, &TFormSweep::copyTable);
-    connect(AddButton(buttons, QStringLiteral("Сохранить C&SV..."), "BBtnSaveCsv"),
+    connect(addButton(buttons, QStringLiteral("Сохранить C&SV..."), "BBtnSaveCsv"),
             &QPushButton::clicked, this, &TFormSweep::saveCsv);
     csvSeparator_ = new QComboBox;
     csvSeparator_->setObjectName(QStringLiteral("CBoxCsvSeparator"));
     csvSeparator_->addItems({QStringLiteral("через «;», десятичная запятая"),
                              QStringLiteral("через «,», десятичная точка")});
     buttons->addWidget(csvSeparator_);
-    connect(AddButton(buttons, QStringLiteral("Сохранить &график..."), "BBtnSaveChart"),
+    connect(addButton(buttons, QStringLiteral("Сохранить &график..."), "BBtnSaveChart"),
             &QPushButton::clicked, this, &TFormSweep::saveChart);
-    connect(AddButton(buttons, QStringLiteral("В с&писок выражений"), "BBtnToList"),
+    connect(addButton(buttons, QStringLiteral("В с&писок выражений"), "BBtnToList"),
             &QPushButton::clicked, this, &TFormSweep::sendToList);
     buttons->addStretch();
-    connect(AddButton(buttons, QStringLiteral("&Закрыть"), "BBtnClose"), &QPushButton::clicked,
+    connect(addButton(buttons, QStringLiteral("&Закрыть"), "BBtnClose"), &QPushButton::clicked,
             this, &QDialog::reject);
     layout->addLayout(buttons);
 }
@@ -211,7 +211,7 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
     captions_.clear();
     seriesInput_->clear();
     seriesInput_->addItem(QStringLiteral("нет"));
-    title_->setText(Simplified(DialogTitle(code)));
+    title_->setText(simplified(dialogTitle(code)));
     int firstEmpty = -1;
     for (int i = 0; i < kMaxInputs; ++i) {
         const bool shown = i < inputCount_;
@@ -219,7 +219,7 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
         values_[i]->setVisible(shown);
         if (!shown)
             continue;
-        captions_.append(Simplified(record.captions[i]));
+        captions_.append(simplified(record.captions[i]));
         varied_[i]->setText(captions_.back());
         seriesInput_->addItem(captions_.back());
         values_[i]->setText(i < values.size() ? values[i].trimmed() : QString());
@@ -230,7 +230,7 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
     varied_[varied]->setChecked(true);
     // A value already typed for the varied input suggests a range around it.
     long double typed = 0;
-    if (ReadNumber(values_[varied], typed) && typed > 0) {
+    if (readNumber(values_[varied], typed) && typed > 0) {
         from_->setText(QString::number(double(typed / 2)));
         to_->setText(QString::number(double(typed * 2)));
     }
@@ -261,8 +261,8 @@ SweepRequest TFormSweep::request(QString& error) const
             request.seriesValues.push_back(value.trimmed().toStdString());
     SweepRange& range = request.range;
     long double stepOrCount = 0;
-    if (!ReadNumber(from_, range.from) || !ReadNumber(to_, range.to) ||
-        !ReadNumber(stepOrCount_, stepOrCount)) {
+    if (!readNumber(from_, range.from) || !readNumber(to_, range.to) ||
+        !readNumber(stepOrCount_, stepOrCount)) {
         error = QStringLiteral("Задайте числами начало, конец и шаг (или число точек) ряда");
         return request;
     }
@@ -281,7 +281,7 @@ bool TFormSweep::compute()
         showProblem(error);
         return false;
     }
-    const SweepOutcome outcome = RunSweep(request, context_ ? context_() : EvaluationContext{});
+    const SweepOutcome outcome = runSweep(request, context_ ? context_() : EvaluationContext{});
     if (!outcome.error.empty()) {
         showProblem(QString::fromStdString(outcome.error));
         return false;
@@ -294,7 +294,7 @@ bool TFormSweep::compute()
     QString seriesTitle;
     if (request.seriesInput >= 0) {
         seriesTitle = captions_[request.seriesInput];
-        const std::vector<std::string> units = InputUnits(code_);
+        const std::vector<std::string> units = inputUnits(code_);
         const QString unit = std::size_t(request.seriesInput) < units.size()
                                  ? QString::fromStdString(units[request.seriesInput])
                                  : QString();
@@ -330,7 +330,7 @@ void TFormSweep::fillTable(const QStringList& seriesNames)
     table_->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < rows; ++row) {
         table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(
-                                    InputText(series_.front().points[row].input))));
+                                    inputText(series_.front().points[row].input))));
         for (int s = 0; s < int(series_.size()); ++s) {
             const SweepPoint& point = series_[s].points[row];
             auto* item = new QTableWidgetItem(QString::fromStdString(point.shown));
@@ -349,7 +349,7 @@ QString TFormSweep::tableText(TableFormat format) const
     std::vector<std::string> headers;
     for (int column = 0; column < table_->columnCount(); ++column)
         headers.push_back(table_->horizontalHeaderItem(column)->text().toStdString());
-    return QString::fromStdString(TableText(series_, headers, format));
+    return QString::fromStdString(sweep::tableText(series_, headers, format));
 }
 
 void TFormSweep::copyTable()
@@ -392,7 +392,7 @@ void TFormSweep::sendToList()
 {
     if (series_.empty())
         return;
-    const QString title = Simplified(DialogTitle(code_));
+    const QString title = simplified(dialogTitle(code_));
     QList<ListEntry> entries;
     for (const SweepSeries& one : series_) {
         std::vector<std::string> inputs = lastRequest_.inputs;
@@ -401,7 +401,7 @@ void TFormSweep::sendToList()
         for (const SweepPoint& point : one.points) {
             if (!point.result)
                 continue;
-            inputs[lastRequest_.variedInput] = InputText(point.input);
+            inputs[lastRequest_.variedInput] = inputText(point.input);
             // The template with the point's values computes in the list; a calculation without
             // one goes in as its result, its inputs in the note.
             dialogs::FormulaInputs formulaInputs;
@@ -412,10 +412,10 @@ void TFormSweep::sendToList()
             if (formula_.isEmpty())
                 entries.append({shown, shown,
                                 title + QLatin1Char(' ') +
-                                    QString::fromStdString(BracketedLine(inputs))});
+                                    QString::fromStdString(bracketedLine(inputs))});
             else
                 entries.append({QString::fromStdString(
-                                    dialogs::SubstituteInputs(formula_.toStdString(), formulaInputs).text),
+                                    dialogs::substituteInputs(formula_.toStdString(), formulaInputs).text),
                                 shown, title});
         }
     }
@@ -429,7 +429,7 @@ QString TFormSweep::inputTitle(int input) const
     return input >= 0 && input < captions_.size() ? captions_[input] : QString();
 }
 
-QString TFormSweep::resultTitle() const { return Simplified(DialogTitle(code_)); }
+QString TFormSweep::resultTitle() const { return simplified(dialogTitle(code_)); }
 
 void TFormSweep::showProblem(const QString& text) { problem_->setText(text); }
 

@@ -7,7 +7,7 @@ namespace qel::sweep {
 
 namespace {
 
-bool ReadNumber(std::string_view text, long double& value)
+bool readNumber(std::string_view text, long double& value)
 {
     std::string copy(text);
     for (char& c : copy)
@@ -20,7 +20,7 @@ bool ReadNumber(std::string_view text, long double& value)
     return end == copy.c_str() + copy.size() && std::isfinite(value);
 }
 
-std::vector<long double> LinearByCount(long double from, long double to, int count)
+std::vector<long double> linearByCount(long double from, long double to, int count)
 {
     std::vector<long double> values(count);
     for (int i = 0; i < count; ++i)
@@ -32,7 +32,7 @@ std::vector<long double> LinearByCount(long double from, long double to, int cou
 
 }  // namespace
 
-std::vector<long double> RangeValues(const SweepRange& range, std::string& error)
+std::vector<long double> rangeValues(const SweepRange& range, std::string& error)
 {
     if (range.scale == RangeScale::Logarithmic) {
         if (range.division != RangeDivision::Count) {
@@ -72,9 +72,9 @@ std::vector<long double> RangeValues(const SweepRange& range, std::string& error
         return {};
     }
     if (range.scale == RangeScale::Linear)
-        return LinearByCount(range.from, range.to, count);
+        return linearByCount(range.from, range.to, count);
     std::vector<long double> values =
-        LinearByCount(std::log(range.from), std::log(range.to), count);
+        linearByCount(std::log(range.from), std::log(range.to), count);
     for (long double& value : values)
         value = std::exp(value);
     values.front() = range.from;
@@ -82,7 +82,7 @@ std::vector<long double> RangeValues(const SweepRange& range, std::string& error
     return values;
 }
 
-bool ParseRange(std::string_view text, SweepRange& range, std::string& error)
+bool parseRange(std::string_view text, SweepRange& range, std::string& error)
 {
     SweepRange parsed;
     constexpr std::string_view kLogSuffix = "@log";
@@ -97,14 +97,14 @@ bool ParseRange(std::string_view text, SweepRange& range, std::string& error)
         return false;
     }
     const std::string_view last = text.substr(second + 1);
-    if (!ReadNumber(text.substr(0, first), parsed.from) ||
-        !ReadNumber(text.substr(first + 1, second - first - 1), parsed.to)) {
+    if (!readNumber(text.substr(0, first), parsed.from) ||
+        !readNumber(text.substr(first + 1, second - first - 1), parsed.to)) {
         error = "концы ряда должны быть числами";
         return false;
     }
     if (parsed.scale == RangeScale::Logarithmic) {
         long double count = 0;
-        if (!ReadNumber(last, count) || count != std::floor(count) || count < 1 ||
+        if (!readNumber(last, count) || count != std::floor(count) || count < 1 ||
             count > kMaxSweepPoints) {
             error = "число точек должно быть целым, от 1 до " + std::to_string(kMaxSweepPoints);
             return false;
@@ -113,7 +113,7 @@ bool ParseRange(std::string_view text, SweepRange& range, std::string& error)
         parsed.count = static_cast<int>(count);
     } else {
         parsed.division = RangeDivision::Step;
-        if (!ReadNumber(last, parsed.step)) {
+        if (!readNumber(last, parsed.step)) {
             error = "шаг ряда должен быть числом";
             return false;
         }

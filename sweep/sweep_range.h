@@ -26,9 +26,9 @@ inline constexpr int kMaxSweepPoints = 10000;
 // land on it within rounding). Logarithmic ranges need both ends above zero and a count; their
 // ends are exactly `from` and `to`. On a bad range the result is empty and `error` says why,
 // in Russian.
-std::vector<long double> RangeValues(const SweepRange& range, std::string& error);
+std::vector<long double> rangeValues(const SweepRange& range, std::string& error);
 
 // "FROM:TO:STEP" or "FROM:TO:COUNT@log" (decimal point or comma in the numbers).
-bool ParseRange(std::string_view text, SweepRange& range, std::string& error);
+bool parseRange(std::string_view text, SweepRange& range, std::string& error);
 
 }  // namespace qel::sweep

@@ -4,7 +4,7 @@ namespace qel::sweep {
 
 namespace {
 
-char Separator(TableFormat format)
+char separatorOf(TableFormat format)
 {
     switch (format) {
     case TableFormat::TabSeparated: return '\t';
@@ -14,7 +14,7 @@ char Separator(TableFormat format)
     return '\t';
 }
 
-std::string Cell(std::string text, TableFormat format)
+std::string cell(std::string text, TableFormat format)
 {
     if (format == TableFormat::CsvSemicolon)
         for (char& c : text)
@@ -22,7 +22,7 @@ std::string Cell(std::string text, TableFormat format)
                 c = ',';
     if (format == TableFormat::TabSeparated)
         return text;
-    if (text.find_first_of(std::string(1, Separator(format)) + "\"\n") == std::string::npos)
+    if (text.find_first_of(std::string(1, separatorOf(format)) + "\"\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (const char c : text) {
@@ -35,38 +35,38 @@ std::string Cell(std::string text, TableFormat format)
 
 }  // namespace
 
-std::string TableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
+std::string tableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
                       TableFormat format)
 {
-    const char separator = Separator(format);
+    const char separator = separatorOf(format);
     std::string text;
     for (size_t i = 0; i < headers.size(); ++i) {
         if (i > 0)
             text += separator;
         // Headers are words, not numbers: no decimal comma inside them.
-        text += format == TableFormat::CsvSemicolon ? Cell(headers[i], TableFormat::CsvComma)
-                                                    : Cell(headers[i], format);
+        text += format == TableFormat::CsvSemicolon ? cell(headers[i], TableFormat::CsvComma)
+                                                    : cell(headers[i], format);
     }
     text += '\n';
     const size_t rows = series.empty() ? 0 : series.front().points.size();
     for (size_t row = 0; row < rows; ++row) {
-        text += Cell(InputText(series.front().points[row].input), format);
+        text += cell(inputText(series.front().points[row].input), format);
         for (const SweepSeries& one : series) {
             text += separator;
             const SweepPoint& point = one.points[row];
             if (point.result)
-                text += Cell(point.shown, format);
+                text += cell(point.shown, format);
         }
         text += '\n';
     }
     return text;
 }
 
-std::string PointLines(const SweepSeries& series)
+std::string pointLines(const SweepSeries& series)
 {
     std::string text;
     for (const SweepPoint& point : series.points) {
-        text += InputText(point.input);
+        text += inputText(point.input);
         text += '\t';
         text += point.result ? point.shown + '\t' : "\t" + point.shown;
         text += '\n';

@@ -17,11 +17,11 @@ enum class TableFormat {
 
 // `headers` holds the first column's title and then one title per series. Cells of failed
 // points are empty. Lines end with "\n"; no byte-order mark.
-std::string TableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
+std::string tableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
                       TableFormat format);
 
 // One line per point of a single series: input, result and the reason of a failure, separated
 // by tabs (qelc's output).
-std::string PointLines(const SweepSeries& series);
+std::string pointLines(const SweepSeries& series);
 
 }  // namespace qel::sweep

@@ -7,7 +7,7 @@
 
 namespace qel::ui {
 
-inline int HeaderTextWidth(const QHeaderView* header, const QString& text) {
+inline int headerTextWidth(const QHeaderView* header, const QString& text) {
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return header->fontMetrics().horizontalAdvance(text) + 2 * margin;
 }

@@ -43,7 +43,7 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
         QStringLiteral("В библиотеке  %1  нет функции %2")
             .arg(description_.fileName, QString::fromLatin1(description_.exportName));
     // Loading maps and runs the file, so a damaged one is refused before it can crash the program.
-    const companion::LibraryFault fault = companion::CheckLibrary(
+    const companion::LibraryFault fault = companion::checkLibrary(
         QFile::encodeName(library_.fileName()).toStdString(), description_.exportName.toStdString());
     if (fault == companion::LibraryFault::NoExport) {
         prompts_.message(dialogParent, MessageKind::Error, missingExport);
@@ -52,7 +52,7 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
     if (fault != companion::LibraryFault::None) {
         prompts_.message(dialogParent, MessageKind::Error,
                          loadError + QStringLiteral("\r") +
-                             QString::fromStdString(companion::DescribeLibraryFault(fault)));
+                             QString::fromStdString(companion::describeLibraryFault(fault)));
         return false;
     }
     if (!library_.load()) {
@@ -65,7 +65,7 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
         prompts_.message(dialogParent, MessageKind::Error, missingExport);
         return false;
     }
-    const QByteArray token = companion::CallerToken(version_);
+    const QByteArray token = companion::callerToken(version_);
     entry_(owner, reinterpret_cast<const unsigned char*>(token.constData()));
     return true;
 }

@@ -6,7 +6,7 @@
 namespace qel::dialogs {
 namespace {
 
-QPixmap BlankPicture(int size) {
+QPixmap blankPicture(int size) {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     return picture;
@@ -14,8 +14,8 @@ QPixmap BlankPicture(int size) {
 
 }  // namespace
 
-QPixmap CalculatorPicture(int size) {
-    QPixmap picture = BlankPicture(size);
+QPixmap calculatorPicture(int size) {
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size / 16.0;
@@ -43,8 +43,8 @@ QPixmap CalculatorPicture(int size) {
     return picture;
 }
 
-QPixmap PipeworkPicture(int size) {
-    QPixmap picture = BlankPicture(size);
+QPixmap pipeworkPicture(int size) {
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size / 16.0;

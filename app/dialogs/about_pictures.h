@@ -6,7 +6,7 @@
 
 namespace qel::dialogs {
 
-QPixmap CalculatorPicture(int size);
-QPixmap PipeworkPicture(int size);
+QPixmap calculatorPicture(int size);
+QPixmap pipeworkPicture(int size);
 
 }  // namespace qel::dialogs

@@ -26,7 +26,7 @@ const QColor kStripeColors[] = {
 };
 
 // A sunken static text in bold 11-point type, as every label and value of the box is.
-QLabel* StaticText(const QString& text, QWidget* parent) {
+QLabel* staticText(const QString& text, QWidget* parent) {
     QLabel* label = new QLabel(text, parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMargin(2);
@@ -37,7 +37,7 @@ QLabel* StaticText(const QString& text, QWidget* parent) {
     return label;
 }
 
-QPlainTextEdit* ReadOnlyText(const char* name, const QStringList& lines, int pointSize,
+QPlainTextEdit* readOnlyText(const char* name, const QStringList& lines, int pointSize,
                              int visibleLines, QWidget* parent) {
     QPlainTextEdit* text = new QPlainTextEdit(parent);
     text->setObjectName(name);
@@ -71,28 +71,28 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
     grid->setVerticalSpacing(3);
     QLabel* picture = new QLabel(this);
     picture->setObjectName("ImageCalc");
-    picture->setPixmap(qel::dialogs::CalculatorPicture(64));
+    picture->setPixmap(qel::dialogs::calculatorPicture(64));
     grid->addWidget(picture, 0, 0, 2, 1, Qt::AlignCenter);
     auto addRow = [&](int row, const QString& caption, QWidget* value) {
-        QLabel* label = StaticText(caption, this);
+        QLabel* label = staticText(caption, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, row, 1, Qt::AlignTop);
         grid->addWidget(value, row, 2);
     };
-    addRow(0, rows[0].first, StaticText(rows[0].second, this));
-    addRow(1, rows[1].first, StaticText(rows[1].second, this));
+    addRow(0, rows[0].first, staticText(rows[0].second, this));
+    addRow(1, rows[1].first, staticText(rows[1].second, this));
     addRow(2, "Назначение:",
-           ReadOnlyText("MemoNazn", qel::dialogs::ResourceLines("about_purpose.txt"), 10, 12, this));
+           readOnlyText("MemoNazn", qel::dialogs::resourceLines("about_purpose.txt"), 10, 12, this));
     for (int k = 2; k < rows.size(); ++k)
-        addRow(k + 1, rows[k].first, StaticText(rows[k].second, this));
+        addRow(k + 1, rows[k].first, staticText(rows[k].second, this));
     const int notesSize = info.screenArea > qel::dialogs::kLargeDesktopArea ? 11 : 10;
     const int notesRow = static_cast<int>(rows.size()) + 1;
     addRow(notesRow, "Примечания:",
-           ReadOnlyText("MemoPrim", qel::dialogs::ResourceLines("about_notes.txt"), notesSize, 8,
+           readOnlyText("MemoPrim", qel::dialogs::resourceLines("about_notes.txt"), notesSize, 8,
                         this));
     QLabel* pipework = new QLabel(this);
     pipework->setObjectName("ImagePipe");
-    pipework->setPixmap(qel::dialogs::PipeworkPicture(64));
+    pipework->setPixmap(qel::dialogs::pipeworkPicture(64));
     grid->addWidget(pipework, notesRow, 0, Qt::AlignCenter);
     grid->setColumnMinimumWidth(2, 560);
 
@@ -105,7 +105,7 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
     stripe_ = new QLabel(this);
     stripe_->setObjectName("PanelLine");
     stripe_->setFixedHeight(6);
-    qel::dialogs::PaintBackground(stripe_, QColor());
+    qel::dialogs::paintBackground(stripe_, QColor());
 
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
@@ -117,17 +117,17 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
 
     timer_ = new QTimer(this);
     timer_->setInterval(500);
-    connect(timer_, &QTimer::timeout, this, &TFormAbout::Timer1Timer);
+    connect(timer_, &QTimer::timeout, this, &TFormAbout::timer1Timer);
 }
 
 void TFormAbout::showModal(QWidget* parent, const AboutInfo& info) {
     TFormAbout window(info, parent);
-    qel::dialogs::CenterOnDesktop(&window);
+    qel::dialogs::centerOnDesktop(&window);
     window.exec();
 }
 
-void TFormAbout::Timer1Timer() {
-    qel::dialogs::PaintBackground(stripe_, kStripeColors[nextColor_]);
+void TFormAbout::timer1Timer() {
+    qel::dialogs::paintBackground(stripe_, kStripeColors[nextColor_]);
     nextColor_ = (nextColor_ + 1) % static_cast<int>(std::size(kStripeColors));
 }
 

@@ -25,7 +25,7 @@ public:
 
     // One tick: the stripe takes the next colour of blue, lime, red, teal, black, yellow, aqua,
     // maroon, and then blue again.
-    void Timer1Timer();
+    void timer1Timer();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -38,7 +38,7 @@ constexpr SystemColor kSystemColors[] = {
     {"Светлая тень", QPalette::Light},         {"Темная тень", QPalette::Dark},
 };
 
-QIcon Swatch(const QColor& color) {
+QIcon swatch(const QColor& color) {
     QPixmap pixmap(22, 14);
     pixmap.fill(color);
     QPainter painter(&pixmap);
@@ -72,7 +72,7 @@ void ColorListCombo::addHeading(const QString& text) {
 }
 
 void ColorListCombo::addColor(const QString& name, const QColor& color) {
-    addItem(Swatch(color), name, color);
+    addItem(swatch(color), name, color);
 }
 
 void ColorListCombo::setColor(const QColor& color) {

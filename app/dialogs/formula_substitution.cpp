@@ -9,21 +9,21 @@ namespace {
 
 // Position of the first occurrence of a character, counted from 1, or 0 when absent. A value's
 // first character is always a whole character, so "at 2 or later" reads the same in bytes.
-size_t FirstPosition(std::string_view text, char sign) {
+size_t firstPosition(std::string_view text, char sign) {
     const size_t at = text.find(sign);
     return at == std::string_view::npos ? 0 : at + 1;
 }
 
-bool AtSecondOrLater(std::string_view text, char sign) {
-    return FirstPosition(text, sign) >= 2;
+bool atSecondOrLater(std::string_view text, char sign) {
+    return firstPosition(text, sign) >= 2;
 }
 
-std::string Bracketed(std::string_view value) {
+std::string bracketed(std::string_view value) {
     return "[" + std::string(textfiles::trimBlanks(value)) + "]";
 }
 
 // Index (0..5) of the placeholder "X1".."X6" starting at `at`, or -1.
-int PlaceholderAt(std::string_view text, size_t at) {
+int placeholderAt(std::string_view text, size_t at) {
     if (at + 1 >= text.size() || text[at] != 'X') return -1;
     const char digit = text[at + 1];
     return digit >= '1' && digit <= '6' ? digit - '1' : -1;
@@ -31,16 +31,16 @@ int PlaceholderAt(std::string_view text, size_t at) {
 
 }  // namespace
 
-std::string WrapValue(std::string_view value) {
+std::string wrapValue(std::string_view value) {
     const std::string_view v = textfiles::trimBlanks(value);
     if (v.empty() || (v.front() == '(' && v.back() == ')')) return std::string(v);
     const bool binarySign =
-        AtSecondOrLater(v, '+') || AtSecondOrLater(v, '-') || AtSecondOrLater(v, '*') ||
-        AtSecondOrLater(v, '/') || AtSecondOrLater(v, '^') || v.front() == '-';
+        atSecondOrLater(v, '+') || atSecondOrLater(v, '-') || atSecondOrLater(v, '*') ||
+        atSecondOrLater(v, '/') || atSecondOrLater(v, '^') || v.front() == '-';
     return binarySign ? "(" + std::string(v) + ")" : std::string(v);
 }
 
-SubstitutionResult SubstituteInputs(std::string_view formulaTemplate, const FormulaInputs& inputs) {
+SubstitutionResult substituteInputs(std::string_view formulaTemplate, const FormulaInputs& inputs) {
     // Which inputs may be put in: those before the first used input that is hidden or empty.
     SubstitutionResult result;
     int usable = 0;
@@ -54,9 +54,9 @@ SubstitutionResult SubstituteInputs(std::string_view formulaTemplate, const Form
         }
     }
     for (size_t at = 0; at < formulaTemplate.size();) {
-        const int input = PlaceholderAt(formulaTemplate, at);
+        const int input = placeholderAt(formulaTemplate, at);
         if (input >= 0 && input < usable) {
-            result.text += WrapValue(inputs.values[input]);
+            result.text += wrapValue(inputs.values[input]);
             at += 2;
         } else {
             result.text += formulaTemplate[at++];
@@ -65,7 +65,7 @@ SubstitutionResult SubstituteInputs(std::string_view formulaTemplate, const Form
     return result;
 }
 
-SubstitutionResult BuildBracketedInput(int calculationCode, const FormulaInputs& inputs) {
+SubstitutionResult buildBracketedInput(int calculationCode, const FormulaInputs& inputs) {
     SubstitutionResult result;
     for (int k = 0; k < inputs.shownCount && k < 6; ++k) {
         if (inputs.values[k].empty()) {
@@ -86,12 +86,12 @@ SubstitutionResult BuildBracketedInput(int calculationCode, const FormulaInputs&
         for (int k = 0; k < 2; ++k) {
             const std::string_view v = textfiles::trimBlanks(inputs.values[k]);
             if (k > 0) result.text += ' ';
-            result.text += v.find('[') != std::string_view::npos ? std::string(v) : Bracketed(v);
+            result.text += v.find('[') != std::string_view::npos ? std::string(v) : bracketed(v);
         }
     } else {
         for (int k = 0; k < inputs.shownCount && k < 6; ++k) {
             if (k > 0) result.text += ' ';
-            result.text += Bracketed(inputs.values[k]);
+            result.text += bracketed(inputs.values[k]);
         }
     }
     return result;

@@ -26,17 +26,17 @@ struct SubstitutionResult {
 // A value as it stands for a placeholder: trimmed, and put in parentheses when a sign in it
 // could bind to its neighbours in the template. Only the first "+", "-", "*", "/" and "^" are
 // looked at; a value already enclosed in parentheses, and one whose only "+" leads it, stay.
-std::string WrapValue(std::string_view value);
+std::string wrapValue(std::string_view value);
 
 // Every placeholder of the template replaced by its wrapped value. Inputs are taken in order
 // 1..6; the first empty one that the template uses stops the substitution and is reported, and
 // a used input that is not shown ends it silently. Values are put in one pass over the
 // template, so a value that itself holds "X1" stays as typed and is never substituted again.
-SubstitutionResult SubstituteInputs(std::string_view formulaTemplate, const FormulaInputs& inputs);
+SubstitutionResult substituteInputs(std::string_view formulaTemplate, const FormulaInputs& inputs);
 
 // The bracketed input of a calculation without a template: the noise levels of 5001 and 5002
 // split at each blank, the clock times of 50301 kept when already bracketed, any other
 // calculation one bracket pair per shown input. The first empty shown input is reported.
-SubstitutionResult BuildBracketedInput(int calculationCode, const FormulaInputs& inputs);
+SubstitutionResult buildBracketedInput(int calculationCode, const FormulaInputs& inputs);
 
 }  // namespace qel::dialogs

@@ -14,12 +14,12 @@
 
 using qel::dialogs::kLime;
 using qel::dialogs::kYellow;
-using qel::dialogs::PaintBackground;
+using qel::dialogs::paintBackground;
 
 namespace {
 
 
-QLabel* MakePanel(QWidget* parent, const char* name, const QString& text) {
+QLabel* makePanel(QWidget* parent, const char* name, const QString& text) {
     QLabel* panel = new QLabel(text, parent);
     panel->setObjectName(name);
     panel->setAlignment(Qt::AlignCenter);
@@ -28,8 +28,8 @@ QLabel* MakePanel(QWidget* parent, const char* name, const QString& text) {
 }
 
 // A panel drawing the eye (yellow, single border) or resting (face colour, no border).
-void SetHighlighted(QLabel* panel, bool highlighted) {
-    PaintBackground(panel, highlighted ? kYellow : QColor());
+void setHighlighted(QLabel* panel, bool highlighted) {
+    paintBackground(panel, highlighted ? kYellow : QColor());
     panel->setFrameStyle(highlighted ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 }
 
@@ -39,12 +39,12 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
     setObjectName("TFormFunc");
     setWindowTitle("Перечень всех доступных функций");
 
-    panelUp_ = MakePanel(this, "PanelUp",
+    panelUp_ = makePanel(this, "PanelUp",
                          "Выделите любую функцию и скопируйте в память (Ctrl+Ins).");
-    panelDown_ = MakePanel(this, "PanelDown",
+    panelDown_ = makePanel(this, "PanelDown",
                            "Затем вставьте из памяти в любое место выражения (Shift+Ins).");
-    SetHighlighted(panelUp_, true);
-    SetHighlighted(panelDown_, false);
+    setHighlighted(panelUp_, true);
+    setHighlighted(panelDown_, false);
 
     memoFunc_ = new QPlainTextEdit(this);
     memoFunc_->setObjectName("MemoFunc");
@@ -53,7 +53,7 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
     memoFunc_->setToolTip("Выделите нужный текст и нажмите правую кнопку \"мышки\"");
     memoFunc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memoFunc_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memoFunc_->setPlainText(qel::dialogs::ResourceLines("functions_list.txt").join('\n'));
+    memoFunc_->setPlainText(qel::dialogs::resourceLines("functions_list.txt").join('\n'));
     const QFontMetrics metrics(memoFunc_->font());
     memoFunc_->setMinimumSize(metrics.horizontalAdvance(QString(56, 'x')),
                               metrics.lineSpacing() * 18);
@@ -68,7 +68,7 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
     QLabel* stripe = new QLabel(this);
     stripe->setObjectName("PanelLine");
     stripe->setFixedHeight(6);
-    PaintBackground(stripe, kLime);
+    paintBackground(stripe, kLime);
 
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
@@ -82,18 +82,18 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
 
     timer_ = new QTimer(this);
     timer_->setInterval(5000);
-    connect(timer_, &QTimer::timeout, this, &TFormFunc::Timer1Timer);
+    connect(timer_, &QTimer::timeout, this, &TFormFunc::timer1Timer);
 }
 
 void TFormFunc::showModal(QWidget* parent) {
     TFormFunc window(parent);
-    qel::dialogs::CenterOnDesktop(&window);
+    qel::dialogs::centerOnDesktop(&window);
     window.exec();
 }
 
-void TFormFunc::Timer1Timer() {
-    SetHighlighted(panelDown_, lowerTurn_);
-    SetHighlighted(panelUp_, !lowerTurn_);
+void TFormFunc::timer1Timer() {
+    setHighlighted(panelDown_, lowerTurn_);
+    setHighlighted(panelUp_, !lowerTurn_);
     lowerTurn_ = !lowerTurn_;
 }
 

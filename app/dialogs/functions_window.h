@@ -18,7 +18,7 @@ public:
     static void showModal(QWidget* parent);
 
     // One tick of the blinking: the plain panel turns yellow with a border, the other plain.
-    void Timer1Timer();
+    void timer1Timer();
 
 protected:
     void changeEvent(QEvent* event) override;

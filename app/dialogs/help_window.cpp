@@ -13,7 +13,7 @@
 
 namespace qel::dialogs {
 
-QString FindHelpDocument(const QStringList& folders) {
+QString findHelpDocument(const QStringList& folders) {
     for (const QString& folder : folders) {
         for (const char* name : kHelpFileNames) {
             const QFileInfo file(QDir(folder).filePath(QString::fromLatin1(name)));
@@ -24,7 +24,7 @@ QString FindHelpDocument(const QStringList& folders) {
     return {};
 }
 
-bool OpenInDesktopBrowser(const QString& path) {
+bool openInDesktopBrowser(const QString& path) {
     // The desktop's opener starts even when nothing will show the file, so ask it first which
     // program takes HTML.
     QProcess query;
@@ -36,9 +36,9 @@ bool OpenInDesktopBrowser(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-HelpShown ShowHelp(QWidget* parent, ui::Prompts& prompts, const QStringList& folders,
+HelpShown showHelp(QWidget* parent, ui::Prompts& prompts, const QStringList& folders,
                    const BrowserOpener& openInBrowser) {
-    const QString path = FindHelpDocument(folders);
+    const QString path = findHelpDocument(folders);
     if (path.isEmpty()) {
         QStringList looked;
         for (const QString& folder : folders)

@@ -18,7 +18,7 @@ namespace qel::dialogs {
 inline constexpr const char* kHelpFileNames[] = {"Qel.htm", "Qel.html"};
 
 // The first help document found in `folders`, or empty.
-QString FindHelpDocument(const QStringList& folders);
+QString findHelpDocument(const QStringList& folders);
 
 // How the help was shown.
 enum class HelpShown { Browser, OwnWindow, NotFound };
@@ -27,10 +27,10 @@ using BrowserOpener = std::function<bool(const QString& path)>;
 
 // Hands the file to the desktop's web browser; false when the desktop names none for HTML or
 // the opener cannot be started.
-bool OpenInDesktopBrowser(const QString& path);
+bool openInDesktopBrowser(const QString& path);
 
-// `openInBrowser` is OpenInDesktopBrowser in the program and a stand-in in tests.
-HelpShown ShowHelp(QWidget* parent, ui::Prompts& prompts, const QStringList& folders,
+// `openInBrowser` is openInDesktopBrowser in the program and a stand-in in tests.
+HelpShown showHelp(QWidget* parent, ui::Prompts& prompts, const QStringList& folders,
                    const BrowserOpener& openInBrowser);
 
 }  // namespace qel::dialogs

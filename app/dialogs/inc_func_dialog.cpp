@@ -23,7 +23,7 @@
 using qel::dialogs::FormulaInputs;
 using qel::dialogs::kLime;
 using qel::dialogs::kYellow;
-using qel::dialogs::PaintBackground;
+using qel::dialogs::paintBackground;
 using qel::dialogs::SubstitutionResult;
 
 namespace {
@@ -41,7 +41,7 @@ constexpr int kStripeHeight = 6;
 constexpr int kStripeBelowLastField = 40;
 
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void TFormIncFunc::buildControls() {
     QFont titleFont = panNameRas_->font();
     titleFont.setBold(true);
     panNameRas_->setFont(titleFont);
-    PaintBackground(panNameRas_, kLime);
+    paintBackground(panNameRas_, kLime);
     panNameRas_->installEventFilter(this);
 
     readFunc_ = new QLineEdit(this);
@@ -94,7 +94,7 @@ void TFormIncFunc::buildControls() {
         caption->setObjectName(QString("PanDat%1").arg(k + 1));
         caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
         caption->setIndent(4);
-        PaintBackground(caption, QColor());
+        paintBackground(caption, QColor());
         caption->installEventFilter(this);
         panDat_[k] = caption;
 
@@ -130,9 +130,9 @@ void TFormIncFunc::buildControls() {
     bBtnSweep_->setEnabled(false);
     // Enter anywhere in the dialog asks for the preview.
     bBtnRez_->setDefault(true);
-    connect(bBtnRez_, &QPushButton::clicked, this, &TFormIncFunc::BBtnRezClick);
-    connect(bBtnIncF_, &QPushButton::clicked, this, &TFormIncFunc::BBtnIncFClick);
-    connect(bBtnCansel_, &QPushButton::clicked, this, &TFormIncFunc::BBtnCanselClick);
+    connect(bBtnRez_, &QPushButton::clicked, this, &TFormIncFunc::bBtnRezClick);
+    connect(bBtnIncF_, &QPushButton::clicked, this, &TFormIncFunc::bBtnIncFClick);
+    connect(bBtnCansel_, &QPushButton::clicked, this, &TFormIncFunc::bBtnCanselClick);
     connect(bBtnSweep_, &QPushButton::clicked, this, [this] {
         QStringList values;
         for (int k = 0; k < std::clamp(record_.inputCount, 1, 6); ++k)
@@ -142,7 +142,7 @@ void TFormIncFunc::buildControls() {
 
     panLine2_ = new QLabel(this);
     panLine2_->setObjectName("PanLine2");
-    PaintBackground(panLine2_, kLime);
+    paintBackground(panLine2_, kLime);
 }
 
 void TFormIncFunc::layOut() {
@@ -167,7 +167,7 @@ void TFormIncFunc::layOut() {
     int exitTop = lastFieldTop;
     int stripeTop = lastFieldTop + kStripeBelowLastField;
     if (count == 1) {
-        const int step = qel::dialogs::DesktopArea() > qel::dialogs::kLargeDesktopArea ? 38 : 32;
+        const int step = qel::dialogs::desktopArea() > qel::dialogs::kLargeDesktopArea ? 38 : 32;
         exitTop = kFirstRowTop + step;
         stripeTop = exitTop + step;
     }
@@ -178,13 +178,13 @@ void TFormIncFunc::layOut() {
     bBtnCansel_->setGeometry(buttonLeft, exitTop, kButtonWidth, kRowHeight);
     panLine2_->setGeometry(0, stripeTop, kWidth, kStripeHeight);
     setFixedSize(kWidth, stripeTop + kStripeHeight + 4);
-    qel::dialogs::CenterOnDesktop(this);
+    qel::dialogs::centerOnDesktop(this);
 }
 
 std::optional<QString> TFormIncFunc::run(int code, const qel::PhysicalConstantTexts& constants) {
-    const std::optional<qel::TMasDatStr> record = qel::FormulaFor(code, constants);
+    const std::optional<qel::TMasDatStr> record = qel::formulaFor(code, constants);
     if (!record) return std::nullopt;
-    if (!prepare(code, QString::fromStdString(qel::DialogTitle(code)), *record))
+    if (!prepare(code, QString::fromStdString(qel::dialogTitle(code)), *record))
         return std::nullopt;
     exec();
     return answer();
@@ -206,7 +206,7 @@ bool TFormIncFunc::prepare(int code, const QString& title, const qel::TMasDatStr
     }
     showPreview("=", false);
     layOut();
-    if (const auto values = qel::ValueCountOf(code); values && !values->firstValue.empty())
+    if (const auto values = qel::valueCountOf(code); values && !values->firstValue.empty())
         combDat_[0]->setEditText(QString::fromStdString(values->firstValue));
     if (code == qel::kTimeAdditionCode) {
         combDat_[0]->setEditText("[00:00:00]");
@@ -224,13 +224,13 @@ std::optional<QString> TFormIncFunc::answer() const {
 FormulaInputs TFormIncFunc::inputs() const {
     FormulaInputs result;
     result.shownCount = record_.inputCount;
-    for (int k = 0; k < 6; ++k) result.values[k] = Utf8(combDat_[k]->currentText());
+    for (int k = 0; k < 6; ++k) result.values[k] = utf8(combDat_[k]->currentText());
     return result;
 }
 
 SubstitutionResult TFormIncFunc::substitute() const {
-    return template_.isEmpty() ? qel::dialogs::BuildBracketedInput(code_, inputs())
-                               : qel::dialogs::SubstituteInputs(Utf8(template_), inputs());
+    return template_.isEmpty() ? qel::dialogs::buildBracketedInput(code_, inputs())
+                               : qel::dialogs::substituteInputs(utf8(template_), inputs());
 }
 
 void TFormIncFunc::focusInput(int input) {
@@ -243,7 +243,7 @@ bool TFormIncFunc::guarded(const std::function<void()>& command) {
         return true;
     } catch (const qel::FloatingPointFault& fault) {
         prompts_.message(this, qel::ui::MessageKind::Error,
-                         QString::fromStdString(qel::FaultText(fault.kind())));
+                         QString::fromStdString(qel::faultText(fault.kind())));
         return false;
     }
 }
@@ -260,24 +260,24 @@ void TFormIncFunc::preview() {
     if (readFunc_->text().trimmed().isEmpty()) {
         qel::EvaluationFailure nothing;
         nothing.reason = qel::FailureReason::EmptyText;
-        showPreview(QString::fromStdString(qel::FailureText(nothing)), true);
+        showPreview(QString::fromStdString(qel::failureText(nothing)), true);
         return;
     }
 
     qel::EvaluationContext context = contextProvider_ ? contextProvider_() : qel::EvaluationContext{};
     context.calculationCode = code_;
     const qel::LineResult result = template_.isEmpty()
-                                       ? qel::EvaluateInputLine(built.text, context)
-                                       : qel::EvaluateExpressionLine(Utf8(readFunc_->text()), context);
+                                       ? qel::evaluateInputLine(built.text, context)
+                                       : qel::evaluateExpressionLine(utf8(readFunc_->text()), context);
     if (!result.ok()) {
-        showPreview(QString::fromStdString(qel::FailureText(*result.failure)), true);
+        showPreview(QString::fromStdString(qel::failureText(*result.failure)), true);
         if (result.failure->reason == qel::FailureReason::ArithmeticFault)
             throw qel::FloatingPointFault(result.failure->fault);
         return;
     }
     const QString shown = QString::fromStdString(
         result.route == qel::LineRoute::TimeAddition ? result.shown
-                                                     : qel::dialogs::FormatPreviewValue(result.value));
+                                                     : qel::dialogs::formatPreviewValue(result.value));
     showPreview("= " + shown, false);
     if (recordRecent_) recordRecent_("#" + shown);
     rememberValues();
@@ -307,11 +307,11 @@ void TFormIncFunc::rememberValues() {
     }
 }
 
-void TFormIncFunc::BBtnRezClick() {
+void TFormIncFunc::bBtnRezClick() {
     guarded([this] { preview(); });
 }
 
-void TFormIncFunc::BBtnIncFClick() {
+void TFormIncFunc::bBtnIncFClick() {
     const SubstitutionResult check = substitute();
     if (check.missingInput > 0) {
         focusInput(check.missingInput);
@@ -324,7 +324,7 @@ void TFormIncFunc::BBtnIncFClick() {
     accept();
 }
 
-void TFormIncFunc::BBtnCanselClick() {
+void TFormIncFunc::bBtnCanselClick() {
     outcome_ = Outcome::None;
     reject();
 }
@@ -336,7 +336,7 @@ bool TFormIncFunc::eventFilter(QObject* watched, QEvent* event) {
             // Every caption follows where the focus is now: focus events of a dialog that was
             // closed and shown again do not come in pairs.
             for (int other = 0; other < 6; ++other)
-                PaintBackground(panDat_[other], combDat_[other]->hasFocus() ? kYellow : QColor());
+                paintBackground(panDat_[other], combDat_[other]->hasFocus() ? kYellow : QColor());
         } else if (watched == panDat_[k] && event->type() == QEvent::MouseButtonPress) {
             focusInput(k + 1);
             return true;
@@ -358,7 +358,7 @@ void TFormIncFunc::mousePressEvent(QMouseEvent* event) {
 void TFormIncFunc::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    const QRect desktop = qel::dialogs::DesktopRect();
+    const QRect desktop = qel::dialogs::desktopRect();
     if (height() >= desktop.height()) move(x(), desktop.y() + 1);
     if (justOpened_) {
         justOpened_ = false;

@@ -32,7 +32,7 @@ public:
     // The settings as they stand at the moment of a preview (angle unit, user constants,
     // working values); the dialog puts the calculation code in itself.
     void setContextProvider(std::function<qel::EvaluationContext()> provider);
-    // The main window's RecordRecentCalculation: a preview records "#" + its result.
+    // The main window's recordRecentCalculation: a preview records "#" + its result.
     void setRecentCalculationRecorder(std::function<void(const QString&)> recorder);
     // The main window's literature command, run by a click on the dialog's background.
     void setLiteratureHandler(std::function<void()> handler);
@@ -51,9 +51,9 @@ public:
     std::optional<QString> answer() const;
 
     // Handlers of the three buttons.
-    void BBtnRezClick();
-    void BBtnIncFClick();
-    void BBtnCanselClick();
+    void bBtnRezClick();
+    void bBtnIncFClick();
+    void bBtnCanselClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

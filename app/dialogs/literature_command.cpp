@@ -7,10 +7,10 @@
 
 namespace qel::dialogs {
 
-void ShowLiteratureReferences(QWidget* parent, ui::Prompts& prompts, const QString& startFolder,
+void showLiteratureReferences(QWidget* parent, ui::Prompts& prompts, const QString& startFolder,
                               int code) {
     const QString path = QDir(startFolder).filePath(kLiteratureFileName);
-    const LiteratureReferences references = ReadLiteratureReferences(path.toStdString(), code);
+    const LiteratureReferences references = readLiteratureReferences(path.toStdString(), code);
     using Outcome = LiteratureReferences::Outcome;
     if (references.outcome == Outcome::NoFile)
         prompts.message(

@@ -14,7 +14,7 @@ namespace qel::dialogs {
 
 // Nothing happens when the file is missing or holds no list for the code; a file that is not
 // a literature file gives an error box; otherwise the references show in an information box.
-void ShowLiteratureReferences(QWidget* parent, ui::Prompts& prompts, const QString& startFolder,
+void showLiteratureReferences(QWidget* parent, ui::Prompts& prompts, const QString& startFolder,
                               int code);
 
 }  // namespace qel::dialogs

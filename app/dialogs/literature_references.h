@@ -28,9 +28,9 @@ struct LiteratureReferences {
 };
 
 // The references of a calculation code from a literature file already read.
-LiteratureReferences ComposeLiteratureReferences(const textfiles::IniFile& file, int code);
+LiteratureReferences composeLiteratureReferences(const textfiles::IniFile& file, int code);
 
 // Reads the literature file at `path` (released before returning) and composes as above.
-LiteratureReferences ReadLiteratureReferences(const std::string& path, int code);
+LiteratureReferences readLiteratureReferences(const std::string& path, int code);
 
 }  // namespace qel::dialogs

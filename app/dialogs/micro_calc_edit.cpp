@@ -30,7 +30,7 @@ constexpr CalcKey kCommonKeys[] = {
 constexpr CalcKey kFullKeys[] = {{"C", 'C'}, {"CE", 'E'}, {"←", '<'}, {"±", '~'}};
 
 // The calculator key of a key press in the drop-down panel, or 0.
-char KeyOf(const QKeyEvent* event) {
+char keyOf(const QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return '=';
@@ -83,12 +83,12 @@ MicroCalcEdit::MicroCalcEdit(QWidget* parent) : QFrame(parent) {
 
 void MicroCalcEdit::applyLook(const MicroCalcLook& look) {
     look_ = look;
-    edit_->setFont(LookFont(look_, pointSize_));
+    edit_->setFont(lookFont(look_, pointSize_));
     QPalette palette = edit_->palette();
-    palette.setColor(QPalette::Text, ColorFromWindowsValue(look_.fontColor));
+    palette.setColor(QPalette::Text, colorFromWindowsValue(look_.fontColor));
     edit_->setPalette(palette);
-    qel::dialogs::PaintBackground(popup_, ColorFromWindowsValue(look_.panelColor));
-    calculator_.setDigitGrouping(LookOption(look_, LookFlag::DigitGrouping));
+    qel::dialogs::paintBackground(popup_, colorFromWindowsValue(look_.panelColor));
+    calculator_.setDigitGrouping(lookOption(look_, LookFlag::DigitGrouping));
     buildKeys();
 }
 
@@ -106,15 +106,15 @@ void MicroCalcEdit::buildKeys() {
         delete item->widget();
         delete item;
     }
-    const QFont font = LookFont(look_, pointSize_);
-    const QColor fontColor = ColorFromWindowsValue(look_.fontColor);
+    const QFont font = lookFont(look_, pointSize_);
+    const QColor fontColor = colorFromWindowsValue(look_.fontColor);
     const int keySize = QFontMetrics(font).height() + 12;
     auto addKey = [&](const CalcKey& key, int row, int column, int columnSpan) {
         QToolButton* button = new QToolButton(popup_);
         button->setText(QString::fromUtf8(key.caption));
         button->setObjectName(QString("CalcKey_%1").arg(int(key.key)));
         button->setFont(font);
-        button->setAutoRaise(LookOption(look_, LookFlag::FlatButtons));
+        button->setAutoRaise(lookOption(look_, LookFlag::FlatButtons));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(keySize + 8, keySize);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -125,7 +125,7 @@ void MicroCalcEdit::buildKeys() {
         keys_->addWidget(button, row, column, 1, columnSpan);
     };
     int row = 0;
-    if (LookOption(look_, LookFlag::SimpleType)) {
+    if (lookOption(look_, LookFlag::SimpleType)) {
         addKey({"C", 'C'}, row++, 0, 4);
     } else {
         for (int k = 0; k < 4; ++k) addKey(kFullKeys[k], row, k, 1);
@@ -159,8 +159,8 @@ void MicroCalcEdit::pressKey(char key) {
     const bool evaluated = calculator_.press(key);
     showCalculatorText();
     if (!evaluated) return;
-    if (LookOption(look_, LookFlag::CloseAfterResult)) hidePopup();
-    if (LookOption(look_, LookFlag::SelectResult)) edit_->selectAll();
+    if (lookOption(look_, LookFlag::CloseAfterResult)) hidePopup();
+    if (lookOption(look_, LookFlag::SelectResult)) edit_->selectAll();
 }
 
 void MicroCalcEdit::showCalculatorText() {
@@ -178,7 +178,7 @@ bool MicroCalcEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == popup_) {
         if (key->key() == Qt::Key_Escape) {
             hidePopup();
-        } else if (const char c = KeyOf(key)) {
+        } else if (const char c = keyOf(key)) {
             pressKey(c);
         }
         return true;

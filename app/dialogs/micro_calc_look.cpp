@@ -5,12 +5,12 @@
 
 namespace qel::dialogs {
 
-bool LookOption(const MicroCalcLook& look, LookFlag flag) {
+bool lookOption(const MicroCalcLook& look, LookFlag flag) {
     const auto position = static_cast<std::size_t>(flag);
     return position < look.options.size() && look.options[position] == '1';
 }
 
-QFont LookFont(const MicroCalcLook& look, int pointSize) {
+QFont lookFont(const MicroCalcLook& look, int pointSize) {
     QFont font(look.fontName.empty() ? QApplication::font().family()
                                      : QString::fromStdString(look.fontName));
     font.setPointSize(pointSize);
@@ -25,7 +25,7 @@ QFont LookFont(const MicroCalcLook& look, int pointSize) {
 
 namespace {
 
-std::string StyleFlags(const QFont& font) {
+std::string styleFlags(const QFont& font) {
     std::string flags;
     for (const bool on : {font.bold(), font.italic(), font.underline(), font.strikeOut()})
         flags += on ? '1' : '0';
@@ -34,13 +34,13 @@ std::string StyleFlags(const QFont& font) {
 
 }  // namespace
 
-void TakeFont(MicroCalcLook& look, const QFont& font) {
-    const QFont current = LookFont(look, font.pointSize());
+void takeFont(MicroCalcLook& look, const QFont& font) {
+    const QFont current = lookFont(look, font.pointSize());
     if (font.family() != current.family()) look.fontName = font.family().toStdString();
-    if (StyleFlags(font) != StyleFlags(current)) look.fontStyle = StyleFlags(font);
+    if (styleFlags(font) != styleFlags(current)) look.fontStyle = styleFlags(font);
 }
 
-QColor ColorFromWindowsValue(int value) {
+QColor colorFromWindowsValue(int value) {
     const auto bits = static_cast<unsigned int>(value);
     if (bits & 0x80000000u) {
         // The system colours the program's files are likely to hold; others read as the face.
@@ -59,12 +59,12 @@ QColor ColorFromWindowsValue(int value) {
     return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
 }
 
-int WindowsValueFromColor(const QColor& color) {
+int windowsValueFromColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-void TakeColor(int& value, const QColor& color) {
-    if (ColorFromWindowsValue(value) != color) value = WindowsValueFromColor(color);
+void takeColor(int& value, const QColor& color) {
+    if (colorFromWindowsValue(value) != color) value = windowsValueFromColor(color);
 }
 
 }  // namespace qel::dialogs

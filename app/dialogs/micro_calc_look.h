@@ -23,19 +23,19 @@ enum class LookFlag {
 inline constexpr int kLookFlagCount = 5;
 
 // A flag is on exactly when its character of the option string is "1".
-bool LookOption(const MicroCalcLook& look, LookFlag flag);
+bool lookOption(const MicroCalcLook& look, LookFlag flag);
 
 // The look's font at a size; an empty font name is the designed (application) font.
-QFont LookFont(const MicroCalcLook& look, int pointSize);
+QFont lookFont(const MicroCalcLook& look, int pointSize);
 // Takes name and style from a font; its size is not part of the look. The name is kept as it
 // was when the font shows the same family (so an empty designed name stays empty).
-void TakeFont(MicroCalcLook& look, const QFont& font);
+void takeFont(MicroCalcLook& look, const QFont& font);
 
 // Colours as the settings files keep them: 0x00BBGGRR, or a system colour 0x800000nn taken
 // from the current palette.
-QColor ColorFromWindowsValue(int value);
-int WindowsValueFromColor(const QColor& color);
+QColor colorFromWindowsValue(int value);
+int windowsValueFromColor(const QColor& color);
 // Sets a colour value unless it already shows that colour (a system colour stays a system one).
-void TakeColor(int& value, const QColor& color);
+void takeColor(int& value, const QColor& color);
 
 }  // namespace qel::dialogs

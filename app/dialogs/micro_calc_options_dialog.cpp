@@ -38,7 +38,7 @@ constexpr FlagBox kFlagBoxes[] = {
 
 TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook& look,
                                  int fontPointSize, QWidget* parent)
-    : QDialog(parent), prompts_(prompts), look_(look), sampleFont_(LookFont(look, fontPointSize)) {
+    : QDialog(parent), prompts_(prompts), look_(look), sampleFont_(lookFont(look, fontPointSize)) {
     setObjectName("TFormUOptionsMC");
     setWindowTitle("Настройки микрокалькулятора...");
 
@@ -52,12 +52,12 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
     panelColors_ = new ColorListCombo(this);
     panelColors_->setObjectName("fcColorComboL");
     panelColors_->setToolTip("Цвет панели микрокалькулятора");
-    panelColors_->setColor(ColorFromWindowsValue(look.panelColor));
+    panelColors_->setColor(colorFromWindowsValue(look.panelColor));
     // The font dialog of this platform has no colour, so the font colour has a list of its own.
     fontColors_ = new ColorListCombo(this);
     fontColors_->setObjectName("fcColorComboFont");
     fontColors_->setToolTip("Цвет шрифта микрокалькулятора");
-    fontColors_->setColor(ColorFromWindowsValue(look.fontColor));
+    fontColors_->setColor(colorFromWindowsValue(look.fontColor));
     connect(panelColors_, &ColorListCombo::colorChanged, this, &TFormUOptionsMC::showSample);
     connect(fontColors_, &ColorListCombo::colorChanged, this, &TFormUOptionsMC::showSample);
 
@@ -65,7 +65,7 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
     fontButton->setObjectName("BitBtn1");
     fontButton->setToolTip("Выбор шрифта...");
     fontButton->setAutoDefault(false);
-    connect(fontButton, &QPushButton::clicked, this, &TFormUOptionsMC::BitBtn1Click);
+    connect(fontButton, &QPushButton::clicked, this, &TFormUOptionsMC::bitBtn1Click);
 
     QGridLayout* colors = new QGridLayout;
     colors->addWidget(new QLabel("Цвет панели:", this), 0, 0);
@@ -80,7 +80,7 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
     for (int k = 0; k < kLookFlagCount; ++k) {
         QCheckBox* box = new QCheckBox(kFlagBoxes[k].caption, group);
         box->setObjectName(kFlagBoxes[k].name);
-        box->setChecked(LookOption(look, static_cast<LookFlag>(k)));
+        box->setChecked(lookOption(look, static_cast<LookFlag>(k)));
         groupLayout->addWidget(box);
         flags_[k] = box;
     }
@@ -91,13 +91,13 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
     yes->setObjectName("BBtnYes");
     yes->setToolTip("Ввести данные в программу");
     yes->setAutoDefault(false);
-    connect(yes, &QPushButton::clicked, this, &TFormUOptionsMC::BBtnYesClick);
+    connect(yes, &QPushButton::clicked, this, &TFormUOptionsMC::bBtnYesClick);
     QPushButton* escape = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                           "Отмена", this);
     escape->setObjectName("BBtnEscape");
     escape->setToolTip("Закрыть это окно без ввода изменений");
     escape->setAutoDefault(false);
-    connect(escape, &QPushButton::clicked, this, &TFormUOptionsMC::BBtnEscapeClick);
+    connect(escape, &QPushButton::clicked, this, &TFormUOptionsMC::bBtnEscapeClick);
 
     QVBoxLayout* left = new QVBoxLayout;
     left->addWidget(memoShowFont_);
@@ -120,7 +120,7 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
 bool TFormUOptionsMC::showModal(QWidget* parent, qel::ui::Prompts& prompts, MicroCalcLook& look,
                                 MicroCalcEdit& calculator) {
     TFormUOptionsMC dialog(prompts, look, calculator.fontPointSize(), parent);
-    qel::dialogs::CenterOnDesktop(&dialog);
+    qel::dialogs::centerOnDesktop(&dialog);
     dialog.exec();
     if (!dialog.accepted()) return false;
     look = dialog.chosenLook();
@@ -130,9 +130,9 @@ bool TFormUOptionsMC::showModal(QWidget* parent, qel::ui::Prompts& prompts, Micr
 
 MicroCalcLook TFormUOptionsMC::chosenLook() const {
     MicroCalcLook chosen = look_;
-    TakeFont(chosen, sampleFont_);
-    TakeColor(chosen.fontColor, fontColors_->color());
-    TakeColor(chosen.panelColor, panelColors_->color());
+    takeFont(chosen, sampleFont_);
+    takeColor(chosen.fontColor, fontColors_->color());
+    takeColor(chosen.panelColor, panelColors_->color());
     while (chosen.options.size() < 5) chosen.options += '0';
     for (int k = 0; k < kLookFlagCount; ++k) chosen.options[k] = flags_[k]->isChecked() ? '1' : '0';
     return chosen;
@@ -148,26 +148,26 @@ void TFormUOptionsMC::showSample() {
     memoShowFont_->setPalette(palette);
 }
 
-void TFormUOptionsMC::BitBtn1Click() {
+void TFormUOptionsMC::bitBtn1Click() {
     QFont font = sampleFont_;
     if (!prompts_.chooseFont(this, font)) return;
     sampleFont_ = font;
     showSample();
 }
 
-void TFormUOptionsMC::BBtnYesClick() {
+void TFormUOptionsMC::bBtnYesClick() {
     accepted_ = true;
     accept();
 }
 
-void TFormUOptionsMC::BBtnEscapeClick() {
+void TFormUOptionsMC::bBtnEscapeClick() {
     accepted_ = false;
     reject();
 }
 
 void TFormUOptionsMC::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        BBtnYesClick();
+        bBtnYesClick();
         return;
     }
     QDialog::keyPressEvent(event);

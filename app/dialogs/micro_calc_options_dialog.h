@@ -33,9 +33,9 @@ public:
     // panel colour and option flags 1..5 (further characters of the option string stay).
     qel::dialogs::MicroCalcLook chosenLook() const;
 
-    void BitBtn1Click();
-    void BBtnYesClick();
-    void BBtnEscapeClick();
+    void bitBtn1Click();
+    void bBtnYesClick();
+    void bBtnEscapeClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,13 +10,13 @@ namespace {
 
 constexpr const char* kErrorText = "Ошибка";
 
-bool IsOperation(char key) {
+bool isOperation(char key) {
     return key == '+' || key == '-' || key == '*' || key == '/';
 }
 
 }  // namespace
 
-std::string PocketNumberText(double value) {
+std::string pocketNumberText(double value) {
     if (value == 0) return "0";  // also for -0
     for (int precision = 15; precision > 1; --precision) {
         char buffer[64];
@@ -30,7 +30,7 @@ std::string PocketNumberText(double value) {
     return "0";
 }
 
-std::string GroupDigits(std::string_view text) {
+std::string groupDigits(std::string_view text) {
     if (text.find('E') != std::string_view::npos) return std::string(text);
     const size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
     const size_t point = std::min(text.find('.'), text.size());
@@ -46,7 +46,7 @@ std::string GroupDigits(std::string_view text) {
 std::string PocketCalculator::display() const {
     if (error_) return kErrorText;
     if (grouping_) {
-        std::string grouped = GroupDigits(entry_);
+        std::string grouped = groupDigits(entry_);
         if (grouped.size() <= kMaxLength) return grouped;
     }
     return entry_;
@@ -58,8 +58,8 @@ void PocketCalculator::load(std::string_view text) {
     for (const char c : text)
         if (c != ' ') digits += c;
     long double value = 0;
-    if (ReadPlainNumber(digits, value) && std::isfinite(static_cast<double>(value)))
-        entry_ = PocketNumberText(static_cast<double>(value));
+    if (readPlainNumber(digits, value) && std::isfinite(static_cast<double>(value)))
+        entry_ = pocketNumberText(static_cast<double>(value));
 }
 
 void PocketCalculator::clearAll() {
@@ -72,7 +72,7 @@ void PocketCalculator::clearAll() {
 
 double PocketCalculator::entryValue() const {
     long double value = 0;
-    ReadPlainNumber(entry_, value);
+    readPlainNumber(entry_, value);
     return static_cast<double>(value);
 }
 
@@ -91,7 +91,7 @@ void PocketCalculator::pressDigit(char digit) {
         next += digit;
     }
     const bool fits = next.size() <= kMaxLength &&
-                      (!grouping_ || GroupDigits(next).size() <= kMaxLength);
+                      (!grouping_ || groupDigits(next).size() <= kMaxLength);
     if (fits) entry_ = next;
 }
 
@@ -112,7 +112,7 @@ void PocketCalculator::applyPending() {
         return;
     }
     accumulator_ = result;
-    entry_ = PocketNumberText(result);
+    entry_ = pocketNumberText(result);
 }
 
 bool PocketCalculator::press(char key) {
@@ -123,7 +123,7 @@ bool PocketCalculator::press(char key) {
     if (error_) return false;
     if ((key >= '0' && key <= '9') || key == '.') {
         pressDigit(key);
-    } else if (IsOperation(key)) {
+    } else if (isOperation(key)) {
         // A second operation in a row only replaces the first.
         if (!startNewEntry_ || pending_ == 0) applyPending();
         pending_ = key;

@@ -41,9 +41,9 @@ private:
 };
 
 // The shortest text of a value that fits kMaxLength characters ("0.333333333333333", "1E+25").
-std::string PocketNumberText(double value);
+std::string pocketNumberText(double value);
 
 // The integer digits of a number text grouped by three: "1234567.5" gives "1 234 567.5".
-std::string GroupDigits(std::string_view text);
+std::string groupDigits(std::string_view text);
 
 }  // namespace qel::dialogs

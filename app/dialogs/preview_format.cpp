@@ -5,14 +5,14 @@
 
 namespace qel::dialogs {
 
-std::string FormatPreviewValue(long double value) {
+std::string formatPreviewValue(long double value) {
     constexpr int kPreviewDecimals = 12;
     constexpr int kTinyValueWidth = 23;
-    std::string text = FixedForm(value, kPreviewDecimals);
+    std::string text = fixedForm(value, kPreviewDecimals);
     long double shown = 0;
-    if (value != 0 && ReadPlainNumber(text, shown) && shown == 0)
-        text = ExponentForm(value, kTinyValueWidth);
-    return TidyNumberText(text);
+    if (value != 0 && readPlainNumber(text, shown) && shown == 0)
+        text = exponentForm(value, kTinyValueWidth);
+    return tidyNumberText(text);
 }
 
 }  // namespace qel::dialogs

@@ -8,6 +8,6 @@ namespace qel::dialogs {
 
 // Fixed form with 12 decimals; the exponent form of width 23 when that would read as 0 for a
 // value that is not 0; then the zeros that carry nothing are dropped ("4", "0.333333333333").
-std::string FormatPreviewValue(long double value);
+std::string formatPreviewValue(long double value);
 
 }  // namespace qel::dialogs

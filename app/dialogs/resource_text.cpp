@@ -4,7 +4,7 @@
 
 namespace qel::dialogs {
 
-QStringList ResourceLines(const QString& name) {
+QStringList resourceLines(const QString& name) {
     QFile file(":/dialogs/" + name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split('\n');

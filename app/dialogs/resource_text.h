@@ -7,6 +7,6 @@
 namespace qel::dialogs {
 
 // The lines of a resource text (":/dialogs/<name>"), without the final empty line.
-QStringList ResourceLines(const QString& name);
+QStringList resourceLines(const QString& name);
 
 }  // namespace qel::dialogs

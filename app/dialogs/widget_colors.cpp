@@ -5,7 +5,7 @@
 
 namespace qel::dialogs {
 
-void PaintBackground(QWidget* widget, const QColor& color) {
+void paintBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window,
                      color.isValid() ? color : QApplication::palette().color(QPalette::Window));
@@ -13,7 +13,7 @@ void PaintBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-QColor BackgroundOf(const QWidget* widget) {
+QColor backgroundOf(const QWidget* widget) {
     return widget->palette().color(QPalette::Window);
 }
 

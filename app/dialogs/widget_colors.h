@@ -11,9 +11,9 @@ inline const QColor kLime{0x00, 0xFF, 0x00};
 inline const QColor kYellow{0xFF, 0xFF, 0x00};
 
 // Fills the widget's background with the colour; an invalid colour gives back the face colour.
-void PaintBackground(QWidget* widget, const QColor& color);
+void paintBackground(QWidget* widget, const QColor& color);
 
 // The background colour the widget shows now.
-QColor BackgroundOf(const QWidget* widget);
+QColor backgroundOf(const QWidget* widget);
 
 }  // namespace qel::dialogs

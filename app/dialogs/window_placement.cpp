@@ -7,19 +7,19 @@
 
 namespace qel::dialogs {
 
-QRect DesktopRect() {
+QRect desktopRect() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 800, 600);
 }
 
-int DesktopArea() {
-    const QRect desktop = DesktopRect();
+int desktopArea() {
+    const QRect desktop = desktopRect();
     return desktop.width() * desktop.height();
 }
 
-void CenterOnDesktop(QWidget* window) {
+void centerOnDesktop(QWidget* window) {
     window->adjustSize();
-    const QRect desktop = DesktopRect();
+    const QRect desktop = desktopRect();
     window->move(desktop.x() + (desktop.width() - window->width()) / 2,
                  desktop.y() + (desktop.height() - window->height()) / 2);
 }

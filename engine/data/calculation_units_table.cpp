@@ -144,6 +144,6 @@ constexpr CalculationUnitsRow kRows[] = {
 
 }  // namespace
 
-std::span<const CalculationUnitsRow> CalculationUnitsRows() { return kRows; }
+std::span<const CalculationUnitsRow> calculationUnitsRows() { return kRows; }
 
 }  // namespace qel::data

@@ -16,6 +16,6 @@ struct CalculationUnitsRow {
     std::array<std::string_view, 6> inputs;
 };
 
-std::span<const CalculationUnitsRow> CalculationUnitsRows();
+std::span<const CalculationUnitsRow> calculationUnitsRows();
 
 }  // namespace qel::data

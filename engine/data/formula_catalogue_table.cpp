@@ -129,6 +129,6 @@ constexpr FormulaCatalogueRow kRows[] = {
 
 }  // namespace
 
-std::span<const FormulaCatalogueRow> FormulaCatalogueRows() { return kRows; }
+std::span<const FormulaCatalogueRow> formulaCatalogueRows() { return kRows; }
 
 }  // namespace qel::data

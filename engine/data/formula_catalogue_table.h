@@ -28,6 +28,6 @@ struct FormulaCatalogueRow {
     std::string_view firstValue = {};  // what the first pair holds from the start
 };
 
-std::span<const FormulaCatalogueRow> FormulaCatalogueRows();
+std::span<const FormulaCatalogueRow> formulaCatalogueRows();
 
 }  // namespace qel::data

@@ -19,10 +19,10 @@ public:
     constexpr CheckedReal(long double value = 0.0L) : value_(value) {}
     constexpr long double value() const { return value_; }
 
-    friend CheckedReal operator+(CheckedReal a, CheckedReal b) { return CheckedResult(a.value_ + b.value_); }
-    friend CheckedReal operator-(CheckedReal a, CheckedReal b) { return CheckedResult(a.value_ - b.value_); }
-    friend CheckedReal operator*(CheckedReal a, CheckedReal b) { return CheckedResult(a.value_ * b.value_); }
-    friend CheckedReal operator/(CheckedReal a, CheckedReal b) { return CheckedDivide(a.value_, b.value_); }
+    friend CheckedReal operator+(CheckedReal a, CheckedReal b) { return checkedResult(a.value_ + b.value_); }
+    friend CheckedReal operator-(CheckedReal a, CheckedReal b) { return checkedResult(a.value_ - b.value_); }
+    friend CheckedReal operator*(CheckedReal a, CheckedReal b) { return checkedResult(a.value_ * b.value_); }
+    friend CheckedReal operator/(CheckedReal a, CheckedReal b) { return checkedDivide(a.value_, b.value_); }
     friend CheckedReal operator-(CheckedReal a) { return -a.value_; }
     friend bool operator==(CheckedReal a, CheckedReal b) { return a.value_ == b.value_; }
     friend auto operator<=>(CheckedReal a, CheckedReal b) { return a.value_ <=> b.value_; }
@@ -33,13 +33,13 @@ private:
 
 inline constexpr CheckedReal kPi = 3.14159265358979323846264338327950288L;
 
-CheckedReal Sqrt(CheckedReal x);  // a negative argument is an invalid operation
-CheckedReal Ln(CheckedReal x);    // ln(0) divides by zero, a negative argument is invalid
-CheckedReal Lg(CheckedReal x);    // decimal logarithm, likewise
+CheckedReal sqrt(CheckedReal x);  // a negative argument is an invalid operation
+CheckedReal ln(CheckedReal x);    // ln(0) divides by zero, a negative argument is invalid
+CheckedReal lg(CheckedReal x);    // decimal logarithm, likewise
 // e raised to (exponent times ln base); a negative base is an invalid operation. A zero base
 // with a positive exponent gives 0 (the limit), not the division by zero of ln(0).
-CheckedReal Pow(CheckedReal base, CheckedReal exponent);
-inline CheckedReal Sq(CheckedReal x) { return x * x; }
+CheckedReal pow(CheckedReal base, CheckedReal exponent);
+inline CheckedReal sq(CheckedReal x) { return x * x; }
 
 // Everything a formula reads: the bracketed values X1..X10 (0 when not given), the number of
 // values read, and the working values of the physical constants.
@@ -53,8 +53,8 @@ struct Inputs {
     const EvaluationContext* context = nullptr;  // angle unit of Sin and Cos
 
     CheckedReal operator[](int i) const { return x[i]; }
-    CheckedReal Sin(CheckedReal angle) const;  // the evaluator's sin, in the context's angle unit
-    CheckedReal Cos(CheckedReal angle) const;  // likewise cos
+    CheckedReal sin(CheckedReal angle) const;  // the evaluator's sin, in the context's angle unit
+    CheckedReal cos(CheckedReal angle) const;  // likewise cos
 };
 
 // No value: the calculation's own test rejected its inputs.
@@ -66,6 +66,6 @@ struct ReadyFormula {
     Outcome (*compute)(const Inputs& X);
 };
 
-std::span<const ReadyFormula> ReadyFormulas();
+std::span<const ReadyFormula> readyFormulas();
 
 }  // namespace qel::data

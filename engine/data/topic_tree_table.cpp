@@ -176,6 +176,6 @@ constexpr TopicTreeRow kRows[] = {
 
 }  // namespace
 
-std::span<const TopicTreeRow> TopicTreeRows() { return kRows; }
+std::span<const TopicTreeRow> topicTreeRows() { return kRows; }
 
 }  // namespace qel::data

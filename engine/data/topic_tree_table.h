@@ -14,6 +14,6 @@ struct TopicTreeRow {
     std::string_view picture;
 };
 
-std::span<const TopicTreeRow> TopicTreeRows();
+std::span<const TopicTreeRow> topicTreeRows();
 
 }  // namespace qel::data

@@ -15,7 +15,7 @@ namespace {
 
 using namespace qel::lists;
 
-ExpressionList ChainedList(int rows) {
+ExpressionList chainedList(int rows) {
     ExpressionList list;
     list.resize(rows);
     list.setCell(1, ListColumn::Expression, "1");
@@ -24,20 +24,20 @@ ExpressionList ChainedList(int rows) {
     return list;
 }
 
-void ComputeAllLogic(benchmark::State& state) {
+void computeAllLogic(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    const RowEvaluator evaluate = EngineRowEvaluator([] { return qel::EvaluationContext{}; });
+    const RowEvaluator evaluate = engineRowEvaluator([] { return qel::EvaluationContext{}; });
     for (auto _ : state) {
         state.PauseTiming();
-        ExpressionList list = ChainedList(rows);
+        ExpressionList list = chainedList(rows);
         state.ResumeTiming();
-        ComputeAllRows(list, evaluate);
+        computeAllRows(list, evaluate);
         if (list.row(rows).result != std::to_string(rows)) state.SkipWithError("wrong result");
     }
 }
-BENCHMARK(ComputeAllLogic)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(computeAllLogic)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void ComputeAllInTheWindow(benchmark::State& state) {
+void computeAllInTheWindow(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     // The chain comes in through the memory: list row 1 is the title, row k + 1 memory row k.
     MemoryModel memory;
@@ -48,11 +48,11 @@ void ComputeAllInTheWindow(benchmark::State& state) {
     window.show();
     window.copyFromMemory(memory, &window);
     for (auto _ : state) {
-        window.SpButVAllClick();
+        window.spButVAllClick();
         if (window.list().row(rows + 1).result != std::to_string(rows)) state.SkipWithError("wrong result");
     }
 }
-BENCHMARK(ComputeAllInTheWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(computeAllInTheWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -23,26 +23,26 @@ public:
     }
 };
 
-void RectangularFigures(benchmark::State& state) {
-    const auto& defaults = ReferenceTable(QStringLiteral("rectangular_ducts.tsv"));
+void rectangularFigures(benchmark::State& state) {
+    const auto& defaults = referenceTable(QStringLiteral("rectangular_ducts.tsv"));
     for (auto _ : state) {
         for (const auto& row : defaults)
             benchmark::DoNotOptimize(
-                fendra::EvaluateDuctRow(fendra::DuctShape::Rectangular, {row[0], row[1], "40"}));
+                fendra::evaluateDuctRow(fendra::DuctShape::Rectangular, {row[0], row[1], "40"}));
     }
 }
-BENCHMARK(RectangularFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(rectangularFigures)->Unit(benchmark::kMillisecond);
 
-void RectangularTableInWindow(benchmark::State& state) {
+void rectangularTableInWindow(benchmark::State& state) {
     SilentPrompts prompts;
     TFormEdIzm window(prompts);
     auto* selector = window.findChild<TreeCombo*>(QStringLiteral("fcTreeCombo1"));
-    const auto text = fendra::LayoutOfTable(fendra::kRectangularDuctTable).selectorText;
+    const auto text = fendra::layoutOfTable(fendra::kRectangularDuctTable).selectorText;
     const QString table7 = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     for (auto _ : state)
         selector->chooseLeaf(table7);
 }
-BENCHMARK(RectangularTableInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(rectangularTableInWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ constexpr long double kSteelDensity = 7900;  // kg/m3
 constexpr std::string_view kInvalid = "?";
 
 // Sign, digits with at most one point (at least one digit), optional exponent with digits.
-bool IsPlainNumber(std::string_view text) {
+bool isPlainNumber(std::string_view text) {
     std::size_t pos = 0;
     const auto digitsFrom = [&](std::size_t& at) {
         const std::size_t start = at;
@@ -51,39 +51,39 @@ struct InsulationFigures {
 };
 
 // Circular: D diameter; rectangular: A and B sides. All in mm.
-RowFigures CircularFigures(float d, float s) {
+RowFigures circularFigures(float d, float s) {
     const long double inner = (static_cast<long double>(d) - 2 * s) / 1000;
     const long double outer = static_cast<long double>(d) / 1000;
     return {static_cast<float>(inner * inner * kPi / 4),
             (outer * outer - inner * inner) * kSteelDensity * kPi / 4, kPi * d / 1000};
 }
 
-InsulationFigures CircularInsulation(float d, float delta) {
+InsulationFigures circularInsulation(float d, float delta) {
     const long double covered = (2.0L * delta + d) / 1000;
     const long double bare = static_cast<long double>(d) / 1000;
     return {(2.0L * delta + d) * kPi / 1000, (covered * covered - bare * bare) * kPi / 4};
 }
 
-RowFigures RectangularFigures(float a, float b, float s) {
+RowFigures rectangularFigures(float a, float b, float s) {
     const long double la = a, lb = b, ls = s;
     // 15.8 = 2 * 7.9: the two walls of each pair of sides, steel of 7900 kg/m3.
     return {static_cast<float>((la - 2 * ls) / 1000 * (lb - 2 * ls) / 1000),
             (la * ls + ls * (lb - 2 * ls)) * 15.8L / 1000, (la + lb) * 2 / 1000};
 }
 
-InsulationFigures RectangularInsulation(float a, float b, float delta) {
+InsulationFigures rectangularInsulation(float a, float b, float delta) {
     const long double la = a, lb = b, ld = delta;
     return {(la + lb + 4 * ld) * 2 / 1000, ld * (la + lb + 2 * ld) * 2 / 1000000};
 }
 
 // The sides "A B": the trimmed text must hold a blank; A is before the first one, B after it.
-std::optional<std::pair<float, float>> ReadSides(std::string_view text) {
+std::optional<std::pair<float, float>> readSides(std::string_view text) {
     const std::string trimmed(qel::textfiles::trimBlanks(text));
     const auto blank = trimmed.find(' ');
     if (blank == std::string::npos)
         return std::nullopt;
-    const auto a = ReadCellNumber(std::string_view(trimmed).substr(0, blank));
-    const auto b = ReadCellNumber(std::string_view(trimmed).substr(blank + 1));
+    const auto a = readCellNumber(std::string_view(trimmed).substr(0, blank));
+    const auto b = readCellNumber(std::string_view(trimmed).substr(blank + 1));
     if (!a || !b)
         return std::nullopt;
     return std::pair{*a, *b};
@@ -91,9 +91,9 @@ std::optional<std::pair<float, float>> ReadSides(std::string_view text) {
 
 }  // namespace
 
-std::optional<float> ReadCellNumber(std::string_view text) {
+std::optional<float> readCellNumber(std::string_view text) {
     const std::string trimmed(qel::textfiles::trimBlanks(text));
-    if (!IsPlainNumber(trimmed))
+    if (!isPlainNumber(trimmed))
         return std::nullopt;
     std::string_view digits = trimmed;
     if (digits.starts_with('+'))
@@ -108,7 +108,7 @@ std::optional<float> ReadCellNumber(std::string_view text) {
     return single;
 }
 
-const std::vector<float>& AirVelocities() {
+const std::vector<float>& airVelocities() {
     static const std::vector<float> velocities = [] {
         std::vector<float> list;
         float velocity = 0;
@@ -123,11 +123,11 @@ const std::vector<float>& AirVelocities() {
     return velocities;
 }
 
-std::string VelocityHeader(float velocity) {
-    return FormatFixed(velocity, 1) + " м/с";
+std::string velocityHeader(float velocity) {
+    return formatFixed(velocity, 1) + " м/с";
 }
 
-std::string FormatFixed(long double value, int decimals) {
+std::string formatFixed(long double value, int decimals) {
     if (!std::isfinite(value))
         return std::string(kInvalid);
     char buffer[128];
@@ -138,43 +138,43 @@ std::string FormatFixed(long double value, int decimals) {
     return std::string(buffer, end);
 }
 
-DuctRowFigures EvaluateDuctRow(DuctShape shape, const DuctInputs& inputs) {
-    const auto& velocities = AirVelocities();
+DuctRowFigures evaluateDuctRow(DuctShape shape, const DuctInputs& inputs) {
+    const auto& velocities = airVelocities();
     DuctRowFigures result;
-    const auto wall = ReadCellNumber(inputs.wall);
-    const auto delta = ReadCellNumber(inputs.insulation);
+    const auto wall = readCellNumber(inputs.wall);
+    const auto delta = readCellNumber(inputs.insulation);
     std::optional<RowFigures> row;
     std::optional<InsulationFigures> insulation;
     int sectionDecimals = 4, surfaceDecimals = 4, coveringDecimals = 6, volumeDecimals = 6;
     if (shape == DuctShape::Circular) {
-        const auto d = ReadCellNumber(inputs.size);
+        const auto d = readCellNumber(inputs.size);
         if (d && wall)
-            row = CircularFigures(*d, *wall);
+            row = circularFigures(*d, *wall);
         if (d && delta)
-            insulation = CircularInsulation(*d, *delta);
+            insulation = circularInsulation(*d, *delta);
     } else {
         sectionDecimals = 3;
         surfaceDecimals = 3;
         coveringDecimals = 3;
         volumeDecimals = 4;
-        const auto sides = ReadSides(inputs.size);
+        const auto sides = readSides(inputs.size);
         if (sides && wall)
-            row = RectangularFigures(sides->first, sides->second, *wall);
+            row = rectangularFigures(sides->first, sides->second, *wall);
         if (sides && delta)
-            insulation = RectangularInsulation(sides->first, sides->second, *delta);
+            insulation = rectangularInsulation(sides->first, sides->second, *delta);
     }
     if (!row) {
         result.flows.assign(velocities.size(), std::string(kInvalid));
         return result;
     }
     result.figures = std::array{
-        FormatFixed(row->section, sectionDecimals), FormatFixed(row->mass, 4),
-        FormatFixed(row->surface, surfaceDecimals),
-        insulation ? FormatFixed(insulation->coveringArea, coveringDecimals) : std::string(kInvalid),
-        insulation ? FormatFixed(insulation->volume, volumeDecimals) : std::string(kInvalid)};
+        formatFixed(row->section, sectionDecimals), formatFixed(row->mass, 4),
+        formatFixed(row->surface, surfaceDecimals),
+        insulation ? formatFixed(insulation->coveringArea, coveringDecimals) : std::string(kInvalid),
+        insulation ? formatFixed(insulation->volume, volumeDecimals) : std::string(kInvalid)};
     result.flows.reserve(velocities.size());
     for (const float velocity : velocities)
-        result.flows.push_back(FormatFixed(3600.0L * row->section * velocity, 0));
+        result.flows.push_back(formatFixed(3600.0L * row->section * velocity, 0));
     return result;
 }
 

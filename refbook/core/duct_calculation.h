@@ -17,17 +17,17 @@ enum class DuctShape { Circular, Rectangular };
 // A grid cell as a number: blanks at both ends are dropped, the rest must be a whole decimal
 // number with "." as separator, optional sign and optional exponent. Anything else (a comma,
 // an empty cell, a value beyond single precision) gives nullopt.
-std::optional<float> ReadCellNumber(std::string_view text);
+std::optional<float> readCellNumber(std::string_view text);
 
 // The 39 air velocities, m/s: 0.1 to 1.0 in steps of 0.1, then 2 to 30 in steps of 1, as a
 // single-precision accumulator produces them.
-const std::vector<float>& AirVelocities();
+const std::vector<float>& airVelocities();
 
 // Header of a velocity column, such as "0.1 м/с" or "30.0 м/с".
-std::string VelocityHeader(float velocity);
+std::string velocityHeader(float velocity);
 
 // value in fixed-point with the given decimals and no leading blanks; "?" when not finite.
-std::string FormatFixed(long double value, int decimals);
+std::string formatFixed(long double value, int decimals);
 
 struct DuctInputs {
     std::string size;        // diameter "D", or the sides "A B", mm
@@ -42,6 +42,6 @@ struct DuctRowFigures {
     std::vector<std::string> flows;  // one per air velocity, "?" when the row is invalid
 };
 
-DuctRowFigures EvaluateDuctRow(DuctShape shape, const DuctInputs& inputs);
+DuctRowFigures evaluateDuctRow(DuctShape shape, const DuctInputs& inputs);
 
 }  // namespace fendra

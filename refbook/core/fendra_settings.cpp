@@ -13,12 +13,12 @@ constexpr std::string_view kLibrarySection = "Library";
 constexpr std::string_view kOptionsSection = "Options";
 constexpr std::string_view kConverterSection = "Converter";
 
-int ReadOption(const IniFile& ini, std::string_view key, int lowest, int highest, int fallback) {
+int readOption(const IniFile& ini, std::string_view key, int lowest, int highest, int fallback) {
     const int value = ini.readInteger(kOptionsSection, key, fallback);
     return value >= lowest && value <= highest ? value : fallback;
 }
 
-bool NamesThisLibrary(const IniFile& ini) {
+bool namesThisLibrary(const IniFile& ini) {
     if (!ini.hasKey(kLibrarySection, "NameDLL"))
         return false;
     const std::string name = ini.readString(kLibrarySection, "NameDLL");
@@ -28,21 +28,21 @@ bool NamesThisLibrary(const IniFile& ini) {
            kLibraryFileName;
 }
 
-FendraSettings SettingsOf(const IniFile& ini) {
+FendraSettings settingsOf(const IniFile& ini) {
     FendraSettings settings;
-    if (!NamesThisLibrary(ini))
+    if (!namesThisLibrary(ini))
         return settings;
-    settings.currentPage = ReadOption(ini, "CurrentPage", 0, 7, 6);
-    settings.currentCol = ReadOption(ini, "CurrentCol", 1, 10, 1);
-    settings.currentRow = ReadOption(ini, "CurrentRow", 1, 3, 1);
-    settings.currentTable = ReadOption(ini, "CurrentTable", 0, 7, 0);
+    settings.currentPage = readOption(ini, "CurrentPage", 0, 7, 6);
+    settings.currentCol = readOption(ini, "CurrentCol", 1, 10, 1);
+    settings.currentRow = readOption(ini, "CurrentRow", 1, 3, 1);
+    settings.currentTable = readOption(ini, "CurrentTable", 0, 7, 0);
     return settings;
 }
 
 // Rewrites the file at path with the change made to its INI data; the other sections stay.
 // A file that exists but cannot be read is not overwritten.
 template <typename Change>
-qel::textfiles::FileResult UpdateSettingsFile(const std::string& path, Change change) {
+qel::textfiles::FileResult updateSettingsFile(const std::string& path, Change change) {
     IniFile ini;
     if (auto loaded = ini.loadForUpdate(path); !loaded)
         return loaded;
@@ -52,20 +52,20 @@ qel::textfiles::FileResult UpdateSettingsFile(const std::string& path, Change ch
 
 }  // namespace
 
-FendraSettings ParseFendraSettings(std::string_view fileBytes) {
+FendraSettings parseFendraSettings(std::string_view fileBytes) {
     IniFile ini;
     ini.parse(qel::textfiles::decodeFileText(fileBytes));
-    return SettingsOf(ini);
+    return settingsOf(ini);
 }
 
-FendraSettings ReadFendraSettings(const std::string& path) {
+FendraSettings readFendraSettings(const std::string& path) {
     IniFile ini;
-    return ini.load(path) ? SettingsOf(ini) : FendraSettings{};
+    return ini.load(path) ? settingsOf(ini) : FendraSettings{};
 }
 
-qel::textfiles::FileResult WriteFendraSettings(const std::string& path,
+qel::textfiles::FileResult writeFendraSettings(const std::string& path,
                                                const FendraSettings& settings) {
-    return UpdateSettingsFile(path, [&settings](IniFile& ini) {
+    return updateSettingsFile(path, [&settings](IniFile& ini) {
         ini.eraseSection(kLibrarySection);
         ini.eraseSection(kOptionsSection);
         ini.writeString(kLibrarySection, "NameDLL", kLibraryFileName);
@@ -76,14 +76,14 @@ qel::textfiles::FileResult WriteFendraSettings(const std::string& path,
     });
 }
 
-std::string ReadConverterQuantity(const std::string& path) {
+std::string readConverterQuantity(const std::string& path) {
     IniFile ini;
     return ini.load(path) ? ini.readString(kConverterSection, "Quantity") : std::string();
 }
 
-qel::textfiles::FileResult WriteConverterQuantity(const std::string& path,
+qel::textfiles::FileResult writeConverterQuantity(const std::string& path,
                                                   std::string_view quantity) {
-    return UpdateSettingsFile(
+    return updateSettingsFile(
         path, [quantity](IniFile& ini) { ini.writeString(kConverterSection, "Quantity", quantity); });
 }
 

@@ -23,20 +23,20 @@ struct FendraSettings {
 
 // The settings held in a file's bytes; anything missing, foreign or out of range takes its
 // default, silently.
-FendraSettings ParseFendraSettings(std::string_view fileBytes);
+FendraSettings parseFendraSettings(std::string_view fileBytes);
 
 // Reads the file at path; a missing or unreadable file gives the defaults.
-FendraSettings ReadFendraSettings(const std::string& path);
+FendraSettings readFendraSettings(const std::string& path);
 
 // Replaces the sections Library and Options of the file at path (other sections stay) and
 // saves it in the program's file encoding; on failure the result names the path and why.
-qel::textfiles::FileResult WriteFendraSettings(const std::string& path,
+qel::textfiles::FileResult writeFendraSettings(const std::string& path,
                                                const FendraSettings& settings);
 
 // The quantity the converter tab shows, kept in a section of its own ([Converter] Quantity)
 // that the tab writes whenever the quantity changes; empty when none is stored.
-std::string ReadConverterQuantity(const std::string& path);
-qel::textfiles::FileResult WriteConverterQuantity(const std::string& path,
+std::string readConverterQuantity(const std::string& path);
+qel::textfiles::FileResult writeConverterQuantity(const std::string& path,
                                                   std::string_view quantity);
 
 }  // namespace fendra

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<std::string_view, 9> kPipeHeaders = {
     "Dу,мм", "Наружн.диаметр,мм", "Толщ.стенки,мм", "Номин.внутр.диаметр,мм", "Масса 1 п.м.,кг"};
 
-constexpr std::array<std::string_view, 9> DuctHeaders(std::string_view sizeHeader) {
+constexpr std::array<std::string_view, 9> ductHeaders(std::string_view sizeHeader) {
     return {"№п.п.",        sizeHeader,     "Толщина стенки,мм",      "Толщина изоляции,мм",
             "Сечение,м2",   "Вес 1п.м.,кг", "Площадь поверхности,м2", "Площадь покровного слоя,м2",
             "Объем изоляции,м3"};
@@ -39,11 +39,11 @@ constexpr std::array<TableLayout, kTableCount> kTables = {{
     {"круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)",
      "Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)",
      "Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)", 1, 9, 28, ScrollBars::Both,
-     {30, 64, 44, 44, 64, 80, 64, 75, 80}, DuctHeaders("Диаметр,мм")},
+     {30, 64, 44, 44, 64, 80, 64, 75, 80}, ductHeaders("Диаметр,мм")},
     {"прямоугольные: Fs(м2), Fп(м2), M(кг), L(м3/ч)",
      "Воздуховоды прямоугольные: Fs(м2), Fп(м2), M(кг), L(м3/ч)",
      "Воздуховоды прямоугольные: Fs(м2), Fп(м2), M(кг), L(м3/ч)", 1, 9, 50, ScrollBars::Both,
-     {30, 80, 50, 50, 64, 80, 64, 64, 80}, DuctHeaders("Размеры,(A B),мм")},
+     {30, 80, 50, 50, 64, 80, 64, 64, 80}, ductHeaders("Размеры,(A B),мм")},
 }};
 
 constexpr int kConstantsLeaf[] = {0};
@@ -57,16 +57,16 @@ constexpr SelectorGroup kSelectorTree[] = {
 
 }  // namespace
 
-const TableLayout& LayoutOfTable(int table) {
+const TableLayout& layoutOfTable(int table) {
     return kTables.at(static_cast<std::size_t>(table));
 }
 
-int TableNumberOfText(std::string_view selectorText) {
+int tableNumberOfText(std::string_view selectorText) {
     const auto found = std::ranges::find(kTables, selectorText, &TableLayout::selectorText);
     return found == kTables.end() ? -1 : static_cast<int>(found - kTables.begin());
 }
 
-std::span<const SelectorGroup> SelectorTree() {
+std::span<const SelectorGroup> selectorTree() {
     return kSelectorTree;
 }
 

@@ -35,16 +35,16 @@ inline constexpr int kFixedRows = 1;
 inline constexpr int kDefaultColWidth = 60;
 inline constexpr int kDefaultRowHeight = 16;
 
-const TableLayout& LayoutOfTable(int table);  // table 0 to 7
+const TableLayout& layoutOfTable(int table);  // table 0 to 7
 
 // The table number of a selector text, compared exactly; -1 when no table has it.
-int TableNumberOfText(std::string_view selectorText);
+int tableNumberOfText(std::string_view selectorText);
 
 // The selector tree: a leaf for the constants, then the two groups with their tables.
 struct SelectorGroup {
     std::string_view caption;  // empty: the tables stand at the top level
     std::span<const int> tables;
 };
-std::span<const SelectorGroup> SelectorTree();
+std::span<const SelectorGroup> selectorTree();
 
 }  // namespace fendra

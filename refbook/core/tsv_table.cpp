@@ -3,7 +3,7 @@
 
 namespace fendra {
 
-std::vector<TsvRow> ParseTsv(std::string_view text) {
+std::vector<TsvRow> parseTsv(std::string_view text) {
     std::vector<TsvRow> rows;
     while (!text.empty()) {
         std::string_view line = qel::textfiles::takeLine(text);

@@ -10,6 +10,6 @@ namespace fendra {
 
 using TsvRow = std::vector<std::string>;
 
-std::vector<TsvRow> ParseTsv(std::string_view text);
+std::vector<TsvRow> parseTsv(std::string_view text);
 
 }  // namespace fendra

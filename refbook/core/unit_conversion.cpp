@@ -10,7 +10,7 @@
 namespace fendra {
 namespace {
 
-std::u32string DecodeUtf8(std::string_view text) {
+std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -26,11 +26,11 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 // The key a unit name is matched by: only the letters, digits, slashes and degree signs that
 // carry meaning, with Latin letters that look Cyrillic read as Cyrillic.
-std::u32string MatchKey(std::string_view name) {
+std::u32string matchKey(std::string_view name) {
     static constexpr std::u32string_view kLatin = U"ABCEHKMOPTXaceopxy";
     static constexpr std::u32string_view kCyrillic = U"АВСЕНКМОРТХасеорху";
     std::u32string key;
-    for (char32_t c : DecodeUtf8(name)) {
+    for (char32_t c : decodeUtf8(name)) {
         switch (c) {
         case U' ': case U'\t': case U'\u00A0': case U'.': case U'\u00B7': case U'\u22C5':
         case U'*': case U'\u00D7': case U'-': case U'^': case U'(': case U')':
@@ -46,7 +46,7 @@ std::u32string MatchKey(std::string_view name) {
     return key;
 }
 
-std::u32string Lowercase(std::u32string text) {
+std::u32string lowercase(std::u32string text) {
     for (char32_t& c : text) {
         if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я'))
             c += 0x20;
@@ -57,7 +57,7 @@ std::u32string Lowercase(std::u32string text) {
 }
 
 // A product and quotient of decimals, read left to right: "4186.8/3600", "5/9".
-std::optional<long double> ReadFactor(std::string_view text) {
+std::optional<long double> readFactor(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     long double result = 1;
@@ -77,7 +77,7 @@ std::optional<long double> ReadFactor(std::string_view text) {
     }
 }
 
-std::vector<std::string> SplitAliases(std::string_view text) {
+std::vector<std::string> splitAliases(std::string_view text) {
     std::vector<std::string> aliases;
     while (!text.empty()) {
         const auto end = text.find(';');
@@ -90,7 +90,7 @@ std::vector<std::string> SplitAliases(std::string_view text) {
     return aliases;
 }
 
-std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
+std::size_t editDistance(const std::u32string& a, const std::u32string& b) {
     std::vector<std::size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), std::size_t{0});
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -106,11 +106,11 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
 }
 
 template <typename Visit>
-void ForEachName(Visit visit) {
-    const auto& quantities = Quantities();
-    for (std::size_t q = 0; q < quantities.size(); ++q)
-        for (std::size_t u = 0; u < quantities[q].units.size(); ++u) {
-            const Unit& unit = quantities[q].units[u];
+void forEachName(Visit visit) {
+    const auto& all = quantities();
+    for (std::size_t q = 0; q < all.size(); ++q)
+        for (std::size_t u = 0; u < all[q].units.size(); ++u) {
+            const Unit& unit = all[q].units[u];
             visit(UnitRef{q, u}, unit.name);
             for (const std::string& alias : unit.aliases)
                 visit(UnitRef{q, u}, alias);
@@ -119,7 +119,7 @@ void ForEachName(Visit visit) {
 
 }  // namespace
 
-std::vector<Quantity> ParseUnitTable(std::string_view text) {
+std::vector<Quantity> parseUnitTable(std::string_view text) {
     std::vector<Quantity> quantities;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -137,48 +137,48 @@ std::vector<Quantity> ParseUnitTable(std::string_view text) {
         fields.push_back(line);
         if (fields.size() != 6)
             continue;
-        const auto factor = ReadFactor(fields[3]);
-        const auto offset = fields[4].empty() ? std::optional<long double>(0) : ReadFactor(fields[4]);
+        const auto factor = readFactor(fields[3]);
+        const auto offset = fields[4].empty() ? std::optional<long double>(0) : readFactor(fields[4]);
         if (!factor || !offset || fields[1].empty())
             continue;
         if (quantities.empty() || quantities.back().name != fields[0])
             quantities.push_back({std::string(fields[0]), {}});
-        quantities.back().units.push_back({std::string(fields[1]), SplitAliases(fields[2]), *factor,
+        quantities.back().units.push_back({std::string(fields[1]), splitAliases(fields[2]), *factor,
                                            *offset, std::string(fields[5])});
     }
     return quantities;
 }
 
-const std::vector<Quantity>& Quantities() {
-    static const std::vector<Quantity> quantities = ParseUnitTable(UnitTableText());
+const std::vector<Quantity>& quantities() {
+    static const std::vector<Quantity> quantities = parseUnitTable(unitTableText());
     return quantities;
 }
 
-std::optional<std::size_t> FindQuantity(std::string_view name) {
-    const auto& quantities = Quantities();
-    for (std::size_t q = 0; q < quantities.size(); ++q)
-        if (quantities[q].name == name)
+std::optional<std::size_t> findQuantity(std::string_view name) {
+    const auto& all = quantities();
+    for (std::size_t q = 0; q < all.size(); ++q)
+        if (all[q].name == name)
             return q;
     return std::nullopt;
 }
 
-const Unit& UnitOf(const UnitRef& ref) { return Quantities()[ref.quantity].units[ref.unit]; }
+const Unit& unitOf(const UnitRef& ref) { return quantities()[ref.quantity].units[ref.unit]; }
 
-std::vector<UnitRef> FindUnits(std::string_view typed) {
-    const std::u32string key = MatchKey(typed);
+std::vector<UnitRef> findUnits(std::string_view typed) {
+    const std::u32string key = matchKey(typed);
     std::vector<UnitRef> exact, caseless;
     if (key.empty())
         return exact;
-    const std::u32string lowerKey = Lowercase(key);
+    const std::u32string lowerKey = lowercase(key);
     const auto add = [](std::vector<UnitRef>& found, UnitRef ref) {
         if (std::find(found.begin(), found.end(), ref) == found.end())
             found.push_back(ref);
     };
-    ForEachName([&](UnitRef ref, const std::string& name) {
-        const std::u32string candidate = MatchKey(name);
+    forEachName([&](UnitRef ref, const std::string& name) {
+        const std::u32string candidate = matchKey(name);
         if (candidate == key)
             add(exact, ref);
-        else if (Lowercase(candidate) == lowerKey)
+        else if (lowercase(candidate) == lowerKey)
             add(caseless, ref);
     });
     if (!exact.empty())
@@ -190,12 +190,12 @@ std::vector<UnitRef> FindUnits(std::string_view typed) {
     return caseless;
 }
 
-std::vector<std::string> ClosestUnitNames(std::string_view typed, std::size_t count) {
-    const std::u32string key = Lowercase(MatchKey(typed));
+std::vector<std::string> closestUnitNames(std::string_view typed, std::size_t count) {
+    const std::u32string key = lowercase(matchKey(typed));
     std::vector<std::pair<std::size_t, std::string>> scored;
-    ForEachName([&](UnitRef ref, const std::string& name) {
-        const std::size_t distance = EditDistance(key, Lowercase(MatchKey(name)));
-        const std::string& shown = UnitOf(ref).name;
+    forEachName([&](UnitRef ref, const std::string& name) {
+        const std::size_t distance = editDistance(key, lowercase(matchKey(name)));
+        const std::string& shown = unitOf(ref).name;
         const auto same = std::find_if(scored.begin(), scored.end(),
                                        [&](const auto& entry) { return entry.second == shown; });
         if (same == scored.end())
@@ -211,12 +211,12 @@ std::vector<std::string> ClosestUnitNames(std::string_view typed, std::size_t co
     return names;
 }
 
-double Convert(double value, const Unit& from, const Unit& to) {
+double convert(double value, const Unit& from, const Unit& to) {
     const long double si = static_cast<long double>(value) * from.factor + from.offset;
     return static_cast<double>((si - to.offset) / to.factor);
 }
 
-std::optional<double> ParseTypedNumber(std::string_view text) {
+std::optional<double> parseTypedNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -237,7 +237,7 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
     return value;
 }
 
-std::string FormatConvertedValue(double value) {
+std::string formatConvertedValue(double value) {
     if (value == 0)
         return "0";  // no "-0"
     char buffer[40];
@@ -248,16 +248,16 @@ std::string FormatConvertedValue(double value) {
     return text;
 }
 
-ConversionPlan PlanConversion(std::string_view fromName, const std::vector<std::string>& toNames) {
+ConversionPlan planConversion(std::string_view fromName, const std::vector<std::string>& toNames) {
     ConversionPlan plan;
-    std::vector<std::vector<UnitRef>> found{FindUnits(fromName)};
+    std::vector<std::vector<UnitRef>> found{findUnits(fromName)};
     for (const std::string& name : toNames)
-        found.push_back(FindUnits(name));
+        found.push_back(findUnits(name));
     for (std::size_t i = 0; i < found.size(); ++i)
         if (found[i].empty()) {
             plan.problem = ConversionPlan::Problem::UnknownUnit;
             plan.offendingName = i == 0 ? std::string(fromName) : toNames[i - 1];
-            plan.suggestions = ClosestUnitNames(plan.offendingName);
+            plan.suggestions = closestUnitNames(plan.offendingName);
             return plan;
         }
     const auto unitIn = [](const std::vector<UnitRef>& refs, std::size_t quantity) {
@@ -275,7 +275,7 @@ ConversionPlan PlanConversion(std::string_view fromName, const std::vector<std::
         for (std::size_t i = 1; i < found.size(); ++i)
             plan.to.push_back(unitIn(found[i], candidate.quantity)->unit);
         if (toNames.empty())
-            for (std::size_t u = 0; u < Quantities()[plan.quantity].units.size(); ++u)
+            for (std::size_t u = 0; u < quantities()[plan.quantity].units.size(); ++u)
                 plan.to.push_back(u);
         return plan;
     }

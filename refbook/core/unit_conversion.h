@@ -25,14 +25,14 @@ struct Quantity {
 };
 
 // All quantities in the order of the table.
-const std::vector<Quantity>& Quantities();
+const std::vector<Quantity>& quantities();
 
 // The quantities of a table's text (see units.tsv for its columns); rows that cannot be read
 // are skipped.
-std::vector<Quantity> ParseUnitTable(std::string_view text);
+std::vector<Quantity> parseUnitTable(std::string_view text);
 
 // The index of the quantity with this name, if any.
-std::optional<std::size_t> FindQuantity(std::string_view name);
+std::optional<std::size_t> findQuantity(std::string_view name);
 
 struct UnitRef {
     std::size_t quantity = 0;
@@ -45,23 +45,23 @@ struct UnitRef {
 // read as digits and Latin look-alikes as Cyrillic letters; failing that, when it matches one
 // way only regardless of letter case. The same name may denote a unit of several quantities
 // (°С is a temperature and a temperature difference).
-std::vector<UnitRef> FindUnits(std::string_view typed);
+std::vector<UnitRef> findUnits(std::string_view typed);
 
 // Up to `count` unit names closest to a name that matches none, nearest first.
-std::vector<std::string> ClosestUnitNames(std::string_view typed, std::size_t count = 4);
+std::vector<std::string> closestUnitNames(std::string_view typed, std::size_t count = 4);
 
-const Unit& UnitOf(const UnitRef& ref);
+const Unit& unitOf(const UnitRef& ref);
 
 // The value in `from` expressed in `to`; both must be units of one quantity.
-double Convert(double value, const Unit& from, const Unit& to);
+double convert(double value, const Unit& from, const Unit& to);
 
 // A number typed with a decimal point or a decimal comma, optional sign and exponent, blanks
 // around it allowed; nothing else.
-std::optional<double> ParseTypedNumber(std::string_view text);
+std::optional<double> parseTypedNumber(std::string_view text);
 
 // A value for display: twelve significant digits, no trailing zeros, a decimal point, and an
 // exponent "E-07" style for very large or small values.
-std::string FormatConvertedValue(double value);
+std::string formatConvertedValue(double value);
 
 // What `qelc --convert` and the like ask: a value's unit and the units wanted.
 struct ConversionPlan {
@@ -75,6 +75,6 @@ struct ConversionPlan {
 };
 
 // Resolves the names to one quantity that holds all of them (the first such in table order).
-ConversionPlan PlanConversion(std::string_view fromName, const std::vector<std::string>& toNames);
+ConversionPlan planConversion(std::string_view fromName, const std::vector<std::string>& toNames);
 
 }  // namespace fendra

@@ -5,6 +5,6 @@
 
 namespace fendra {
 
-std::string_view UnitTableText();
+std::string_view unitTableText();
 
 }  // namespace fendra

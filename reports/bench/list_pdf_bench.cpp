@@ -9,7 +9,7 @@
 
 namespace {
 
-void ListPdf(benchmark::State& state) {
+void listPdf(benchmark::State& state) {
     qel::lists::ExpressionList list;
     const int rows = static_cast<int>(state.range(0));
     list.resize(rows);
@@ -21,13 +21,13 @@ void ListPdf(benchmark::State& state) {
     const QString path = QDir::temp().filePath(QStringLiteral("qelreports_bench.pdf"));
     for (auto _ : state) {
         QString error;
-        const auto document = qel::reports::ListReport(list, "bench.sl", "01.01.2027");
-        if (qel::reports::WriteReportPdf(document, path, {}, error) != qel::reports::RenderOutcome::Done)
+        const auto document = qel::reports::listReport(list, "bench.sl", "01.01.2027");
+        if (qel::reports::writeReportPdf(document, path, {}, error) != qel::reports::RenderOutcome::Done)
             state.SkipWithError("the PDF was not written");
     }
     // The last PDF written stays in the temporary folder to be looked at.
 }
-BENCHMARK(ListPdf)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(listPdf)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

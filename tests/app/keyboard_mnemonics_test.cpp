@@ -4,15 +4,15 @@
 
 namespace {
 
-using qel::app::MnemonicOf;
-using qel::app::WithMnemonic;
+using qel::app::mnemonicOf;
+using qel::app::withMnemonic;
 
 TEST(KeyboardMnemonics, ReadsTheMarkedLetterNotAnAmpersand) {
-    EXPECT_EQ(MnemonicOf(QStringLiteral("&Открыть")), QChar(u'о'));
-    EXPECT_EQ(MnemonicOf(QStringLiteral("Сохранить &как...")), QChar(u'к'));
-    EXPECT_TRUE(MnemonicOf(QStringLiteral("Тепло && холод")).isNull());
-    EXPECT_EQ(MnemonicOf(QStringLiteral("Тепло && &холод")), QChar(u'х'));
-    EXPECT_TRUE(MnemonicOf(QStringLiteral("Конец&")).isNull());
+    EXPECT_EQ(mnemonicOf(QStringLiteral("&Открыть")), QChar(u'о'));
+    EXPECT_EQ(mnemonicOf(QStringLiteral("Сохранить &как...")), QChar(u'к'));
+    EXPECT_TRUE(mnemonicOf(QStringLiteral("Тепло && холод")).isNull());
+    EXPECT_EQ(mnemonicOf(QStringLiteral("Тепло && &холод")), QChar(u'х'));
+    EXPECT_TRUE(mnemonicOf(QStringLiteral("Конец&")).isNull());
 }
 
 TEST(KeyboardMnemonics, PrefersAFreeWordStartThenAnyFreeLetter) {
@@ -35,10 +35,10 @@ TEST(KeyboardMnemonics, PrefersAFreeWordStartThenAnyFreeLetter) {
         QSet<QChar> taken;
         for (const QChar letter : QString::fromUtf8(c.taken))
             taken.insert(letter);
-        const QString shown = WithMnemonic(QString::fromUtf8(c.caption), taken);
+        const QString shown = withMnemonic(QString::fromUtf8(c.caption), taken);
         EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.caption;
         // The letter shown is taken, so no later caption gets it too.
-        if (const QChar letter = MnemonicOf(shown); !letter.isNull()) {
+        if (const QChar letter = mnemonicOf(shown); !letter.isNull()) {
             EXPECT_TRUE(taken.contains(letter)) << c.caption;
         }
     }

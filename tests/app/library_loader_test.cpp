@@ -50,10 +50,10 @@ private slots:
     }
 
     void callerTokenIsLengthPrefixed() {
-        const QByteArray token = qel::companion::CallerToken(QStringLiteral("1.7.0.24"));
+        const QByteArray token = qel::companion::callerToken(QStringLiteral("1.7.0.24"));
         QCOMPARE(int(static_cast<unsigned char>(token.at(0))), token.size() - 1);
         QCOMPARE(token.mid(1), QByteArray("QEL-1.7.0.24"));
-        const QByteArray longToken = qel::companion::CallerToken(QString(400, QLatin1Char('9')));
+        const QByteArray longToken = qel::companion::callerToken(QString(400, QLatin1Char('9')));
         QCOMPARE(longToken.size(), 256);
         QCOMPARE(int(static_cast<unsigned char>(longToken.at(0))), 255);
     }
@@ -71,11 +71,11 @@ private slots:
     }
 
     void builtLibrariesPassTheCheck() {
-        using qel::companion::CheckLibrary;
+        using qel::companion::checkLibrary;
         using qel::companion::LibraryFault;
-        QCOMPARE(CheckLibrary(QEL_REFERENCE_LIBRARY, "ShowFendra"), LibraryFault::None);
-        QCOMPARE(CheckLibrary(QEL_ENCYCLOPEDIA_LIBRARY, "ShowEncyc"), LibraryFault::None);
-        QCOMPARE(CheckLibrary(QEL_ENCYCLOPEDIA_LIBRARY, "ShowFendra"), LibraryFault::NoExport);
+        QCOMPARE(checkLibrary(QEL_REFERENCE_LIBRARY, "ShowFendra"), LibraryFault::None);
+        QCOMPARE(checkLibrary(QEL_ENCYCLOPEDIA_LIBRARY, "ShowEncyc"), LibraryFault::None);
+        QCOMPARE(checkLibrary(QEL_ENCYCLOPEDIA_LIBRARY, "ShowFendra"), LibraryFault::NoExport);
     }
 
     // Each of these crashed the program once it was loaded or called; now each is refused
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(prompts_.lastAsked().kind, MessageKind::Error);
         QCOMPARE(prompts_.lastAsked().text,
                  QStringLiteral("Ошибка загрузки библиотеки  libfendra.so\r") +
-                     QString::fromStdString(qel::companion::DescribeLibraryFault(fault)));
+                     QString::fromStdString(qel::companion::describeLibraryFault(fault)));
         QVERIFY(!reference.isLoaded());
     }
 
@@ -121,7 +121,7 @@ private slots:
         LibraryLoader reference = loader();
         QVERIFY(!reference.show(this, nullptr));
         QVERIFY(prompts_.lastAsked().text.endsWith(QString::fromStdString(
-            DescribeLibraryFault(qel::companion::LibraryFault::Unreadable))));
+            describeLibraryFault(qel::companion::LibraryFault::Unreadable))));
     }
 
     void libraryWithoutTheExportIsReportedAndNotCalled() {

@@ -47,9 +47,9 @@ private:
     }
     void calculate(const QString& text) {
         face_->setLineText(text);
-        face_->BBtnVichislClick();
+        face_->bBtnVichislClick();
     }
-    void selectCode(int code) { face_->selectTopic(qel::AbsoluteIndexOfCode(code)); }
+    void selectCode(int code) { face_->selectTopic(qel::absoluteIndexOfCode(code)); }
     QStringList recentItems() const {
         QStringList items;
         const auto* list = control<QComboBox>("ComBoxSelRas");
@@ -287,7 +287,7 @@ private slots:
     void recentListStopsAt255Entries() {
         for (int i = 0; i < 260; ++i) {
             face_->selectTopic(i % 150);
-            face_->RecordRecentCalculation(QStringLiteral("=%1").arg(i));
+            face_->recordRecentCalculation(QStringLiteral("=%1").arg(i));
         }
         QCOMPARE(recentItems().size(), 255);
         QCOMPARE(recentItems().front(), QStringLiteral("№255. =254"));
@@ -295,16 +295,16 @@ private slots:
 
     void stepBackSelectsTheRecordedTopics() {
         face_->selectTopic(5);
-        face_->RecordRecentCalculation(QStringLiteral("=1"));
+        face_->recordRecentCalculation(QStringLiteral("=1"));
         face_->selectTopic(9);
-        face_->RecordRecentCalculation(QStringLiteral("=2"));
+        face_->recordRecentCalculation(QStringLiteral("=2"));
         control<QToolButton>("SpButtonLastR")->click();
         QCOMPARE(face_->selectedTopicIndex(), 5);
         QCOMPARE(control<QComboBox>("ComBoxSelRas")->currentIndex(), 1);
         control<QToolButton>("SpButtonLastR")->click();
         QCOMPARE(face_->selectedTopicIndex(), 9);
         QCOMPARE(control<QComboBox>("ComBoxSelRas")->currentIndex(), 0);
-        face_->ComBoxSelRasChange(1);
+        face_->comBoxSelRasChange(1);
         QCOMPARE(face_->selectedTopicIndex(), 5);
     }
 
@@ -351,7 +351,7 @@ private slots:
 
     void timeAdditionFollowsTheSelection() {
         selectCode(50301);
-        face_->TViewTipDblClick();
+        face_->tViewTipDblClick();
         calculate(QStringLiteral("[01:30:00] [00:45:10]"));
         QCOMPARE(face_->lineText(), QStringLiteral("[02:15:10]"));
         calculate(QStringLiteral("3*3"));  // no bracket: an ordinary expression
@@ -364,7 +364,7 @@ private slots:
     void selectionSetsCodeHintAndCommands() {
         selectCode(1006);
         QCOMPARE(face_->calculationCode(), 1006);
-        QCOMPARE(face_->selectedTopicIndex(), qel::AbsoluteIndexOfCode(1006));
+        QCOMPARE(face_->selectedTopicIndex(), qel::absoluteIndexOfCode(1006));
         QCOMPARE(control<QLabel>("PanelPodsk")->text(),
                  QStringLiteral("[Расход воздуха, м3/ч] [Диаметр воздуховода, мм]"));
         QVERIFY(face_->action(MainCommand::InsertFormula)->isEnabled());
@@ -393,11 +393,11 @@ private slots:
     }
 
     void popupInsertNeedsACalculation() {
-        face_->PMIncRasClick();
+        face_->pmIncRasClick();
         QCOMPARE(prompts_->lastAsked().text, QStringLiteral("Выберите тип расчета (формулу)..."));
         QCOMPARE(insertFormulaRuns_, 0);
         selectCode(1006);
-        face_->PMIncRasClick();
+        face_->pmIncRasClick();
         QCOMPARE(insertFormulaRuns_, 1);
         QCOMPARE(prompts_->asked.size(), 1);
     }
@@ -681,11 +681,11 @@ private slots:
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.write("<html><body><h1>Помощь</h1></body></html>");
         help.close();
-        face_->BBtnHelpClick();
+        face_->bBtnHelpClick();
         QCOMPARE(opened, QStringList{QFileInfo(help).absoluteFilePath()});
         QVERIFY(face_->findChild<QWidget*>(QStringLiteral("HelpWindow")) == nullptr);
         browserStarts = false;
-        face_->BBtnHelpClick();
+        face_->bBtnHelpClick();
         auto* window = face_->findChild<QWidget*>(QStringLiteral("HelpWindow"));
         QVERIFY(window != nullptr && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Помощь"));
@@ -696,7 +696,7 @@ private slots:
         QVERIFY(prompts_->asked.isEmpty());
         QVERIFY(help.remove());
         QDir::setCurrent(QDir::tempPath());  // the program folder holds no help in tests either
-        face_->BBtnHelpClick();
+        face_->bBtnHelpClick();
         QCOMPARE(prompts_->asked.size(), 1);
         QVERIFY(prompts_->lastAsked().text.contains(QStringLiteral("Qel.html")));
         QVERIFY(prompts_->lastAsked().text.contains(QDir::toNativeSeparators(QDir::tempPath())));

@@ -20,7 +20,7 @@ TEST(ResultLabel, SplitsTheCatalogueTitleIntoTitleAndUnit) {
         {5000, "", ""},  // a topic: no label
     };
     for (const Case& c : cases) {
-        const qel::app::ResultLabel label = qel::app::LabelOfResult(c.code);
+        const qel::app::ResultLabel label = qel::app::labelOfResult(c.code);
         EXPECT_EQ(label.title, QString::fromUtf8(c.title)) << c.code;
         EXPECT_EQ(label.unit, QString::fromUtf8(c.unit)) << c.code;
     }

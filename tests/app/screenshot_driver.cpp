@@ -23,13 +23,13 @@
 
 namespace {
 
-void Save(TFormFace& face, const QString& folder, const QString& name) {
+void save(TFormFace& face, const QString& folder, const QString& name) {
     QTest::qWait(150);
     face.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 // The window with its frame, as the screen shows it.
-void SaveFromScreen(const QWidget& window, const QString& folder, const QString& name) {
+void saveFromScreen(const QWidget& window, const QString& folder, const QString& name) {
     QTest::qWait(400);
     QScreen* screen = window.screen();
     const QRect frame = window.frameGeometry();
@@ -37,19 +37,19 @@ void SaveFromScreen(const QWidget& window, const QString& folder, const QString&
         .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-void ShowCalculated(TFormFace& face, int code, const QString& line) {
-    face.selectTopic(qel::AbsoluteIndexOfCode(code));
-    face.TViewTipDblClick();
+void showCalculated(TFormFace& face, int code, const QString& line) {
+    face.selectTopic(qel::absoluteIndexOfCode(code));
+    face.tViewTipDblClick();
     face.setLineText(line);
-    face.BBtnVichislClick();
+    face.bBtnVichislClick();
     auto* tree = face.findChild<QTreeWidget*>(QStringLiteral("TViewTip"));
     tree->scrollToItem(tree->currentItem());
 }
 
 // The insertion dialog of the selected calculation with a value that cannot be computed, and
 // its preview.
-void SaveFailedPreview(TFormFace& face, const QString& folder) {
-    QTimer::singleShot(300, &face, [&face, folder] {
+void saveFailedPreview(TFormFace& face, const QString& folder) {
+    QTimer::singleShot(300, &face, [ folder] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr)
             return;
@@ -58,7 +58,7 @@ void SaveFailedPreview(TFormFace& face, const QString& folder) {
         if (auto* field = dialog->findChild<QComboBox*>(QStringLiteral("CombDat2")))
             field->setEditText(QStringLiteral("50"));
         dialog->findChild<QPushButton*>(QStringLiteral("BBtnRez"))->click();
-        SaveFromScreen(*dialog, folder, QStringLiteral("insertion-failed-preview"));
+        saveFromScreen(*dialog, folder, QStringLiteral("insertion-failed-preview"));
         dialog->close();
     });
     face.action(qel::app::MainCommand::InsertFormula)->trigger();
@@ -72,28 +72,28 @@ int main(int argc, char* argv[]) {
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    qel::app::SetUpApplication(application);
+    qel::app::setUpApplication(application);
     qel::app::Program program;
     TFormFace& face = program.mainWindow();
     if (!QTest::qWaitForWindowExposed(&face))
         return 1;
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
     if (!scale.isEmpty() && scale != QStringLiteral("1")) {
-        ShowCalculated(face, 1, QStringLiteral("[10] [50]"));
-        SaveFromScreen(face, folder, QStringLiteral("main-window-scale-%1").arg(scale));
+        showCalculated(face, 1, QStringLiteral("[10] [50]"));
+        saveFromScreen(face, folder, QStringLiteral("main-window-scale-%1").arg(scale));
         face.setSettingsChanged(false);
         return 0;
     }
-    SaveFromScreen(face, folder, QStringLiteral("main-window-designed"));
+    saveFromScreen(face, folder, QStringLiteral("main-window-designed"));
     for (int mode : {1, 2, 3, 4, 0}) {
         face.setShowMode(mode);
-        Save(face, folder, QStringLiteral("mode-%1").arg(mode));
+        save(face, folder, QStringLiteral("mode-%1").arg(mode));
     }
     face.setShowMode(1);
-    ShowCalculated(face, 1006, QStringLiteral("[12000] [500]"));
-    Save(face, folder, QStringLiteral("selected-calculation"));
-    ShowCalculated(face, 1, QStringLiteral("[10] [50]"));
-    SaveFromScreen(face, folder, QStringLiteral("main-window-labelled-result"));
+    showCalculated(face, 1006, QStringLiteral("[12000] [500]"));
+    save(face, folder, QStringLiteral("selected-calculation"));
+    showCalculated(face, 1, QStringLiteral("[10] [50]"));
+    saveFromScreen(face, folder, QStringLiteral("main-window-labelled-result"));
     const struct {
         int code;  // 0: no calculation chosen
         const char* line;
@@ -102,16 +102,16 @@ int main(int argc, char* argv[]) {
                     {0, "2++*3", "failure-missing-operand"},
                     {1, "[50]", "failure-one-value-of-two"}};
     for (const auto& failure : failures) {
-        face.selectTopic(failure.code == 0 ? 0 : qel::AbsoluteIndexOfCode(failure.code));
+        face.selectTopic(failure.code == 0 ? 0 : qel::absoluteIndexOfCode(failure.code));
         face.setLineText(QString::fromUtf8(failure.line));
-        face.BBtnVichislClick();
-        SaveFromScreen(face, folder, QStringLiteral("main-window-%1").arg(failure.name));
+        face.bBtnVichislClick();
+        saveFromScreen(face, folder, QStringLiteral("main-window-%1").arg(failure.name));
     }
-    face.selectTopic(qel::AbsoluteIndexOfCode(1));
-    SaveFailedPreview(face, folder);
+    face.selectTopic(qel::absoluteIndexOfCode(1));
+    saveFailedPreview(face, folder);
     face.showMaximized();
     QTest::qWait(600);
-    SaveFromScreen(face, folder, QStringLiteral("main-window-maximised"));
+    saveFromScreen(face, folder, QStringLiteral("main-window-maximised"));
     face.showNormal();
     QTest::qWait(300);
     if (QAction* fullSize = face.findChild<QAction*>(QStringLiteral("PMFullSizePicture"))) {
@@ -119,14 +119,14 @@ int main(int argc, char* argv[]) {
         if (QWidget* picture = face.findChild<QWidget*>(QStringLiteral("FullSizePicture"))) {
             if (!QTest::qWaitForWindowExposed(picture))
                 return 1;
-            SaveFromScreen(*picture, folder, QStringLiteral("picture-full-size"));
+            saveFromScreen(*picture, folder, QStringLiteral("picture-full-size"));
             picture->close();
         }
     }
     face.setShowMicroCalculator(true);
     for (int mode : {1, 2, 3}) {
         face.setShowMode(mode);
-        Save(face, folder, QStringLiteral("micro-calculator-mode-%1").arg(mode));
+        save(face, folder, QStringLiteral("micro-calculator-mode-%1").arg(mode));
     }
     face.setSettingsChanged(false);
     return 0;

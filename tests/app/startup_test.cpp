@@ -21,7 +21,7 @@ private slots:
     void programStartsShowsItsMainWindowAndQuits() {
         QTemporaryDir startFolder;
         QVERIFY(QDir::setCurrent(startFolder.path()));
-        qel::app::SetUpApplication(*qApp);
+        qel::app::setUpApplication(*qApp);
         // Nothing is appended to the windows' captions by the window system.
         QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
         QCOMPARE(QLocale().language(), QLocale::Russian);

@@ -19,7 +19,7 @@
 
 namespace {
 
-void Save(QWidget* window, const QString& folder, const QString& name) {
+void save(QWidget* window, const QString& folder, const QString& name) {
     window->show();
     QApplication::processEvents();
     QTimer wait;
@@ -28,14 +28,14 @@ void Save(QWidget* window, const QString& folder, const QString& name) {
     window->grab().save(QDir(folder).filePath(name + ".png"));
 }
 
-void SaveInsertion(TFormIncFunc& dialog, int code, const QStringList& values,
+void saveInsertion(TFormIncFunc& dialog, int code, const QStringList& values,
                    const QString& folder, const QString& name) {
-    dialog.prepare(code, QString::fromStdString(qel::DialogTitle(code)),
-                   *qel::FormulaFor(code, {}));
+    dialog.prepare(code, QString::fromStdString(qel::dialogTitle(code)),
+                   *qel::formulaFor(code, {}));
     for (int k = 0; k < values.size(); ++k)
         dialog.findChild<QComboBox*>(QString("CombDat%1").arg(k + 1))->setEditText(values[k]);
-    if (!values.isEmpty()) dialog.BBtnRezClick();
-    Save(&dialog, folder, name);
+    if (!values.isEmpty()) dialog.bBtnRezClick();
+    save(&dialog, folder, name);
     dialog.hide();
 }
 
@@ -47,23 +47,23 @@ int main(int argc, char** argv) {
     qel::ui::DialogPrompts prompts;
 
     TFormIncFunc insertion(prompts);
-    SaveInsertion(insertion, 1001, {"20"}, folder, "insert-1-input");
-    SaveInsertion(insertion, 1006, {"1200", "250"}, folder, "insert-2-inputs");
-    SaveInsertion(insertion, 8012, {"9500", "4", "88", "1", "665", "100"}, folder,
+    saveInsertion(insertion, 1001, {"20"}, folder, "insert-1-input");
+    saveInsertion(insertion, 1006, {"1200", "250"}, folder, "insert-2-inputs");
+    saveInsertion(insertion, 8012, {"9500", "4", "88", "1", "665", "100"}, folder,
                   "insert-6-inputs");
-    SaveInsertion(insertion, 5001, {"62 55 40"}, folder, "insert-no-template");
+    saveInsertion(insertion, 5001, {"62 55 40"}, folder, "insert-no-template");
 
     TFormFunc functions;
-    Save(&functions, folder, "functions-list");
-    TFormAbout about({"1.7.0.24", "24.08.2007", qel::dialogs::DesktopArea()});
-    about.Timer1Timer();
-    Save(&about, folder, "about-box");
+    save(&functions, folder, "functions-list");
+    TFormAbout about({"1.7.0.24", "24.08.2007", qel::dialogs::desktopArea()});
+    about.timer1Timer();
+    save(&about, folder, "about-box");
 
     MicroCalcEdit designed;
     qel::dialogs::MicroCalcLook look = designed.look();
     look.options = "00101";
     TFormUOptionsMC options(prompts, look, 11);
-    Save(&options, folder, "micro-calculator-options");
+    save(&options, folder, "micro-calculator-options");
     QComboBox* colors = options.findChild<QComboBox*>("fcColorComboL");
     colors->showPopup();
     QApplication::processEvents();
@@ -81,12 +81,12 @@ int main(int argc, char** argv) {
     layout->addStretch();
     host.resize(260, 300);
     host.move(100, 100);
-    Save(&host, folder, "micro-calculator-host");
+    save(&host, folder, "micro-calculator-host");
     calc->showPopup();
     calc->pressKey('1');
     calc->pressKey('2');
     calc->pressKey('5');
-    Save(calc->popup(), folder, "micro-calculator-panel");
+    save(calc->popup(), folder, "micro-calculator-panel");
     const QRect area = host.frameGeometry().united(calc->popup()->frameGeometry());
     QGuiApplication::primaryScreen()
         ->grabWindow(0, area.x(), area.y(), area.width() + 10, area.height() + 10)

@@ -32,8 +32,8 @@ class IncFuncDialogTest : public QObject {
     void click(const char* button) { dialog_->findChild<QPushButton*>(button)->click(); }
 
     void open(int code, qel::PhysicalConstantTexts constants = {}) {
-        QVERIFY(dialog_->prepare(code, QString::fromStdString(qel::DialogTitle(code)),
-                                 *qel::FormulaFor(code, constants)));
+        QVERIFY(dialog_->prepare(code, QString::fromStdString(qel::dialogTitle(code)),
+                                 *qel::formulaFor(code, constants)));
     }
     void openTemplate(const char* formula, int inputs = 1) {
         qel::TMasDatStr record;
@@ -302,7 +302,7 @@ private slots:
         const QRect stripe = dialog_->findChild<QLabel*>("PanLine2")->geometry();
         // "Ряд значений..." takes the place the row of fields gives "Выход", which stands below it.
         if (inputs == 1) {
-            const int step = qel::dialogs::DesktopArea() > 480000 ? 38 : 32;
+            const int step = qel::dialogs::desktopArea() > 480000 ? 38 : 32;
             QCOMPARE(sweep.top() - insert.top(), step);
         } else {
             QCOMPARE(sweep.bottom(), field(inputs)->geometry().bottom());
@@ -318,7 +318,7 @@ private slots:
         constants.waterDensity = "1000";
         QTimer::singleShot(0, this, [this] {
             QCOMPARE(dialog_->findChild<QLabel*>("PanNameRas")->text(),
-                     QString::fromStdString(qel::DialogTitle(62)));
+                     QString::fromStdString(qel::dialogTitle(62)));
             QCOMPARE(readFunc(), QString("10*((X1*1000)^2/(X2*1000000/9806.65))^0.25"));
             field(1)->setEditText("2");
             field(2)->setEditText("5000");
@@ -331,7 +331,7 @@ private slots:
 
     void literatureCommandShowsTheReferencesOrTheMarkError() {
         QTemporaryDir folder;
-        qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
+        qel::dialogs::showLiteratureReferences(nullptr, prompts_, folder.path(), 1);
         // No file: the command says where it looked and what a file looks like.
         QCOMPARE(prompts_.lastAsked().kind, MessageKind::Information);
         QVERIFY(prompts_.lastAsked().text.contains(QDir::toNativeSeparators(folder.path())));
@@ -339,11 +339,11 @@ private slots:
         const std::string path = folder.filePath("Qel.lit").toStdString();
         std::ofstream(path) << "[Program]\nName=QEL\n[LitPoints]\nLP-0=1:/\n[Literature]\n"
                                "Lit-01=Справочник\n";
-        qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
+        qel::dialogs::showLiteratureReferences(nullptr, prompts_, folder.path(), 1);
         QCOMPARE(prompts_.lastAsked().kind, MessageKind::Information);
         QCOMPARE(prompts_.lastAsked().text, QString("Справочник\r\r"));
         std::ofstream(path) << "[Program]\nName=Другое\n";
-        qel::dialogs::ShowLiteratureReferences(nullptr, prompts_, folder.path(), 1);
+        qel::dialogs::showLiteratureReferences(nullptr, prompts_, folder.path(), 1);
         QCOMPARE(prompts_.lastAsked().kind, MessageKind::Error);
         QCOMPARE(prompts_.lastAsked().text,
                  QString("Этот файл не является файлом со ссылками на используемую литературу "

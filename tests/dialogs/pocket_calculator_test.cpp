@@ -3,13 +3,13 @@
 
 #include "app/dialogs/pocket_calculator.h"
 
-using qel::dialogs::GroupDigits;
+using qel::dialogs::groupDigits;
 using qel::dialogs::PocketCalculator;
-using qel::dialogs::PocketNumberText;
+using qel::dialogs::pocketNumberText;
 
 namespace {
 
-std::string Keys(const std::string& keys, bool grouping = false, const std::string& start = "0") {
+std::string keys(const std::string& keys, bool grouping = false, const std::string& start = "0") {
     PocketCalculator calculator;
     calculator.setDigitGrouping(grouping);
     calculator.load(start);
@@ -44,31 +44,31 @@ TEST(PocketCalculator, KeySequences) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        EXPECT_EQ(Keys(c.keys), c.shown);
+        EXPECT_EQ(keys(c.keys), c.shown);
     }
 }
 
 TEST(PocketCalculator, NeverShowsMoreThanTwentyCharacters) {
-    EXPECT_EQ(Keys(std::string(25, '9')), std::string(20, '9'));
-    EXPECT_EQ(Keys("99999999999*99999999999="), "9.9999999998E+21");
-    EXPECT_LE(Keys("1/3=~", false).size(), 20u);
+    EXPECT_EQ(keys(std::string(25, '9')), std::string(20, '9'));
+    EXPECT_EQ(keys("99999999999*99999999999="), "9.9999999998E+21");
+    EXPECT_LE(keys("1/3=~", false).size(), 20u);
     // With grouping the blanks count too.
-    const std::string grouped = Keys(std::string(25, '9'), true);
+    const std::string grouped = keys(std::string(25, '9'), true);
     EXPECT_LE(grouped.size(), 20u);
     EXPECT_EQ(grouped, "999 999 999 999 999");
 }
 
 TEST(PocketCalculator, StartsFromTheShownNumber) {
-    EXPECT_EQ(Keys("+1=", false, "41"), "42");
-    EXPECT_EQ(Keys("+1=", false, "1 234"), "1235");
-    EXPECT_EQ(Keys("+1=", false, "abc"), "1");
+    EXPECT_EQ(keys("+1=", false, "41"), "42");
+    EXPECT_EQ(keys("+1=", false, "1 234"), "1235");
+    EXPECT_EQ(keys("+1=", false, "abc"), "1");
 }
 
 TEST(PocketCalculator, GroupsIntegerDigitsByThree) {
-    EXPECT_EQ(GroupDigits("1234567.125"), "1 234 567.125");
-    EXPECT_EQ(GroupDigits("-123456"), "-123 456");
-    EXPECT_EQ(GroupDigits("999"), "999");
-    EXPECT_EQ(GroupDigits("1.5E+25"), "1.5E+25");
-    EXPECT_EQ(Keys("1234*1000=", true), "1 234 000");
-    EXPECT_EQ(PocketNumberText(-0.0), "0");
+    EXPECT_EQ(groupDigits("1234567.125"), "1 234 567.125");
+    EXPECT_EQ(groupDigits("-123456"), "-123 456");
+    EXPECT_EQ(groupDigits("999"), "999");
+    EXPECT_EQ(groupDigits("1.5E+25"), "1.5E+25");
+    EXPECT_EQ(keys("1234*1000=", true), "1 234 000");
+    EXPECT_EQ(pocketNumberText(-0.0), "0");
 }

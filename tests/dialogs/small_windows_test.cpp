@@ -21,16 +21,16 @@ namespace {
 
 const QColor kYellow(Qt::yellow);
 
-QColor Background(const QWidget* widget) {
+QColor background(const QWidget* widget) {
     return widget->palette().color(QPalette::Window);
 }
 
-bool SameLook(const MicroCalcLook& a, const MicroCalcLook& b) {
+bool sameLook(const MicroCalcLook& a, const MicroCalcLook& b) {
     return a.fontName == b.fontName && a.fontStyle == b.fontStyle &&
            a.fontColor == b.fontColor && a.panelColor == b.panelColor && a.options == b.options;
 }
 
-MicroCalcLook DesignedLook() {
+MicroCalcLook designedLook() {
     MicroCalcLook look;
     look.panelColor = static_cast<int>(0x8000000F);  // a system colour, as a Windows file may hold
     look.options = "01001";
@@ -64,13 +64,13 @@ private slots:
         QCOMPARE(lines.last(), QString("D(x)  - вычисление диаметра по площади сечения (x)"));
         QLabel* up = window.findChild<QLabel*>("PanelUp");
         QLabel* down = window.findChild<QLabel*>("PanelDown");
-        QCOMPARE(Background(up), kYellow);
-        window.Timer1Timer();  // the first tick makes the lower panel yellow
-        QCOMPARE(Background(down), kYellow);
-        QVERIFY(Background(up) != kYellow);
+        QCOMPARE(background(up), kYellow);
+        window.timer1Timer();  // the first tick makes the lower panel yellow
+        QCOMPARE(background(down), kYellow);
+        QVERIFY(background(up) != kYellow);
         QCOMPARE(up->frameShape(), QFrame::NoFrame);
-        window.Timer1Timer();
-        QCOMPARE(Background(up), kYellow);
+        window.timer1Timer();
+        QCOMPARE(background(up), kYellow);
         QCOMPARE(up->frameShape(), QFrame::Box);
     }
 
@@ -99,8 +99,8 @@ private slots:
         const QList<QColor> cycle = {Qt::blue, Qt::green, Qt::red, QColor(0, 128, 128),
                                      Qt::black, Qt::yellow, Qt::cyan, QColor(128, 0, 0), Qt::blue};
         for (const QColor& expected : cycle) {
-            window.Timer1Timer();
-            QCOMPARE(Background(stripe), expected);
+            window.timer1Timer();
+            QCOMPARE(background(stripe), expected);
         }
     }
 
@@ -111,7 +111,7 @@ private slots:
     }
     void optionsEscKeepsTheChangesAndTheEscapeButtonDiscardsThem() {
         QFETCH(bool, byEscKey);
-        MicroCalcLook look = DesignedLook();
+        MicroCalcLook look = designedLook();
         MicroCalcEdit calc;
         QTimer::singleShot(0, this, [byEscKey] {
             auto* dialog = qobject_cast<TFormUOptionsMC*>(QApplication::activeModalWidget());
@@ -129,16 +129,16 @@ private slots:
     }
 
     void optionsAcceptedUnchangedLeaveTheLookAsItWas() {
-        MicroCalcLook look = DesignedLook();
+        MicroCalcLook look = designedLook();
         look.options = "1000011";  // characters after the fifth are kept as they are
         TFormUOptionsMC dialog(prompts_, look, 11);
         dialog.findChild<QPushButton*>("BBtnYes")->click();
         QVERIFY(dialog.accepted());
-        QVERIFY(SameLook(dialog.chosenLook(), look));
+        QVERIFY(sameLook(dialog.chosenLook(), look));
     }
 
     void optionsTakeTheChosenFontButNotItsSize() {
-        MicroCalcLook look = DesignedLook();
+        MicroCalcLook look = designedLook();
         QFont chosen("Serif", 24);
         chosen.setBold(true);
         chosen.setItalic(true);
@@ -185,7 +185,7 @@ private slots:
         const auto keys = calc.popup()->findChildren<QToolButton*>();
         QVERIFY(!calc.popup()->findChild<QToolButton*>(QString("CalcKey_%1").arg(int('E'))));
         for (const QToolButton* key : keys) QVERIFY(key->autoRaise());
-        QCOMPARE(Background(calc.popup()), kYellow);
+        QCOMPARE(background(calc.popup()), kYellow);
         pressKeys(calc, "1234*1000=");
         QCOMPARE(calc.text(), QString("1 234 000"));
         QVERIFY(!calc.popup()->isVisible());

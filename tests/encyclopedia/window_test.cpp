@@ -128,7 +128,7 @@ private slots:
                 // The designed width, or wider where the header text needs it; the last column
                 // also takes the room the grid has to its right.
                 const int designed = std::max(shape.widths[static_cast<std::size_t>(column)] + 1,
-                                              qel::ui::HeaderTextWidth(table->horizontalHeader(), text[0][column]));
+                                              qel::ui::headerTextWidth(table->horizontalHeader(), text[0][column]));
                 if (column + 1 < shape.columns)
                     QCOMPARE(table->columnWidth(column), designed);
                 else
@@ -263,10 +263,10 @@ private slots:
     }
 
     void topicsNineteenAndTwentyRenameTheTabThroughTheirOperations() {
-        window_->ShowMagnitudes(TFormEncikl::TablePart::Caption);
+        window_->showMagnitudes(TFormEncikl::TablePart::Caption);
         QCOMPARE(tabs()->tabText(1), QStringLiteral("Таблица: №19"));
         QCOMPARE(grid(1)->columnCount(), 0);
-        window_->ShowAlloys(TFormEncikl::TablePart::LayoutAndCells);
+        window_->showAlloys(TFormEncikl::TablePart::LayoutAndCells);
         QCOMPARE(grid(1)->rowCount(), 25);
         QCOMPARE(grid(1)->item(24, 1)->text(), QStringLiteral("Чугун"));
     }
@@ -315,8 +315,8 @@ private slots:
         QFETCH(QByteArray, token);
         QFETCH(bool, opens);
         auto* owner = new QObject;
-        const QPointer<TFormEncikl> keeper = OpenEncyclopedia(owner, bytes(callerToken("QEL-1.0.0")), prompts_);
-        TFormEncikl* opened = OpenEncyclopedia(owner, token.isEmpty() ? nullptr : bytes(token), prompts_);
+        const QPointer<TFormEncikl> keeper = openEncyclopedia(owner, bytes(callerToken("QEL-1.0.0")), prompts_);
+        TFormEncikl* opened = openEncyclopedia(owner, token.isEmpty() ? nullptr : bytes(token), prompts_);
         QCOMPARE(opened != nullptr, opens);
         QCOMPARE(lastOpenedWindow(), opens ? opened : keeper.data());
         if (opens) {
@@ -336,8 +336,8 @@ private slots:
     void everyCallOpensAnotherWindow() {
         QObject owner;
         const QByteArray host = callerToken("QEL-1.0.0");
-        TFormEncikl* first = OpenEncyclopedia(&owner, bytes(host), prompts_);
-        TFormEncikl* second = OpenEncyclopedia(&owner, bytes(host), prompts_);
+        TFormEncikl* first = openEncyclopedia(&owner, bytes(host), prompts_);
+        TFormEncikl* second = openEncyclopedia(&owner, bytes(host), prompts_);
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible());
         QCOMPARE(lastOpenedWindow(), second);

@@ -41,80 +41,80 @@ public:
     {
     }
 
-    std::string Expression(int depth)
+    std::string expression(int depth)
     {
-        std::string text = Term(depth, false);
-        for (int terms = Pick(3); terms > 0; --terms)
-            text += std::string(1, "+-"[Pick(2)]) + Term(depth, true);
+        std::string text = term(depth, false);
+        for (int terms = pick(3); terms > 0; --terms)
+            text += std::string(1, "+-"[pick(2)]) + term(depth, true);
         return text;
     }
 
 private:
-    int Pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
 
-    std::string Term(int depth, bool signAllowed)
+    std::string term(int depth, bool signAllowed)
     {
-        std::string text = Factor(depth, signAllowed);
-        for (int factors = Pick(3); factors > 0; --factors)
-            text += std::string(1, "*/"[Pick(2)]) + Factor(depth, true);
+        std::string text = factor(depth, signAllowed);
+        for (int factors = pick(3); factors > 0; --factors)
+            text += std::string(1, "*/"[pick(2)]) + factor(depth, true);
         return text;
     }
 
-    std::string Factor(int depth, bool signAllowed)
+    std::string factor(int depth, bool signAllowed)
     {
-        std::string text = signAllowed && Pick(5) == 0 ? "-" : "";
-        text += Postfix(depth);
-        for (int powers = Pick(4) == 0 ? 1 + Pick(2) : 0; powers > 0; --powers)
-            text += std::string("^") + (Pick(4) == 0 ? "-" : "") + Exponent(depth);
+        std::string text = signAllowed && pick(5) == 0 ? "-" : "";
+        text += postfix(depth);
+        for (int powers = pick(4) == 0 ? 1 + pick(2) : 0; powers > 0; --powers)
+            text += std::string("^") + (pick(4) == 0 ? "-" : "") + exponent(depth);
         return text;
     }
 
-    std::string Postfix(int depth)
+    std::string postfix(int depth)
     {
-        const bool group = depth > 0 && Pick(3) == 0;
-        std::string text = group ? "(" + Compound(depth - 1) + ")" : Primary(depth);
-        if (Pick(8) == 0)
+        const bool group = depth > 0 && pick(3) == 0;
+        std::string text = group ? "(" + compound(depth - 1) + ")" : primary(depth);
+        if (pick(8) == 0)
             text += "!";
-        if (hurried_ && Pick(25) == 0)
-            text += Pick(2) == 0 ? "2" : "E1";  // digits glued to ")" or "!"
+        if (hurried_ && pick(25) == 0)
+            text += pick(2) == 0 ? "2" : "E1";  // digits glued to ")" or "!"
         return text;
     }
 
-    std::string Exponent(int depth)
+    std::string exponent(int depth)
     {
         static const char* const small[] = {"2", "3", "0.5", "1.5", "pi"};
-        return depth > 0 && Pick(4) == 0 ? "(" + Compound(0) + ")" : small[Pick(5)];
+        return depth > 0 && pick(4) == 0 ? "(" + compound(0) + ")" : small[pick(5)];
     }
 
     // An expression with at least one operation, so that its parentheses never hold a lone group.
-    std::string Compound(int depth)
+    std::string compound(int depth)
     {
-        return Term(depth, false) + std::string(1, "+-*/"[Pick(4)]) + Term(depth, true);
+        return term(depth, false) + std::string(1, "+-*/"[pick(4)]) + term(depth, true);
     }
 
-    std::string Primary(int depth)
+    std::string primary(int depth)
     {
         static const char* const functions[] = {"sin", "cos", "abs", "arctg", "exp", "sh"};
         if (hurried_) {
             static const char* const glued[] = {"2e", "3g", "2pi", "e5", "g5", "pi2", "E5", "x1"};
             static const char* const constants[] = {"a", "h", "k1"};
             static const char* const angled[] = {"sin", "cos", "tg"};
-            switch (Pick(12)) {
+            switch (pick(12)) {
             case 0:
-                return std::to_string(1 + Pick(9)) + (Pick(2) == 0 ? "." + std::to_string(Pick(10)) : "") +
-                       "e" + std::string(Pick(2) == 0 ? "-" : "") + std::to_string(Pick(4));
-            case 1: return Pick(8) == 0 ? glued[Pick(8)] : constants[Pick(3)];
+                return std::to_string(1 + pick(9)) + (pick(2) == 0 ? "." + std::to_string(pick(10)) : "") +
+                       "e" + std::string(pick(2) == 0 ? "-" : "") + std::to_string(pick(4));
+            case 1: return pick(8) == 0 ? glued[pick(8)] : constants[pick(3)];
             case 2:
-                return std::string(angled[Pick(3)]) + "(" + std::to_string(angleSteps_[Pick(2)] * (Pick(17) - 8)) + ")";
+                return std::string(angled[pick(3)]) + "(" + std::to_string(angleSteps_[pick(2)] * (pick(17) - 8)) + ")";
             default: break;
             }
         }
-        switch (depth > 0 ? Pick(6) : Pick(4)) {
-        case 0: return std::to_string(1 + Pick(30));
-        case 1: return std::to_string(Pick(10)) + "." + std::to_string(1 + Pick(9));
-        case 2: return Pick(2) == 0 ? "pi" : "e";
-        case 3: return std::to_string(1 + Pick(9));
-        default: return std::string(functions[Pick(6)]) + "(" + Compound(depth - 1) + ")";
+        switch (depth > 0 ? pick(6) : pick(4)) {
+        case 0: return std::to_string(1 + pick(30));
+        case 1: return std::to_string(pick(10)) + "." + std::to_string(1 + pick(9));
+        case 2: return pick(2) == 0 ? "pi" : "e";
+        case 3: return std::to_string(1 + pick(9));
+        default: return std::string(functions[pick(6)]) + "(" + compound(depth - 1) + ")";
         }
     }
 
@@ -141,9 +141,9 @@ public:
     {
     }
 
-    std::optional<long double> Read()
+    std::optional<long double> read()
     {
-        auto value = Expression();
+        auto value = expression();
         if (position_ != text_.size() || !value || !std::isfinite(*value))
             return std::nullopt;
         return value;
@@ -152,16 +152,16 @@ public:
     bool unsteady = false;
 
 private:
-    char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
+    char peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
 
-    void NoteCancellation(long double result, long double left, long double right)
+    void noteCancellation(long double result, long double left, long double right)
     {
         if (std::fabs(result) < 1e-6L * std::max(std::fabs(left), std::fabs(right)))
             unsteady = true;
     }
 
     // Anything beyond the extended range is an overflow for the calculator.
-    std::optional<long double> Finite(long double value) const
+    std::optional<long double> finite(long double value) const
     {
         if (!std::isfinite(value))
             return std::nullopt;
@@ -172,27 +172,27 @@ private:
         return std::strtold(digits, nullptr);
     }
 
-    std::optional<long double> Expression()
+    std::optional<long double> expression()
     {
-        auto value = Term();
-        while (value && (Peek() == '+' || Peek() == '-')) {
+        auto value = term();
+        while (value && (peek() == '+' || peek() == '-')) {
             const char op = text_[position_++];
-            const auto right = Term();
+            const auto right = term();
             if (!right)
                 return std::nullopt;
             const long double result = op == '+' ? *value + *right : *value - *right;
-            NoteCancellation(result, *value, *right);
-            value = Finite(result);
+            noteCancellation(result, *value, *right);
+            value = finite(result);
         }
         return value;
     }
 
-    std::optional<long double> Term()
+    std::optional<long double> term()
     {
-        auto value = Signed();
-        while (value && (Peek() == '*' || Peek() == '/')) {
+        auto value = signedFactor();
+        while (value && (peek() == '*' || peek() == '/')) {
             const char op = text_[position_++];
-            const auto right = Signed();
+            const auto right = signedFactor();
             if (!right)
                 return std::nullopt;
             if (op == '/') {
@@ -201,30 +201,30 @@ private:
                 if (*right == 0)
                     return std::nullopt;
             }
-            value = Finite(op == '*' ? *value * *right : *value / *right);
+            value = finite(op == '*' ? *value * *right : *value / *right);
         }
         return value;
     }
 
-    std::optional<long double> Signed()
+    std::optional<long double> signedFactor()
     {
-        if (Peek() == '-') {
+        if (peek() == '-') {
             ++position_;
-            auto value = Signed();
+            auto value = signedFactor();
             return value ? std::optional<long double>(-*value) : std::nullopt;
         }
-        return Power();
+        return power();
     }
 
-    std::optional<long double> Power()
+    std::optional<long double> power()
     {
-        auto value = Postfix();
-        while (value && Peek() == '^') {
+        auto value = postfix();
+        while (value && peek() == '^') {
             ++position_;
-            const bool negative = Peek() == '-';
+            const bool negative = peek() == '-';
             if (negative)
                 ++position_;
-            auto exponent = Postfix();
+            auto exponent = postfix();
             if (!exponent)
                 return std::nullopt;
             if (negative)
@@ -246,23 +246,23 @@ private:
                 return std::nullopt;
             if (std::fabs(*exponent * std::log(std::fabs(*value))) > 2000)
                 unsteady = true;
-            value = Finite(std::pow(*value, *exponent));
+            value = finite(std::pow(*value, *exponent));
         }
         return value;
     }
 
     // A digit, a letter or "(" right after an operand: an operator is missing.
-    bool Glued() const
+    bool glued() const
     {
-        return std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '.' || Peek() == '(';
+        return std::isalnum(static_cast<unsigned char>(peek())) || peek() == '.' || peek() == '(';
     }
 
-    std::optional<long double> Postfix()
+    std::optional<long double> postfix()
     {
-        auto value = Primary();
-        if (Glued())
+        auto value = primary();
+        if (glued())
             return std::nullopt;
-        while (value && Peek() == '!') {
+        while (value && peek() == '!') {
             ++position_;
             if (*value > 1754)
                 return std::nullopt;
@@ -271,46 +271,46 @@ private:
             long double product = 1;
             for (long double factor = 2; factor <= std::nearbyint(*value); ++factor)
                 product *= factor;
-            value = Finite(product);
-            if (Glued())
+            value = finite(product);
+            if (glued())
                 return std::nullopt;
         }
         return value;
     }
 
-    std::optional<long double> Primary()
+    std::optional<long double> primary()
     {
-        if (Peek() == '(') {
+        if (peek() == '(') {
             ++position_;
-            auto value = Expression();
+            auto value = expression();
             ++position_;  // ")"
             return value;
         }
         const size_t start = position_;
-        while (std::isalpha(static_cast<unsigned char>(Peek())))
+        while (std::isalpha(static_cast<unsigned char>(peek())))
             ++position_;
         if (position_ > start)
-            while (std::isdigit(static_cast<unsigned char>(Peek())))
+            while (std::isdigit(static_cast<unsigned char>(peek())))
                 ++position_;  // a name runs on over digits: k1, e5
         const std::string name = text_.substr(start, position_ - start);
         if (name == "pi")
-            return Finite(std::numbers::pi_v<long double>);
+            return finite(std::numbers::pi_v<long double>);
         if (name == "e")
-            return Finite(std::numbers::e_v<long double>);
+            return finite(std::numbers::e_v<long double>);
         if (name == "g")
             return 9.80665L;
         for (const UserConstant& constant : kConstants)
             if (name == constant.name) {
                 ConventionalReader inner(constant.value, fullTurn_, fifteenDigits_);
-                auto value = inner.Read();
+                auto value = inner.read();
                 unsteady = unsteady || inner.unsteady;
                 return value;
             }
-        if (!name.empty() && Peek() != '(')
+        if (!name.empty() && peek() != '(')
             return std::nullopt;  // an unknown name or a function without "("
         if (!name.empty()) {
             ++position_;  // "("
-            auto argument = Expression();
+            auto argument = expression();
             ++position_;  // ")"
             if (!argument)
                 return std::nullopt;
@@ -322,31 +322,31 @@ private:
                 unsteady = true;  // 15 digits leave too little of the angle
             if ((name == "exp" || name == "sh") && std::fabs(x) > 50)
                 unsteady = true;  // the rounding of x grows with it
-            const auto result = Function(name, x);
-            return result ? Finite(*result) : std::nullopt;
+            const auto result = function(name, x);
+            return result ? finite(*result) : std::nullopt;
         }
-        while (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.')
+        while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.')
             ++position_;
         const size_t mantissaEnd = position_;
-        if (Peek() == 'e' || Peek() == 'E') {
+        if (peek() == 'e' || peek() == 'E') {
             size_t exponent = position_ + 1;
             if (exponent < text_.size() && (text_[exponent] == '-' || text_[exponent] == '+'))
                 ++exponent;
             if (exponent < text_.size() && std::isdigit(static_cast<unsigned char>(text_[exponent]))) {
                 position_ = exponent;
-                while (std::isdigit(static_cast<unsigned char>(Peek())))
+                while (std::isdigit(static_cast<unsigned char>(peek())))
                     ++position_;
             }
         }
         if (mantissaEnd == start)
             return std::nullopt;
-        return Finite(std::stold(text_.substr(start, position_ - start)));
+        return finite(std::stold(text_.substr(start, position_ - start)));
     }
 
-    std::optional<long double> Function(const std::string& name, long double x)
+    std::optional<long double> function(const std::string& name, long double x)
     {
         if (fullTurn_ != 0 && (name == "sin" || name == "cos" || name == "tg"))
-            return TurnFunction(name, x);
+            return turnFunction(name, x);
         if (name == "tg") {
             if (std::fabs(std::cos(x)) < 1e-9L)
                 unsteady = true;
@@ -368,7 +368,7 @@ private:
 
     // Sine, cosine and tangent of an angle in degrees or grads: exact at multiples of a right
     // angle, where the tangent has its poles.
-    std::optional<long double> TurnFunction(const std::string& name, long double x)
+    std::optional<long double> turnFunction(const std::string& name, long double x)
     {
         const long double turn = std::fmod(std::fabs(x), static_cast<long double>(fullTurn_));
         const long double radians = turn * 2 * std::numbers::pi_v<long double> / fullTurn_;
@@ -397,7 +397,7 @@ private:
     size_t position_ = 0;
 };
 
-int Count(int byDefault)
+int comparisonCount(int byDefault)
 {
     const char* set = std::getenv("QEL_COMPARISON_COUNT");
     return set != nullptr ? std::atoi(set) : byDefault;
@@ -405,16 +405,16 @@ int Count(int byDefault)
 
 // Compares `count` expressions of the writer; gives how many were steady enough to compare
 // and prints how many of those both sides computed, for a long run's record.
-int Compare(ExpressionWriter& writer, int count, const EvaluationContext& context, int fullTurn)
+int compare(ExpressionWriter& writer, int count, const EvaluationContext& context, int fullTurn)
 {
     int compared = 0;
     int computed = 0;
     for (int i = 0; i < count; ++i) {
-        const std::string text = writer.Expression(1 + i % 3);
+        const std::string text = writer.expression(1 + i % 3);
         ConventionalReader reader(text, fullTurn);
-        const auto expected = reader.Read();
+        const auto expected = reader.read();
         ConventionalReader rounded(text, fullTurn, true);
-        const auto roundedExpected = rounded.Read();
+        const auto roundedExpected = rounded.read();
         if (reader.unsteady || rounded.unsteady || roundedExpected.has_value() != expected.has_value() ||
             (expected && std::fabs(*roundedExpected - *expected) >
                              1e-10L * std::max(1.0L, std::fabs(*expected))))
@@ -422,7 +422,7 @@ int Compare(ExpressionWriter& writer, int count, const EvaluationContext& contex
         std::optional<long double> actual;
         try {
             long double value = 0;
-            if (EvaluateExpression(text, context, value))
+            if (evaluateExpression(text, context, value))
                 actual = value;
         } catch (const FloatingPointFault&) {
         }
@@ -449,15 +449,15 @@ int Compare(ExpressionWriter& writer, int count, const EvaluationContext& contex
 TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue)
 {
     ExpressionWriter writer(20261212);
-    const int count = Count(20000);
-    EXPECT_GT(Compare(writer, count, EvaluationContext{}, 0), count / 2);
+    const int count = comparisonCount(20000);
+    EXPECT_GT(compare(writer, count, EvaluationContext{}, 0), count / 2);
 }
 
 TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails)
 {
     EvaluationContext context;
     context.userConstants = kConstants;
-    const int count = Count(4000);
+    const int count = comparisonCount(4000);
     struct Unit {
         AngleUnit unit;
         int fullTurn;
@@ -470,7 +470,7 @@ TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails)
         SCOPED_TRACE(unit.fullTurn);
         context.angleUnit = unit.unit;
         ExpressionWriter writer(unit.seed, true, unit.angleSteps);
-        EXPECT_GT(Compare(writer, count, context, unit.fullTurn), count / 2);
+        EXPECT_GT(compare(writer, count, context, unit.fullTurn), count / 2);
     }
 }
 

@@ -10,26 +10,26 @@
 
 namespace qel::test {
 
-inline std::string Outcome(std::string_view expression, const EvaluationContext& context = {})
+inline std::string outcomeOf(std::string_view expression, const EvaluationContext& context = {})
 {
     try {
         long double value = 0.0L;
-        if (!EvaluateExpression(expression, context, value))
+        if (!evaluateExpression(expression, context, value))
             return "fails";
-        return FormatForDisplay(value, context);
+        return formatForDisplay(value, context);
     } catch (const FloatingPointFault& fault) {
         return fault.what();
     }
 }
 
-inline EvaluationContext WithAngle(AngleUnit unit)
+inline EvaluationContext withAngle(AngleUnit unit)
 {
     EvaluationContext context;
     context.angleUnit = unit;
     return context;
 }
 
-inline EvaluationContext WithConstants(std::vector<UserConstant> constants)
+inline EvaluationContext withConstants(std::vector<UserConstant> constants)
 {
     EvaluationContext context;
     context.userConstants = std::move(constants);

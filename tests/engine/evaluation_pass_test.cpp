@@ -16,25 +16,25 @@ namespace qel::test {
 namespace {
 
 // The loop as written before failing fast: every one of the 10000 passes is made.
-std::string OutcomeOfAllPasses(std::string_view expression, const EvaluationContext& context)
+std::string outcomeOfAllPasses(std::string_view expression, const EvaluationContext& context)
 {
     std::string text;
     long double value = 0;
     try {
-        const Preparation preparation = PrepareExpression(expression, text, value);
+        const Preparation preparation = prepareExpression(expression, text, value);
         if (preparation == Preparation::Rejected)
             return "fails";
         if (preparation == Preparation::Expression) {
             int pass = 0;
             for (; pass < 10000; ++pass) {
-                MakePass(text, context);
-                if (ReadPlainNumber(text, value))
+                makePass(text, context);
+                if (readPlainNumber(text, value))
                     break;
             }
             if (pass == 10000)
                 return "fails";
         }
-        return FormatForDisplay(value, context);
+        return formatForDisplay(value, context);
     } catch (const FloatingPointFault& fault) {
         return fault.what();
     }
@@ -42,7 +42,7 @@ std::string OutcomeOfAllPasses(std::string_view expression, const EvaluationCont
 
 TEST(PassLoop, FailingFastGivesWhatAllPassesGive)
 {
-    const auto context = WithConstants({{"a", "-5"}, {"b", "2"}});
+    const auto context = withConstants({{"a", "-5"}, {"b", "2"}});
     const char* expressions[] = {
         "2(3)", "((2+3))", "-2^2", "1/0", "2pi+1", "sin 30", "SIN(30)", "a^2", "0^2",
         "1755!", "tg(1.5707963267949)", "((1))+2", "2+3*4", "(-5+3)*b", "sin(1)^2^3",
@@ -50,7 +50,7 @@ TEST(PassLoop, FailingFastGivesWhatAllPassesGive)
     };
     for (const char* expression : expressions) {
         SCOPED_TRACE(expression);
-        EXPECT_EQ(Outcome(expression, context), OutcomeOfAllPasses(expression, context));
+        EXPECT_EQ(outcomeOf(expression, context), outcomeOfAllPasses(expression, context));
     }
 }
 
@@ -59,12 +59,12 @@ TEST(PassLoop, ExpressionNeedingManyPassesSucceeds)
     std::string sum = "1";
     for (int i = 1; i < 600; ++i)
         sum += "+1";  // one addition per pass
-    EXPECT_EQ(Outcome(sum), "600");
+    EXPECT_EQ(outcomeOf(sum), "600");
 
     std::string nested = "1";
     for (int i = 0; i < 300; ++i)
         nested = "abs(" + nested + ")";  // one level per pass
-    EXPECT_EQ(Outcome(nested), "1");
+    EXPECT_EQ(outcomeOf(nested), "1");
 }
 
 TEST(PassLoop, BusyHookBracketsThePassesHoweverTheyEnd)
@@ -74,20 +74,20 @@ TEST(PassLoop, BusyHookBracketsThePassesHoweverTheyEnd)
     context.busyHook = [&calls](bool busy) { calls.push_back(busy); };
     long double value = 0;
 
-    EXPECT_TRUE(EvaluateExpression("2+2", context, value));
+    EXPECT_TRUE(evaluateExpression("2+2", context, value));
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 
     calls.clear();
-    EXPECT_FALSE(EvaluateExpression("2(3)", context, value));
+    EXPECT_FALSE(evaluateExpression("2(3)", context, value));
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 
     calls.clear();
-    EXPECT_THROW(EvaluateExpression("ln(0)", context, value), FloatingPointFault);
+    EXPECT_THROW(evaluateExpression("ln(0)", context, value), FloatingPointFault);
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 
     calls.clear();
-    EXPECT_TRUE(EvaluateExpression("42", context, value));  // a number makes no pass
-    EXPECT_FALSE(EvaluateExpression("((1)", context, value));  // rejected before the passes
+    EXPECT_TRUE(evaluateExpression("42", context, value));  // a number makes no pass
+    EXPECT_FALSE(evaluateExpression("((1)", context, value));  // rejected before the passes
     EXPECT_TRUE(calls.empty());
 }
 
@@ -118,7 +118,7 @@ TEST(PassLoop, BadInputGivesAValueOrFails)
     }
     for (const std::string& input : inputs) {
         SCOPED_TRACE(input.substr(0, 60));
-        const std::string outcome = Outcome(input);
+        const std::string outcome = outcomeOf(input);
         EXPECT_FALSE(outcome.empty());
     }
 }

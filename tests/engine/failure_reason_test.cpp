@@ -9,7 +9,7 @@
 namespace qel {
 namespace {
 
-EvaluationContext With(AngleUnit unit, int code = 0, std::vector<UserConstant> constants = {})
+EvaluationContext with(AngleUnit unit, int code = 0, std::vector<UserConstant> constants = {})
 {
     EvaluationContext context;
     context.angleUnit = unit;
@@ -22,10 +22,10 @@ TEST(FailureReasons, EveryFailingLineSaysWhy)
 {
     using R = FailureReason;
     const EvaluationContext radians;
-    const EvaluationContext degrees = With(AngleUnit::Degrees);
-    const EvaluationContext velocity = With(AngleUnit::Radians, 1);
-    const EvaluationContext time = With(AngleUnit::Radians, kTimeAdditionCode);
-    const EvaluationContext topic = With(AngleUnit::Radians, 1000);
+    const EvaluationContext degrees = with(AngleUnit::Degrees);
+    const EvaluationContext velocity = with(AngleUnit::Radians, 1);
+    const EvaluationContext time = with(AngleUnit::Radians, kTimeAdditionCode);
+    const EvaluationContext topic = with(AngleUnit::Radians, 1000);
     const struct {
         const char* line;
         const EvaluationContext& context;
@@ -77,12 +77,12 @@ TEST(FailureReasons, EveryFailingLineSaysWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineResult result = EvaluateInputLine(c.line, c.context);
+        const LineResult result = evaluateInputLine(c.line, c.context);
         ASSERT_FALSE(result.ok()) << result.shown;
-        EXPECT_EQ(result.failure->reason, c.reason) << FailureText(*result.failure);
+        EXPECT_EQ(result.failure->reason, c.reason) << failureText(*result.failure);
         EXPECT_EQ(result.failure->detail, c.detail);
         EXPECT_EQ(result.failure->valueNumber, c.valueNumber);
-        EXPECT_FALSE(FailureText(*result.failure).empty());
+        EXPECT_FALSE(failureText(*result.failure).empty());
     }
 }
 
@@ -100,11 +100,11 @@ TEST(FailureReasons, FloatingPointFaultsComeBackAsFailures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineResult result = EvaluateInputLine(c.line, {});
+        const LineResult result = evaluateInputLine(c.line, {});
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure->reason, FailureReason::ArithmeticFault);
         EXPECT_EQ(result.failure->fault, c.kind);
-        EXPECT_EQ(FailureText(*result.failure), c.text);
+        EXPECT_EQ(failureText(*result.failure), c.text);
     }
 }
 
@@ -113,13 +113,13 @@ TEST(FailureReasons, TextsNameWhatTheUserTyped)
     EvaluationFailure failure;
     failure.reason = FailureReason::AmbiguousSign;
     failure.detail = "2^2";
-    EXPECT_EQ(FailureText(failure), "Минус перед 2^2 неоднозначен: напишите -(2^2) или (-2)^2");
+    EXPECT_EQ(failureText(failure), "Минус перед 2^2 неоднозначен: напишите -(2^2) или (-2)^2");
     failure.detail = "3!";
-    EXPECT_EQ(FailureText(failure), "Минус перед 3! неоднозначен: напишите -(3!) или (-3)!");
+    EXPECT_EQ(failureText(failure), "Минус перед 3! неоднозначен: напишите -(3!) или (-3)!");
     failure.reason = FailureReason::UnknownName;
     failure.detail = "x";
     failure.valueNumber = 2;
-    EXPECT_EQ(FailureText(failure), "Значение 2: Неизвестное имя «x»");
+    EXPECT_EQ(failureText(failure), "Значение 2: Неизвестное имя «x»");
 
     EvaluationFailure count;
     count.reason = FailureReason::WrongValueCount;
@@ -137,7 +137,7 @@ TEST(FailureReasons, TextsNameWhatTheUserTyped)
         count.expected = c.expected;
         count.given = c.given;
         count.atMost = c.atMost;
-        EXPECT_EQ(FailureText(count), c.text);
+        EXPECT_EQ(failureText(count), c.text);
     }
 }
 
@@ -164,9 +164,9 @@ TEST(FailureReasons, AReadyCalculationSaysHowManyValuesItTakes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.line);
-        const LineResult result = EvaluateInputLine(c.line, With(AngleUnit::Radians, c.code));
+        const LineResult result = evaluateInputLine(c.line, with(AngleUnit::Radians, c.code));
         if (c.given == 0) {
-            EXPECT_TRUE(result.ok()) << FailureText(*result.failure);
+            EXPECT_TRUE(result.ok()) << failureText(*result.failure);
             continue;
         }
         ASSERT_FALSE(result.ok()) << result.shown;
@@ -191,8 +191,8 @@ TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
         return repeated("sin(", depth) + "1" + std::string(depth, ')');
     };
     const EvaluationContext radians;
-    const EvaluationContext velocity = With(AngleUnit::Radians, 1);
-    const EvaluationContext growing = With(AngleUnit::Radians, 0, {{"k", "(e*e)"}});
+    const EvaluationContext velocity = with(AngleUnit::Radians, 1);
+    const EvaluationContext growing = with(AngleUnit::Radians, 0, {{"k", "(e*e)"}});
     const struct {
         std::string line;
         const EvaluationContext& context;
@@ -208,9 +208,9 @@ TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 40) + "... of " + std::to_string(c.line.size()));
-        const LineResult result = EvaluateInputLine(c.line, c.context);
+        const LineResult result = evaluateInputLine(c.line, c.context);
         if (c.shown != nullptr) {
-            ASSERT_TRUE(result.ok()) << FailureText(*result.failure);
+            ASSERT_TRUE(result.ok()) << failureText(*result.failure);
             EXPECT_EQ(result.shown, c.shown);
             continue;
         }
@@ -222,8 +222,8 @@ TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
 
 TEST(InputLine, RoutesByBracketsAndCalculationCode)
 {
-    const EvaluationContext time = With(AngleUnit::Radians, kTimeAdditionCode);
-    const EvaluationContext velocity = With(AngleUnit::Radians, 1);
+    const EvaluationContext time = with(AngleUnit::Radians, kTimeAdditionCode);
+    const EvaluationContext velocity = with(AngleUnit::Radians, 1);
     const struct {
         const char* line;
         const EvaluationContext& context;
@@ -238,8 +238,8 @@ TEST(InputLine, RoutesByBracketsAndCalculationCode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineResult result = EvaluateInputLine(c.line, c.context);
-        ASSERT_TRUE(result.ok()) << FailureText(*result.failure);
+        const LineResult result = evaluateInputLine(c.line, c.context);
+        ASSERT_TRUE(result.ok()) << failureText(*result.failure);
         EXPECT_EQ(result.route, c.route);
         EXPECT_EQ(result.shown, c.shown);
     }

@@ -1,4 +1,4 @@
-// Result texts: FormatResult, TidyNumberText and what the input line shows.
+// Result texts: formatResult, tidyNumberText and what the input line shows.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(FormatResult, FixedFormFallsBackToExponentForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatResult(c.mode, static_cast<unsigned char>(c.accuracy), c.value), c.text);
+        EXPECT_EQ(formatResult(c.mode, static_cast<unsigned char>(c.accuracy), c.value), c.text);
     }
 }
 
@@ -56,19 +56,19 @@ TEST(TidyNumberText, DropsZerosThatCarryNothing)
     };
     for (const auto& [text, tidy] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(TidyNumberText(text), tidy);
+        EXPECT_EQ(tidyNumberText(text), tidy);
     }
 }
 
 TEST(FormatForDisplay, FollowsAccuracyAndFixedPointSetting)
 {
     EvaluationContext context;
-    EXPECT_EQ(FormatForDisplay(1e-20L, context), "1.000000000000E-0020");
-    EXPECT_EQ(FormatForDisplay(0.1L + 0.2L, context), "0.3");
+    EXPECT_EQ(formatForDisplay(1e-20L, context), "1.000000000000E-0020");
+    EXPECT_EQ(formatForDisplay(0.1L + 0.2L, context), "0.3");
     context.accuracy = 3;
-    EXPECT_EQ(FormatForDisplay(2.0L / 3, context), "0.667");
+    EXPECT_EQ(formatForDisplay(2.0L / 3, context), "0.667");
     context.onlyFixedPoint = true;
-    EXPECT_EQ(FormatForDisplay(4.0L, context), "4.000E+0000");
+    EXPECT_EQ(formatForDisplay(4.0L, context), "4.000E+0000");
 }
 
 // A settings file may hold any integer as the accuracy; tg adds two to it to judge a pole.
@@ -78,8 +78,8 @@ TEST(FormatForDisplay, AccuracyBeyondTheLimitsActsAsTheNearestLimit)
         EvaluationContext context;
         context.accuracy = accuracy;
         long double value = 0;
-        EXPECT_TRUE(EvaluateExpression("tg(1)+ctg(1)", context, value));
-        return FormatForDisplay(value, context);
+        EXPECT_TRUE(evaluateExpression("tg(1)+ctg(1)", context, value));
+        return formatForDisplay(value, context);
     };
     EXPECT_EQ(shown(std::numeric_limits<int>::max()), shown(kMaxAccuracy));
     EXPECT_EQ(shown(std::numeric_limits<int>::min()), shown(kMinAccuracy));

@@ -26,7 +26,7 @@ TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
     for (const auto& [text, expected] : numbers) {
         SCOPED_TRACE(text);
         long double value = -1;
-        ASSERT_TRUE(ReadPlainNumber(text, value));
+        ASSERT_TRUE(readPlainNumber(text, value));
         EXPECT_EQ(value, expected);
     }
     const char* notNumbers[] = {"",   "-",    "+",     "5 ",   "1.2.3", "1e",  "1e+",
@@ -34,7 +34,7 @@ TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
                                 "1e5.5", " "};
     for (const char* text : notNumbers) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(IsPlainNumber(text));
+        EXPECT_FALSE(isPlainNumber(text));
     }
 }
 
@@ -54,7 +54,7 @@ TEST(NumberText, FifteenSignificantDigitsInWidth23)
     };
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(NumberText(value), text);
+        EXPECT_EQ(numberText(value), text);
     }
 }
 
@@ -71,7 +71,7 @@ TEST(NumberText, AgreesWithExactConversion)
                               (1.0L + static_cast<long double>(i) * 1e-17L);
         char exact[64];
         *std::to_chars(exact, exact + 63, x, std::chars_format::scientific, 14).ptr = '\0';
-        const std::string text = NumberText(x);
+        const std::string text = numberText(x);
         const std::string digits = text.substr(1, 16);  // d.dddddddddddddd
         if (digits == std::string(exact, 16)) {
             EXPECT_EQ(std::stoi(text.substr(18)), std::atoi(exact + 17)) << exact;
@@ -86,12 +86,12 @@ TEST(NumberText, AgreesWithExactConversion)
 
 TEST(FixedForm, DecimalsAndEighteenSignificantDigits)
 {
-    EXPECT_EQ(FixedForm(2.5L, 3), "2.500");
-    EXPECT_EQ(FixedForm(-0.125L, 2), "-0.12");  // halves go to the even neighbour
-    EXPECT_EQ(FixedForm(7.0L, 0), "7");
-    EXPECT_EQ(FixedForm(1e20L, 2), "100000000000000000000.00");
-    EXPECT_EQ(FixedForm(123456789.123456789L, 16), "123456789.1234567890000000");
-    EXPECT_EQ(FixedForm(1e36L, 12), " 1.000000000000E+0036");
+    EXPECT_EQ(fixedForm(2.5L, 3), "2.500");
+    EXPECT_EQ(fixedForm(-0.125L, 2), "-0.12");  // halves go to the even neighbour
+    EXPECT_EQ(fixedForm(7.0L, 0), "7");
+    EXPECT_EQ(fixedForm(1e20L, 2), "100000000000000000000.00");
+    EXPECT_EQ(fixedForm(123456789.123456789L, 16), "123456789.1234567890000000");
+    EXPECT_EQ(fixedForm(1e36L, 12), " 1.000000000000E+0036");
 }
 
 TEST(NumberText, DoesNotDependOnTheLocale)
@@ -100,11 +100,11 @@ TEST(NumberText, DoesNotDependOnTheLocale)
         std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
         GTEST_SKIP() << "no locale with a decimal comma installed";
     long double value = 0;
-    EXPECT_TRUE(ReadPlainNumber("1.5", value));
+    EXPECT_TRUE(readPlainNumber("1.5", value));
     EXPECT_EQ(value, 1.5L);
-    EXPECT_EQ(NumberText(1.5L), " 1.50000000000000E+0000");
-    EXPECT_EQ(NumberText(1e-300L), " 1.00000000000000E-0300");
-    EXPECT_EQ(FixedForm(1.5L, 1), "1.5");
+    EXPECT_EQ(numberText(1.5L), " 1.50000000000000E+0000");
+    EXPECT_EQ(numberText(1e-300L), " 1.00000000000000E-0300");
+    EXPECT_EQ(fixedForm(1.5L, 1), "1.5");
     std::setlocale(LC_ALL, "C");
 }
 

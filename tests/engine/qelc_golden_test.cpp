@@ -25,7 +25,7 @@ struct GoldenCase {
     int status = 0;
 };
 
-std::vector<GoldenCase> ReadCases(const std::string& path)
+std::vector<GoldenCase> readCases(const std::string& path)
 {
     std::ifstream file(path);
     std::vector<GoldenCase> cases;
@@ -72,7 +72,7 @@ struct RunResult {
 };
 
 // Runs the program with the arguments, feeding `input` on standard input.
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
               const std::string& input)
 {
     int in[2], out[2], err[2];
@@ -132,11 +132,11 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 
 TEST(QelcGolden, EveryCaseGivesItsOutputAndStatus)
 {
-    const std::vector<GoldenCase> cases = ReadCases(QELC_CASES);
+    const std::vector<GoldenCase> cases = readCases(QELC_CASES);
     ASSERT_FALSE(cases.empty()) << "no cases read from " << QELC_CASES;
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(std::string(QELC_CASES) + ":" + std::to_string(c.line));
-        const RunResult result = RunProgram(QELC_PROGRAM, c.arguments, c.input);
+        const RunResult result = runProgram(QELC_PROGRAM, c.arguments, c.input);
         EXPECT_EQ(result.status, c.status);
         if (c.status != 64) {  // usage errors: only the status matters, not the usage text
             EXPECT_EQ(result.output, c.output);
@@ -147,7 +147,7 @@ TEST(QelcGolden, EveryCaseGivesItsOutputAndStatus)
 
 TEST(QelcGolden, HelpListsEveryOption)
 {
-    const RunResult result = RunProgram(QELC_PROGRAM, {"--help"}, "");
+    const RunResult result = runProgram(QELC_PROGRAM, {"--help"}, "");
     EXPECT_EQ(result.status, 0);
     for (const char* option : {"--accuracy", "--fixed", "--angle", "--const", "--help"})
         EXPECT_NE(result.output.find(option), std::string::npos) << option;

@@ -9,7 +9,7 @@
 namespace qel {
 namespace {
 
-EvaluationContext Context(AngleUnit unit, std::vector<UserConstant> constants = {}, int code = 0)
+EvaluationContext context(AngleUnit unit, std::vector<UserConstant> constants = {}, int code = 0)
 {
     EvaluationContext context;
     context.angleUnit = unit;
@@ -26,30 +26,30 @@ struct Case {
     const char* detail = "";
 };
 
-void ExpectAll(const std::vector<Case>& cases)
+void expectAll(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineResult result = EvaluateInputLine(c.line, c.context);
+        const LineResult result = evaluateInputLine(c.line, c.context);
         if (c.shown != nullptr) {
-            ASSERT_TRUE(result.ok()) << FailureText(*result.failure);
+            ASSERT_TRUE(result.ok()) << failureText(*result.failure);
             EXPECT_EQ(result.shown, c.shown);
         } else {
             ASSERT_FALSE(result.ok()) << result.shown;
-            EXPECT_EQ(result.failure->reason, c.reason) << FailureText(*result.failure);
+            EXPECT_EQ(result.failure->reason, c.reason) << failureText(*result.failure);
             EXPECT_EQ(result.failure->detail, c.detail);
         }
     }
 }
 
-const EvaluationContext kRadians = Context(AngleUnit::Radians);
-const EvaluationContext kDegrees = Context(AngleUnit::Degrees);
-const EvaluationContext kGrads = Context(AngleUnit::Grads);
+const EvaluationContext kRadians = context(AngleUnit::Radians);
+const EvaluationContext kDegrees = context(AngleUnit::Degrees);
+const EvaluationContext kGrads = context(AngleUnit::Grads);
 using R = FailureReason;
 
 TEST(SoundResults, NumbersAndNamesAreWholeRuns)
 {
-    ExpectAll({
+    expectAll({
         {"2*1e-3", kRadians, "0.002"},
         {"1e-5*2", kRadians, "0.00002"},
         {"2e*1", kRadians, nullptr, R::MissingOperator, "2e"},
@@ -58,8 +58,8 @@ TEST(SoundResults, NumbersAndNamesAreWholeRuns)
         {"5+g5", kRadians, nullptr, R::UnknownName, "g5"},
         {"2*pi2", kRadians, nullptr, R::UnknownName, "pi2"},
         {"e5", kRadians, nullptr, R::UnknownName, "e5"},
-        {"2*e1", Context(AngleUnit::Radians, {{"e1", "100"}}), "200"},
-        {"g*g1", Context(AngleUnit::Radians, {{"g1", "2"}}), "19.6133"},
+        {"2*e1", context(AngleUnit::Radians, {{"e1", "100"}}), "200"},
+        {"g*g1", context(AngleUnit::Radians, {{"g1", "2"}}), "19.6133"},
         {"E5", kRadians, nullptr, R::UnknownName, "E5"},
         {"2+E5", kRadians, nullptr, R::UnknownName, "E5"},
         {"10*E3", kRadians, nullptr, R::UnknownName, "E3"},
@@ -72,7 +72,7 @@ TEST(SoundResults, NumbersAndNamesAreWholeRuns)
 
 TEST(SoundResults, NothingJoinsAValueAfterParenthesisOrFactorial)
 {
-    ExpectAll({
+    expectAll({
         {"sin(1)2", kRadians, nullptr, R::MissingOperator, ")2"},
         {"3!2", kRadians, nullptr, R::MissingOperator, "!2"},
         {"abs(-2)5", kRadians, nullptr, R::MissingOperator, ")5"},
@@ -84,21 +84,21 @@ TEST(SoundResults, NothingJoinsAValueAfterParenthesisOrFactorial)
 
 TEST(SoundResults, AConstantHoldingAnExpressionIsOneOperand)
 {
-    const EvaluationContext sum = Context(AngleUnit::Radians, {{"a", "1+2"}});
-    ExpectAll({
+    const EvaluationContext sum = context(AngleUnit::Radians, {{"a", "1+2"}});
+    expectAll({
         {"a*2", sum, "6"},
         {"10/a", sum, "3.333333333333"},
-        {"2^s", Context(AngleUnit::Radians, {{"s", "10/4"}}), "5.656854249492"},
-        {"h^2", Context(AngleUnit::Radians, {{"h", "pi/2"}}), "2.467401100272"},
-        {"a+1", Context(AngleUnit::Radians, {{"a", "e"}}), "3.718281828459"},
-        {"a*2", Context(AngleUnit::Radians, {{"a", "-5"}}), "-10"},
-        {"m+1", Context(AngleUnit::Radians, {{"k", "2"}, {"m", "k*3"}}), "7"},
+        {"2^s", context(AngleUnit::Radians, {{"s", "10/4"}}), "5.656854249492"},
+        {"h^2", context(AngleUnit::Radians, {{"h", "pi/2"}}), "2.467401100272"},
+        {"a+1", context(AngleUnit::Radians, {{"a", "e"}}), "3.718281828459"},
+        {"a*2", context(AngleUnit::Radians, {{"a", "-5"}}), "-10"},
+        {"m+1", context(AngleUnit::Radians, {{"k", "2"}, {"m", "k*3"}}), "7"},
     });
 }
 
 TEST(SoundResults, AreaAndDiameterKeepFifteenDigits)
 {
-    ExpectAll({
+    expectAll({
         {"F(1E-9)", kRadians, "7.853981633974E-0019"},
         {"F(0.0005)*1E6", kRadians, "0.196349540849"},
         {"F(D(2))", kRadians, "2"},
@@ -109,7 +109,7 @@ TEST(SoundResults, AreaAndDiameterKeepFifteenDigits)
 
 TEST(SoundResults, RightAnglesAreExact)
 {
-    ExpectAll({
+    expectAll({
         {"cos(90)", kDegrees, "0"},
         {"tg(180)", kDegrees, "0"},
         {"sin(180)", kDegrees, "0"},
@@ -139,7 +139,7 @@ TEST(SoundResults, RightAnglesAreExact)
 
 TEST(SoundResults, PowersOfNegativeAndZeroBases)
 {
-    ExpectAll({
+    expectAll({
         {"(-2)^2", kRadians, "4"},
         {"cos(2)^2", kRadians, "0.173178189568"},
         {"2*(-3)^3", kRadians, "-54"},
@@ -152,7 +152,7 @@ TEST(SoundResults, PowersOfNegativeAndZeroBases)
         {"-2^2", kRadians, nullptr, R::AmbiguousSign, "2^2"},
         {"2*-3^2", kRadians, "-18"},
         // A constant is one number: its square is positive.
-        {"a^2", Context(AngleUnit::Radians, {{"a", "-5"}}), "25"},
+        {"a^2", context(AngleUnit::Radians, {{"a", "-5"}}), "25"},
         {"-3!", kRadians, nullptr, R::AmbiguousSign, "3!"},
         {"2*-3!", kRadians, "-12"},
         {"(-3)!", kRadians, "1"},
@@ -162,11 +162,11 @@ TEST(SoundResults, PowersOfNegativeAndZeroBases)
 TEST(SoundResults, BracketsAndTemplatesOfAReadyCalculationAgree)
 {
     // 4023: the nozzle diameter 9.6*(X1^2/X2)^0.25.
-    ExpectAll({
-        {"[0] [5]", Context(AngleUnit::Radians, {}, 4023), "0"},
+    expectAll({
+        {"[0] [5]", context(AngleUnit::Radians, {}, 4023), "0"},
         {"9.6*(0^2/5)^0.25", kRadians, "0"},
         // 50011: the distance between two points, the squares of negative differences.
-        {"[3] [4] [0] [0]", Context(AngleUnit::Radians, {}, 50011), "5"},
+        {"[3] [4] [0] [0]", context(AngleUnit::Radians, {}, 50011), "5"},
         {"((0-3)^2+(0-4)^2)^0.5", kRadians, "5"},
     });
 }

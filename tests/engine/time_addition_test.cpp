@@ -24,7 +24,7 @@ TEST(AddTimeValues, SumsAndDifferences)
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         std::string timeText;
-        ASSERT_TRUE(AddTimeValues(text, kTimeAdditionCode, timeText));
+        ASSERT_TRUE(addTimeValues(text, kTimeAdditionCode, timeText));
         EXPECT_EQ(timeText, expected);
     }
 }
@@ -37,10 +37,10 @@ TEST(AddTimeValues, FailsOnMalformedValuesAndOtherCodes)
     for (const char* text : malformed) {
         SCOPED_TRACE(text);
         std::string timeText;
-        EXPECT_FALSE(AddTimeValues(text, kTimeAdditionCode, timeText));
+        EXPECT_FALSE(addTimeValues(text, kTimeAdditionCode, timeText));
     }
     std::string timeText;
-    EXPECT_FALSE(AddTimeValues("[01:00:00]", 1, timeText));
+    EXPECT_FALSE(addTimeValues("[01:00:00]", 1, timeText));
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ protected:
         int r = 0;
         for (const ListRow& row : rows) list.setRow(++r, row);
         const std::string file = (folder / "list.sl").string();
-        EXPECT_TRUE(WriteListFile(file, list, ""));
+        EXPECT_TRUE(writeListFile(file, list, ""));
         std::vector<std::string_view> arguments{"--list", file};
         if (!layout.empty()) arguments.insert(arguments.end(), {"--layout", layout});
         cli::Invocation invocation;
         std::string error;
-        EXPECT_EQ(cli::ParseArguments(arguments, invocation, error), cli::ParseOutcome::Run);
+        EXPECT_EQ(cli::parseArguments(arguments, invocation, error), cli::ParseOutcome::Run);
         return invocation.action(invocation, out, err);
     }
 
@@ -69,7 +69,7 @@ TEST_F(ListCommandTest, ALayoutNeverReplacesItsListNorAFileThatIsNotRegular) {
     ExpressionList rows;
     rows.resize(1);
     rows.setRow(1, {"1", "", "", ""});
-    ASSERT_TRUE(WriteListFile(list, rows, ""));
+    ASSERT_TRUE(writeListFile(list, rows, ""));
     const std::string before = tempfiles::bytesOf(list);
     fs::create_directory(folder / "sub");
     fs::create_symlink(list, folder / "link.sl");
@@ -81,7 +81,7 @@ TEST_F(ListCommandTest, ALayoutNeverReplacesItsListNorAFileThatIsNotRegular) {
         const std::vector<std::string_view> arguments{"--list", list, "--layout", layoutText};
         cli::Invocation invocation;
         std::string error;
-        EXPECT_EQ(cli::ParseArguments(arguments, invocation, error), cli::ParseOutcome::BadUsage);
+        EXPECT_EQ(cli::parseArguments(arguments, invocation, error), cli::ParseOutcome::BadUsage);
         EXPECT_NE(error.find("--layout"), std::string::npos);
     }
     EXPECT_EQ(tempfiles::bytesOf(list), before);
@@ -100,7 +100,7 @@ TEST_F(ListCommandTest, RefusesWhatIsNoListFile) {
         SCOPED_TRACE(name);
         cli::Invocation invocation;
         invocation.listFile = (folder / name).string();
-        EXPECT_EQ(cli::RunListFile(invocation, out, err), cli::kExitCannotEvaluate);
+        EXPECT_EQ(cli::runListFile(invocation, out, err), cli::kExitCannotEvaluate);
     }
     EXPECT_EQ(out.str(), "");
 }

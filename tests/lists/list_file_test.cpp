@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
+std::string bytesOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -28,7 +28,7 @@ class ListFileTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return temp.file(name); }
 
-    static ExpressionList ListOf(std::initializer_list<ListRow> rows) {
+    static ExpressionList listOf(std::initializer_list<ListRow> rows) {
         ExpressionList list;
         list.resize(static_cast<int>(rows.size()));
         int r = 0;
@@ -41,10 +41,10 @@ protected:
 };
 
 TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {
-    const ExpressionList list = ListOf({{" 2 ", "2", "", "исходное"},
+    const ExpressionList list = listOf({{" 2 ", "2", "", "исходное"},
                                         {"[1]*3", "6", "#", ""},
                                         {"[2]+1", "7", "", "Δp, Па"}});
-    ASSERT_TRUE(WriteListFile(path("a.sl"), list, "40 380 101 39 108"));
+    ASSERT_TRUE(writeListFile(path("a.sl"), list, "40 380 101 39 108"));
 
     textfiles::IniFile ini;
     ASSERT_TRUE(ini.load(path("a.sl")));
@@ -54,10 +54,10 @@ TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {
     EXPECT_EQ(ini.readString("Strings", "str-2"), "[1]*3//!6//!#//!");
 
     ListFileContents contents;
-    ASSERT_EQ(ReadListFile(path("a.sl"), contents), ListFileStatus::Read);
+    ASSERT_EQ(readListFile(path("a.sl"), contents), ListFileStatus::Read);
     EXPECT_EQ(contents.columnWidths, "40 380 101 39 108");
-    ExpressionList back = ListOf({{"old", "", "", ""}, {}, {}, {}, {"stale", "", "", ""}});
-    EXPECT_EQ(PlaceListRows(back, contents.rowTexts, false), 3);
+    ExpressionList back = listOf({{"old", "", "", ""}, {}, {}, {}, {"stale", "", "", ""}});
+    EXPECT_EQ(placeListRows(back, contents.rowTexts, false), 3);
     ASSERT_EQ(back.rowCount(), 3);
     EXPECT_EQ(back.row(1), (ListRow{"2", "2", "", "исходное"}));
     EXPECT_EQ(back.row(2), list.row(2));
@@ -69,8 +69,8 @@ TEST_F(ListFileTest, WritingKeepsOtherSectionsAndUsesTheWindowsCodePage) {
         std::ofstream out(path("b.sl"), std::ios::binary);
         out << "[Mine]\r\nKey=1\r\n[Strings]\r\nCountStrings=9\r\nstr-9=x\r\n";
     }
-    ASSERT_TRUE(WriteListFile(path("b.sl"), ListOf({{"1", "1", "", "Ду"}}), "1 2 3 4 5"));
-    const std::string bytes = Bytes(path("b.sl"));
+    ASSERT_TRUE(writeListFile(path("b.sl"), listOf({{"1", "1", "", "Ду"}}), "1 2 3 4 5"));
+    const std::string bytes = bytesOf(path("b.sl"));
     EXPECT_NE(bytes.find("[Mine]\r\nKey=1\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("str-9"), std::string::npos);
     EXPECT_NE(bytes.find("str-1=1//!1//!//!\xC4\xF3\r\n"), std::string::npos);  // "Ду" in 1251
@@ -82,8 +82,8 @@ TEST_F(ListFileTest, RefusesFilesWithoutTheProgramsStamp) {
         out << "[Program]\nName=KEL (ver 1)\n[Strings]\nCountStrings=1\nstr-1=1//!//!//!\n";
     }
     ListFileContents contents;
-    EXPECT_EQ(ReadListFile(path("c.sl"), contents), ListFileStatus::NotAListFile);
-    EXPECT_EQ(ReadListFile(path("missing.sl"), contents), ListFileStatus::Missing);
+    EXPECT_EQ(readListFile(path("c.sl"), contents), ListFileStatus::NotAListFile);
+    EXPECT_EQ(readListFile(path("missing.sl"), contents), ListFileStatus::Missing);
 }
 
 TEST_F(ListFileTest, RowTextsSplitIntoTheirParts) {
@@ -97,19 +97,19 @@ TEST_F(ListFileTest, RowTextsSplitIntoTheirParts) {
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
-        ExpressionList list = ListOf({{"x", "y", "z", "w"}});
-        PlaceListRows(list, {text}, false);
+        ExpressionList list = listOf({{"x", "y", "z", "w"}});
+        placeListRows(list, {text}, false);
         EXPECT_EQ(list.row(1), expected);
     }
 }
 
 TEST_F(ListFileTest, AddingPutsTheRowsAfterTheLastRow) {
-    ExpressionList list = ListOf({{"1", "", "", ""}, {"2", "", "", ""}, {"3", "", "", ""}, {"4", "", "", ""}, {"5", "", "", ""}});
-    EXPECT_EQ(PlaceListRows(list, {"a//!//!//!", "b//!//!//!"}, true), 2);
+    ExpressionList list = listOf({{"1", "", "", ""}, {"2", "", "", ""}, {"3", "", "", ""}, {"4", "", "", ""}, {"5", "", "", ""}});
+    EXPECT_EQ(placeListRows(list, {"a//!//!//!", "b//!//!//!"}, true), 2);
     ASSERT_EQ(list.rowCount(), 7);
     EXPECT_EQ(list.row(5).expression, "5");
     EXPECT_EQ(list.row(7).expression, "b");
-    PlaceListRows(list, {}, false);
+    placeListRows(list, {}, false);
     EXPECT_EQ(list.rowCount(), 1);
     EXPECT_TRUE(list.isEmpty());
 }
@@ -120,7 +120,7 @@ TEST_F(ListFileTest, PrintLayoutMatchesTheExpectedFilesByteForByte) {
         for (int i = 0; i < 49; ++i) e += "1+";
         return e + "10";
     }();
-    const ExpressionList columns = ListOf({
+    const ExpressionList columns = listOf({
         {expression, "6.28318530718", "", ""},
         {"2*pi", "12345678901234567890", "", "Примечание на тридцать знаков!"},
         {" 1/8 ", "0.1", "", " Ду 50"},
@@ -132,20 +132,20 @@ TEST_F(ListFileTest, PrintLayoutMatchesTheExpectedFilesByteForByte) {
         sixty.setRow(r, {std::to_string(r) + "*2", std::to_string(2 * r), "", ""});
 
     const std::pair<std::string, std::string> cases[] = {
-        {"layout_columns.txt", textfiles::encodeFileText(PrintLayoutText(columns, "/home/инженер/расчёт.txt"))},
-        {"layout_two_pages.txt", textfiles::encodeFileText(PrintLayoutText(sixty, "/tmp/список.txt"))},
+        {"layout_columns.txt", textfiles::encodeFileText(printLayoutText(columns, "/home/инженер/расчёт.txt"))},
+        {"layout_two_pages.txt", textfiles::encodeFileText(printLayoutText(sixty, "/tmp/список.txt"))},
     };
     for (const auto& [expectedFile, bytes] : cases) {
         SCOPED_TRACE(expectedFile);
-        EXPECT_EQ(bytes, Bytes(fs::path(QEL_LISTS_TEST_DATA) / expectedFile));
+        EXPECT_EQ(bytes, bytesOf(fs::path(QEL_LISTS_TEST_DATA) / expectedFile));
     }
 }
 
 // The note column of every table line of a one-row layout, trailing blanks dropped.
-std::vector<std::string> NoteLines(const std::string& note) {
+std::vector<std::string> noteLines(const std::string& note) {
     ExpressionList list;
     list.setRow(1, {"1", "1", "", note});
-    std::istringstream layout(PrintLayoutText(list, "x.txt"));
+    std::istringstream layout(printLayoutText(list, "x.txt"));
     std::vector<std::string> notes;
     for (std::string line; std::getline(layout, line);) {
         if (line.rfind("|  1.|", 0) != 0 && line.rfind("|    |", 0) != 0) continue;
@@ -168,17 +168,17 @@ TEST_F(ListFileTest, NotesBreakBetweenWordsUnlessAWordIsLongerThanTheColumn) {
     };
     for (const auto& [note, expected] : cases) {
         SCOPED_TRACE(note);
-        EXPECT_EQ(NoteLines(note), expected);
+        EXPECT_EQ(noteLines(note), expected);
     }
 }
 
 TEST_F(ListFileTest, Utf8LayoutHoldsTheSameTextAsTheWindowsOne) {
-    const ExpressionList list = ListOf({{"2*pi", "6.28", "", "Примечание на тридцать знаков!"},
+    const ExpressionList list = listOf({{"2*pi", "6.28", "", "Примечание на тридцать знаков!"},
                                         {"1/8", "0.125", "#", "Ду 50, «ё»"}});
-    ASSERT_TRUE(WritePrintLayout(path("w.txt"), list, LayoutEncoding::Windows1251));
-    ASSERT_TRUE(WritePrintLayout(path("u.txt"), list, LayoutEncoding::Utf8));
-    const std::string windows = Bytes(folder / "w.txt");
-    const std::string utf8 = Bytes(folder / "u.txt");
+    ASSERT_TRUE(writePrintLayout(path("w.txt"), list, LayoutEncoding::Windows1251));
+    ASSERT_TRUE(writePrintLayout(path("u.txt"), list, LayoutEncoding::Utf8));
+    const std::string windows = bytesOf(folder / "w.txt");
+    const std::string utf8 = bytesOf(folder / "u.txt");
     EXPECT_NE(windows.find("\xCF\xF0\xE8"), std::string::npos);  // "При" in Windows-1251
     EXPECT_NE(windows.find("|\r\n"), std::string::npos);
     EXPECT_EQ(utf8.find('\r'), std::string::npos);

@@ -46,7 +46,7 @@ struct Fixture {
     QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
     void edit(int row, int column, const QString& text) { grid()->item(row - 1, column)->setText(text); }
     void fill(const QStringList& expressions) {
-        for (int r = 2; r <= expressions.size(); ++r) window.BBtnIncClick();
+        for (int r = 2; r <= expressions.size(); ++r) window.bBtnIncClick();
         for (int r = 1; r <= expressions.size(); ++r) edit(r, 1, expressions[r - 1]);
     }
     QStringList column(int c) {
@@ -87,7 +87,7 @@ private slots:
         f.fill({"2", "[1]*3", "[2]+1", "2*[5]", "", "[]7", "#"});
         f.edit(7, 3, "#");
         f.edit(7, 2, "old");
-        f.window.SpButVAllClick();
+        f.window.spButVAllClick();
         QCOMPARE(f.column(2), QStringList({"2", "6", "7", "", "", "7", "old"}));
         QCOMPARE(f.state(), QStringLiteral("Изм."));
         QVERIFY(f.window.findChild<QPushButton*>("SpeedButtonStop")->isHidden());
@@ -101,9 +101,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.fill({"2*abc", "2*3", "2*[1]", "2++*3"});
         f.edit(4, 3, "#");
-        f.window.SpButVAllClick();
+        f.window.spButVAllClick();
         const auto reason = [](const char* text) {
-            return QString::fromStdString(qel::FailureText(*qel::EvaluateExpressionLine(text, {}).failure));
+            return QString::fromStdString(qel::failureText(*qel::evaluateExpressionLine(text, {}).failure));
         };
         // The tool tip shown over the row's result cell; a tip that goes fades out first.
         const auto hover = [&f](int row) {
@@ -139,10 +139,10 @@ private slots:
         int evaluations = 0;
         f.prompts.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
         f.duringEvaluation = [&] {
-            if (++evaluations == 2) f.window.SpeedButtonStopClick();  // answered No: goes on
+            if (++evaluations == 2) f.window.speedButtonStopClick();  // answered No: goes on
             if (evaluations == 3) QTest::keyClick(&f.window, Qt::Key_Escape);  // Yes: stops
         };
-        f.window.SpButVAllClick();
+        f.window.spButVAllClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Прервать вычисления?"));
         QCOMPARE(f.column(2), QStringList({"1", "2", "3", "", ""}));
         QVERIFY(!f.window.isComputing());
@@ -153,13 +153,13 @@ private slots:
         f.fill({"2", "[1]*3"});
         f.edit(1, 2, "5");
         f.window.selectCell(2, 1);
-        f.window.SpButSelectClick();
+        f.window.spButSelectClick();
         QCOMPARE(f.cell(2, 2), QStringLiteral("15"));
         QCOMPARE(f.grid()->currentColumn(), 2);
-        f.window.SpButOnClick();
+        f.window.spButOnClick();
         QCOMPARE(f.cell(2, 3), QStringLiteral("#"));
         QVERIFY(f.window.findChild<QToolButton*>("SpButOff")->isVisibleTo(&f.window));
-        f.window.SpButSelectClick();
+        f.window.spButSelectClick();
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Выражение в этой строке (2) отключено от вычислений."));
     }
@@ -167,7 +167,7 @@ private slots:
     void floatingPointFaultsEndTheCommandWithTheErrorBox() {
         Fixture f;
         f.fill({"ln(0)", "2"});
-        f.window.SpButVAllClick();
+        f.window.spButVAllClick();
         QCOMPARE(f.prompts.lastAsked().kind, qel::ui::MessageKind::Error);
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Floating point division by zero"));
         QCOMPARE(f.column(2), QStringList({"", ""}));
@@ -178,12 +178,12 @@ private slots:
         Fixture f;
         f.fill({"2", "3", "[1]+[2]"});
         f.window.selectCell(2, 1);
-        f.window.BBtnIncClick();
+        f.window.bBtnIncClick();
         QCOMPARE(f.column(1), QStringList({"2", "", "3", "[1]+[3]"}));
         QCOMPARE(f.window.findChild<QToolButton*>("BBtnDec")->text(), QStringLiteral("Удалить №2"));
         f.window.selectCell(3, 1);
         f.prompts.messageAnswers = {QMessageBox::Yes, QMessageBox::Yes};
-        f.window.BBtnDecClick();
+        f.window.bBtnDecClick();
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("На удаленную строку №3 есть ссылки из других строк (например, из "
                                 "строки №3).\rЗаменить все эти ссылки знаком \"?\" (например, [?])-?.."));
@@ -191,7 +191,7 @@ private slots:
         f.window.selectCell(3, 1);
         f.window.findChild<QAction*>("NMoveUp")->trigger();  // the menu item moves as the button
         QCOMPARE(f.window.selectedRow(), 2);
-        f.window.BBtnTirajClick();
+        f.window.bBtnTirajClick();
         QCOMPARE(f.column(1), QStringList({"2", "[1]+[?]", "[1]+[?]", ""}));
     }
 
@@ -199,27 +199,27 @@ private slots:
         Fixture f;
         f.fill({"2", "[1]*3", "[2]+1"});
         f.edit(3, 4, "итог");
-        f.window.SpButVAllClick();
+        f.window.spButVAllClick();
         f.prompts.fileAnswers = {f.path("list.txt")};  // another extension: abandoned quietly
-        f.window.SpButSaveClick();
+        f.window.spButSaveClick();
         QCOMPARE(f.state(), QStringLiteral("Изм."));
         QVERIFY(f.window.listFile().isEmpty());
         f.prompts.fileAnswers = {f.path("list.sl")};
-        f.window.SpButSaveClick();
+        f.window.spButSaveClick();
         QCOMPARE(f.state(), QStringLiteral("Сохр."));
         QCOMPARE(f.window.listFile(), f.path("list.sl"));
         QVERIFY(!f.enabled("NOpenSL"));
         QVERIFY(f.enabled("NCloseSL"));
-        f.window.SpButSaveClick();
+        f.window.spButSaveClick();
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") + f.path("list.sl"));
 
-        f.window.SpButCloseClick();
+        f.window.spButCloseClick();
         QCOMPARE(f.grid()->rowCount(), 1);
         QVERIFY(f.window.findChild<QLineEdit*>("EditNameF")->isHidden());
         QCOMPARE(f.state(), QStringLiteral("Нет"));
         f.prompts.fileAnswers = {f.path("list.sl")};
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QVERIFY(f.modesAsked.isEmpty());
         QCOMPARE(f.column(1), QStringList({"2", "[1]*3", "[2]+1"}));
         QCOMPARE(f.column(2), QStringList({"2", "6", "7"}));
@@ -240,24 +240,24 @@ private slots:
         Fixture f;
         f.fill({"1", "2"});
         f.prompts.fileAnswers = {f.path("list.sl")};
-        f.window.SpButSaveClick();
+        f.window.spButSaveClick();
         f.grid()->setCurrentCell(0, 1);
         const auto header = [&f] { return f.grid()->horizontalHeaderItem(1)->text(); };
         const auto deleteCaption = [&f] { return f.window.findChild<QToolButton*>("BBtnDec")->text(); };
         if (deleteFile) {
             f.prompts.messageAnswers = {QMessageBox::Yes};
-            f.window.NDeleteSLClick();
+            f.window.nDeleteSlClick();
             f.fill({"3"});
             f.prompts.fileAnswers = {f.path("other.sl")};
-            f.window.SpButSaveClick();
-            f.window.SpButCloseClick();
+            f.window.spButSaveClick();
+            f.window.spButCloseClick();
         } else {
-            f.window.SpButCloseClick();
+            f.window.spButCloseClick();
         }
         QCOMPARE(header(), QStringLiteral("Вычисляемое выражение:"));
         QCOMPARE(deleteCaption(), QStringLiteral("Удалить №"));
         f.prompts.fileAnswers = {f.path(deleteFile ? "other.sl" : "list.sl")};
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QCOMPARE(f.grid()->currentRow(), 0);
         QCOMPARE(header(), QStringLiteral("Вычисляемое выражение: №1"));
         QCOMPARE(deleteCaption(), QStringLiteral("Удалить №1"));
@@ -295,15 +295,15 @@ private slots:
         Fixture f;
         f.fill({"a", "b"});
         f.prompts.fileAnswers = {f.path("two.sl")};
-        f.window.NSaveAsSLClick();
-        f.window.SpButCloseClick();
+        f.window.nSaveAsSlClick();
+        f.window.spButCloseClick();
         f.fill({"1", "2", "3", "4", "5"});
         f.prompts.fileAnswers = {f.path("five.sl")};
-        f.window.NSaveAsSLClick();
+        f.window.nSaveAsSlClick();
 
         f.clarifications = {qel::ui::ClarificationAnswer::SecondOption};
         f.prompts.fileAnswers = {f.path("two.sl")};
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QCOMPARE(f.modesAsked, QList<qel::ui::Clarification>({qel::ui::Clarification::OpenList}));
         QCOMPARE(f.column(1), QStringList({"1", "2", "3", "4", "5", "a", "b"}));
         QCOMPARE(f.cell(7, 0), QStringLiteral("7."));
@@ -313,12 +313,12 @@ private slots:
 
         f.clarifications = {qel::ui::ClarificationAnswer::FirstOption};
         f.prompts.fileAnswers = {f.path("two.sl")};
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QCOMPARE(f.column(1), QStringList({"a", "b"}));
         QCOMPARE(f.window.findChild<QLineEdit*>("EditNameF")->text(), f.path("two.sl"));
 
         f.clarifications = {qel::ui::ClarificationAnswer::Cancel};
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QCOMPARE(f.column(1), QStringList({"a", "b"}));
     }
 
@@ -329,21 +329,21 @@ private slots:
             out << "[Program]\nName=Other\n";
         }
         f.prompts.fileAnswers = {f.path("foreign.sl"), f.path("gone.sl")};
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Этот файл не является файлом со списком строк для программы КЕЛ:  foreign.sl"));
         QVERIFY(f.window.listFile().isEmpty());
-        f.window.SpButOpenClick();
+        f.window.spButOpenClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Файл не существует:\r") + f.path("gone.sl"));
     }
 
     void printLayoutAsksForATextFile() {
         Fixture f;
-        f.window.BBtnPrnListClick();
+        f.window.bBtnPrnListClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Список пуст..."));
         f.fill({"2*pi"});
         f.prompts.fileAnswers = {f.path("печать.sl")};
-        f.window.BBtnPrnListClick();
+        f.window.bBtnPrnListClick();
         const QString layout = f.path("печать.txt");
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Список оформлен для печати. См. файл:\r\r") + layout + "\r");
@@ -355,7 +355,7 @@ private slots:
         f.prompts.filterAnswers = {1};
         f.prompts.fileAnswers = {layout, layout};
         for (int pass = 0; pass < 2; ++pass) {
-            f.window.BBtnPrnListClick();
+            f.window.bBtnPrnListClick();
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             file.close();
@@ -363,7 +363,7 @@ private slots:
             QVERIFY(!bytes.contains('\r'));
         }
         f.prompts.fileAnswers = {f.path("no-such-folder/x.txt")};
-        f.window.BBtnPrnListClick();
+        f.window.bBtnPrnListClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Ошибка при открытии файла:\r\r") +
                                                  f.path("no-such-folder/x.txt") + "\r");
     }
@@ -399,7 +399,7 @@ private slots:
         Fixture f;
         f.fill({"1"});
         f.prompts.fileAnswers = {f.path("list.sl")};
-        f.window.SpButSaveClick();
+        f.window.spButSaveClick();
         const std::string path = f.path("list.sl").toStdString();
         const auto bytes = [&path] {
             std::ifstream in(path, std::ios::binary);
@@ -413,7 +413,7 @@ private slots:
         // Written again with the same bytes (a copy, a synchronising tool): no question.
         replaceBy(bytes());
         f.edit(1, 1, "2");
-        f.window.SpButSaveClick();
+        f.window.spButSaveClick();
         QCOMPARE(f.prompts.asked.size(), 0);
         QVERIFY(bytes().find("str-1=2//!") != std::string::npos);
 
@@ -421,7 +421,7 @@ private slots:
         replaceBy(theirs);
         f.edit(1, 1, "3");
         f.prompts.messageAnswers = {QMessageBox::Yes, QMessageBox::StandardButton(answer)};
-        f.window.SpButCloseClick();
+        f.window.spButCloseClick();
         QCOMPARE(f.prompts.asked.size(), 2);
         QVERIFY(f.prompts.lastAsked().text.startsWith(
             QStringLiteral("Файл изменён другой программой")));
@@ -433,11 +433,11 @@ private slots:
 
     void clearAsksAndEmptiesTheList() {
         Fixture f;
-        f.window.BBtnClearClick();
+        f.window.bBtnClearClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Список пуст..."));
         f.fill({"1", "2"});
         f.prompts.messageAnswers = {QMessageBox::Yes};
-        f.window.BBtnClearClick();
+        f.window.bBtnClearClick();
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Вы действительно хотите очистить список строк (выражений)?..."));
         QCOMPARE(f.grid()->rowCount(), 1);

@@ -5,7 +5,7 @@
 namespace qel::lists {
 namespace {
 
-MemoryModel ModelWith(std::initializer_list<MemoryRow> rows) {
+MemoryModel modelWith(std::initializer_list<MemoryRow> rows) {
     MemoryModel model;
     int r = 0;
     for (const MemoryRow& row : rows) {
@@ -15,7 +15,7 @@ MemoryModel ModelWith(std::initializer_list<MemoryRow> rows) {
     return model;
 }
 
-std::vector<std::string> Expressions(const MemoryModel& model) {
+std::vector<std::string> expressions(const MemoryModel& model) {
     std::vector<std::string> out;
     for (const MemoryRow& row : model.rows()) out.push_back(row.expression);
     return out;
@@ -32,13 +32,13 @@ TEST(MemoryEntry, SplitsByTheSeparatorRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(SplitMemoryEntry(c.text), c.expected);
+        EXPECT_EQ(splitMemoryEntry(c.text), c.expected);
     }
 }
 
 TEST(MemoryEntry, JoinTrimsEveryField) {
-    EXPECT_EQ(JoinMemoryEntry({" 2*pi ", "6.28 ", " круг"}), "2*pi//!6.28//!круг");
-    EXPECT_EQ(JoinMemoryEntry({}), "//!//!");
+    EXPECT_EQ(joinMemoryEntry({" 2*pi ", "6.28 ", " круг"}), "2*pi//!6.28//!круг");
+    EXPECT_EQ(joinMemoryEntry({}), "//!//!");
 }
 
 TEST(MemoryModel, AppendingReusesTheLastRowOnlyWhenItIsBlank) {
@@ -57,7 +57,7 @@ TEST(MemoryModel, AppendingReusesTheLastRowOnlyWhenItIsBlank) {
 }
 
 TEST(MemoryModel, WritingToARowChangesOnlyTheNonEmptyFields) {
-    MemoryModel model = ModelWith({{"1+1", "2", "a"}, {"2*3", "6", "note"}});
+    MemoryModel model = modelWith({{"1+1", "2", "a"}, {"2*3", "6", "note"}});
     EXPECT_EQ(model.addEntry("//!5//!", 2), 2);
     EXPECT_EQ(model.row(2), (MemoryRow{"2*3", "5", "note"}));
     EXPECT_EQ(model.addEntry("x//!//!", 1), 1);
@@ -67,7 +67,7 @@ TEST(MemoryModel, WritingToARowChangesOnlyTheNonEmptyFields) {
 }
 
 TEST(MemoryModel, ResultsAndEntriesOfRowsBeyondTheLastAreEmpty) {
-    MemoryModel model = ModelWith({{"a", " 1 ", ""}, {"b", "2", ""}, {"c", "3", ""}, {"d", "4", ""}});
+    MemoryModel model = modelWith({{"a", " 1 ", ""}, {"b", "2", ""}, {"c", "3", ""}, {"d", "4", ""}});
     EXPECT_EQ(model.result(1), " 1 ");
     EXPECT_EQ(model.result(7), "");
     EXPECT_EQ(model.result(0), "");
@@ -78,12 +78,12 @@ TEST(MemoryModel, ResultsAndEntriesOfRowsBeyondTheLastAreEmpty) {
 }
 
 TEST(MemoryModel, InsertDeleteSwapAndClearKeepAtLeastOneRow) {
-    MemoryModel model = ModelWith({{"1", "", ""}, {"2", "", ""}, {"3", "", ""}, {"4", "", ""}, {"5", "", ""}});
+    MemoryModel model = modelWith({{"1", "", ""}, {"2", "", ""}, {"3", "", ""}, {"4", "", ""}, {"5", "", ""}});
     model.insertEmptyRow(3);
-    EXPECT_EQ(Expressions(model), (std::vector<std::string>{"1", "2", "", "3", "4", "5"}));
+    EXPECT_EQ(expressions(model), (std::vector<std::string>{"1", "2", "", "3", "4", "5"}));
     model.deleteRow(3);
     model.swapRows(2, 3);
-    EXPECT_EQ(Expressions(model), (std::vector<std::string>{"1", "3", "2", "4", "5"}));
+    EXPECT_EQ(expressions(model), (std::vector<std::string>{"1", "3", "2", "4", "5"}));
     int selected = -1;
     model.addListener([&](int row) { selected = row; });
     model.clear();
@@ -131,7 +131,7 @@ TEST(MemoryInsert, PutsTheValueIntoTheLineByMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line + " point " + std::to_string(c.point));
-        EXPECT_EQ(InsertIntoLine(c.line, "5", c.mode, c.point), c.expected);
+        EXPECT_EQ(insertIntoLine(c.line, "5", c.mode, c.point), c.expected);
     }
 }
 

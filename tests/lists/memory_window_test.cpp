@@ -81,12 +81,12 @@ private slots:
     void addRowPutsTheEmptyRowAtTheSelection() {
         Fixture f(5);
         f.window.selectCell(3, 1);
-        f.window.BBtnIncClick();
+        f.window.bBtnIncClick();
         QCOMPARE(f.expressions(), QStringList({"1*2", "2*2", "", "3*2", "4*2", "5*2"}));
         QCOMPARE(f.window.selectedRow(), 3);
         QCOMPARE(f.cell(6, 0), QStringLiteral("6."));
         f.window.selectCell(6, 1);
-        f.window.BBtnIncClick();
+        f.window.bBtnIncClick();
         QCOMPARE(f.grid()->rowCount(), 7);
         QCOMPARE(f.window.selectedRow(), 7);
         QCOMPARE(f.settingsChanges, 2);
@@ -96,14 +96,14 @@ private slots:
         Fixture f(3);
         f.window.selectCell(2, 1);
         f.prompts.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
-        f.window.BBtnDecClick();
+        f.window.bBtnDecClick();
         QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Удалить строку №2?"));
         QCOMPARE(f.grid()->rowCount(), 3);
-        f.window.BBtnDecClick();
+        f.window.bBtnDecClick();
         QCOMPARE(f.expressions(), QStringList({"1*2", "3*2"}));
         QCOMPARE(f.window.selectedRow(), 2);
         QCOMPARE(f.settingsChanges, 2);  // counted before the question, whatever the answer
-        f.window.BBtnDecClick();  // the last row: the new last row is selected
+        f.window.bBtnDecClick();  // the last row: the new last row is selected
         QCOMPARE(f.window.selectedRow(), 1);
         QVERIFY(!f.window.findChild<QPushButton*>("BBtnDec")->isEnabled());
     }
@@ -111,23 +111,23 @@ private slots:
     void moveFollowsTheRowAndStopsAtTheEdges() {
         Fixture f(3);
         f.window.selectCell(1, 2);
-        f.window.SpButUpClick();
+        f.window.spButUpClick();
         QCOMPARE(f.settingsChanges, 0);
-        f.window.SpButDownClick();
+        f.window.spButDownClick();
         QCOMPARE(f.expressions(), QStringList({"2*2", "1*2", "3*2"}));
         QCOMPARE(f.window.selectedRow(), 2);
         f.window.selectCell(3, 1);
-        f.window.SpButDownClick();
+        f.window.spButDownClick();
         QCOMPARE(f.settingsChanges, 1);
     }
 
     void clearAsksFirst() {
         Fixture f(3);
         f.prompts.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
-        f.window.SpButClearClick();
+        f.window.spButClearClick();
         QCOMPARE(f.model.rowCount(), 3);
         QCOMPARE(f.settingsChanges, 0);
-        f.window.SpButClearClick();
+        f.window.spButClearClick();
         QCOMPARE(f.grid()->rowCount(), 1);
         QCOMPARE(f.cell(1, 1), QString());
         QCOMPARE(f.window.selectedRow(), 1);
@@ -163,14 +163,14 @@ private slots:
         f.line = QStringLiteral("7");
         f.window.findChild<QComboBox*>("ComBoxKakVst")->setCurrentIndex(1);
         f.window.selectCell(2, 2);
-        f.window.BBtnAddCalcClick();
+        f.window.bBtnAddCalcClick();
         QCOMPARE(f.line, QStringLiteral("7+4"));
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Результат  №2  вставлен в главную строку ввода Калькулятора."));
         f.window.findChild<QComboBox*>("ComBoxKakVst")->setCurrentIndex(2);
         f.insertionPoint = 2;
         f.window.selectCell(1, 1);
-        f.window.BBtnAddCalcClick();
+        f.window.bBtnAddCalcClick();
         QCOMPARE(f.line, QStringLiteral("71*2+4"));
         QCOMPARE(f.prompts.lastAsked().text,
                  QStringLiteral("Выражение  №1  вставлено в главную строку ввода Калькулятора."));
@@ -179,13 +179,13 @@ private slots:
         f.model.addEntry("5*5", 0);
         f.window.selectCell(3, 2);
         const auto asked = f.prompts.asked.size();
-        f.window.BBtnAddCalcClick();
+        f.window.bBtnAddCalcClick();
         QCOMPARE(f.line, QStringLiteral("71*2+4"));
         QCOMPARE(f.prompts.asked.size(), asked);
         // The fifth mode copies into the list whatever cell is selected.
         f.window.findChild<QComboBox*>("ComBoxKakVst")->setCurrentIndex(4);
         QCOMPARE(f.model.insertMode(), MemoryInsertMode::IntoList);
-        f.window.BBtnAddCalcClick();
+        f.window.bBtnAddCalcClick();
         QCOMPARE(f.copies, 1);
     }
 
@@ -193,9 +193,9 @@ private slots:
         Fixture f(3);
         f.window.selectCell(2, 1);
         f.prompts.messageAnswers = {QMessageBox::Yes};
-        f.window.BBtnDecClick();
+        f.window.bBtnDecClick();
         f.window.show();
-        f.window.BBtnExitMemClick();
+        f.window.bBtnExitMemClick();
         QVERIFY(!f.window.isVisible());
         QCOMPARE(f.history, QStringList({"1*2", "3*2"}));
     }

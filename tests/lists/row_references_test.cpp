@@ -6,8 +6,8 @@
 namespace qel::lists {
 namespace {
 
-std::string ShiftFrom2(std::string_view expression) {
-    return RewriteReferences(expression,
+std::string shiftFrom2(std::string_view expression) {
+    return rewriteReferences(expression,
                              [](long long n) { return std::to_string(n >= 2 ? n + 1 : n); });
 }
 
@@ -25,7 +25,7 @@ TEST(RowReferences, RewriteRenumbersEveryReferenceAndLeavesOtherPairs) {
     };
     for (const auto& [expression, expected] : cases) {
         SCOPED_TRACE(expression);
-        EXPECT_EQ(ShiftFrom2(expression), expected);
+        EXPECT_EQ(shiftFrom2(expression), expected);
     }
 }
 
@@ -48,7 +48,7 @@ TEST(RowReferences, SubstituteReplacesPairsLeftToRight) {
     };
     for (const auto& [expression, expected] : cases) {
         SCOPED_TRACE(expression);
-        EXPECT_EQ(SubstituteReferences(expression, resultOf), expected);
+        EXPECT_EQ(substituteReferences(expression, resultOf), expected);
     }
 }
 

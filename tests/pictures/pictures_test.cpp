@@ -12,7 +12,7 @@ private slots:
     void everyPictureOfTheTreeDecodes() {
         const QString folder = qEnvironmentVariable("QEL_PROGRAM_DIR") + QStringLiteral("/Pict/");
         QSet<QString> names;
-        for (const qel::TopicNode& node : qel::TopicTree())
+        for (const qel::TopicNode& node : qel::topicTree())
             names.insert(QString::fromStdString(node.picture));
         QCOMPARE(names.size(), 139);
         for (const QString& name : names) {

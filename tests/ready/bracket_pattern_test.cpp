@@ -37,14 +37,14 @@ TEST(BracketPattern, CommandFillsOrEmptiesTheLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " '" + c.line + "'");
-        EXPECT_EQ(BracketCommandText(c.code, c.line), c.expected);
+        EXPECT_EQ(bracketCommandText(c.code, c.line), c.expected);
     }
 }
 
 TEST(BracketPattern, PatternOfTopicsIsEmpty) {
-    EXPECT_EQ(BracketPattern(1000), "");
-    EXPECT_EQ(BracketPattern(3058), "[2.56] [ ] [ ]");
-    EXPECT_EQ(BracketPattern(8012), "[ ] [ ] [ ] [ ] [ ] [ ]");
+    EXPECT_EQ(bracketPattern(1000), "");
+    EXPECT_EQ(bracketPattern(3058), "[2.56] [ ] [ ]");
+    EXPECT_EQ(bracketPattern(8012), "[ ] [ ] [ ] [ ] [ ] [ ]");
 }
 
 }  // namespace

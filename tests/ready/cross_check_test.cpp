@@ -32,7 +32,7 @@ const std::map<int, std::vector<std::string>> kSampleFor = {
     {50201, {"7", "3"}},
 };
 
-std::string Filled(std::string formula, const std::vector<std::string>& sample) {
+std::string filled(std::string formula, const std::vector<std::string>& sample) {
     for (std::size_t k = 0; k < sample.size(); ++k) {
         const std::string placeholder = "X" + std::to_string(k + 1);
         for (auto at = formula.find(placeholder); at != std::string::npos; at = formula.find(placeholder))
@@ -41,7 +41,7 @@ std::string Filled(std::string formula, const std::vector<std::string>& sample) 
     return formula;
 }
 
-std::string Bracketed(const std::vector<std::string>& sample, int count) {
+std::string bracketedInput(const std::vector<std::string>& sample, int count) {
     std::string text;
     for (int k = 0; k < count; ++k) text += (k == 0 ? "[" : " [") + sample[k] + "]";
     return text;
@@ -49,28 +49,28 @@ std::string Bracketed(const std::vector<std::string>& sample, int count) {
 
 TEST(CrossCheck, TemplatesAgreeWithTheBracketedComputation) {
     int compared = 0;
-    for (int i = 0; i < static_cast<int>(TopicTree().size()); ++i) {
-        const int code = TopicTree()[i].code;
-        if (!IsLeaf(i) || !HasTemplate(code)) continue;
-        const auto record = FormulaFor(code, PhysicalConstantTexts{});
+    for (int i = 0; i < static_cast<int>(topicTree().size()); ++i) {
+        const int code = topicTree()[i].code;
+        if (!isLeaf(i) || !hasTemplate(code)) continue;
+        const auto record = formulaFor(code, PhysicalConstantTexts{});
         const auto found = kSampleFor.find(code);
         const auto& sample = found == kSampleFor.end() ? kDefaultSample : found->second;
-        const std::string expression = Filled(record->formula, sample);
-        const std::string bracketed = Bracketed(sample, record->inputCount);
+        const std::string expression = filled(record->formula, sample);
+        const std::string bracketed = bracketedInput(sample, record->inputCount);
         SCOPED_TRACE(std::to_string(code) + ": " + expression + " vs " + bracketed);
 
         EvaluationContext context;
         context.calculationCode = code;
         long double fromTemplate = 0.0L;
         long double fromBrackets = 0.0L;
-        ASSERT_TRUE(EvaluateExpression(expression, context, fromTemplate));
-        ASSERT_TRUE(EvaluateReadyCalculation(bracketed, context, fromBrackets));
+        ASSERT_TRUE(evaluateExpression(expression, context, fromTemplate));
+        ASSERT_TRUE(evaluateReadyCalculation(bracketed, context, fromBrackets));
         // An expression carries 15 significant digits from step to step, so the two routes
         // meet in 13 digits, the exponent display at accuracy 12.
         EXPECT_NEAR(static_cast<double>(fromBrackets / fromTemplate), 1.0, 1e-13);
         EvaluationContext display;
         display.onlyFixedPoint = true;
-        EXPECT_EQ(FormatForDisplay(fromBrackets, display), FormatForDisplay(fromTemplate, display));
+        EXPECT_EQ(formatForDisplay(fromBrackets, display), formatForDisplay(fromTemplate, display));
         ++compared;
     }
     EXPECT_EQ(compared, 109);  // 115 calculations, six of them without a template

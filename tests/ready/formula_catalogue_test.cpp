@@ -9,29 +9,29 @@
 namespace qel {
 namespace {
 
-std::vector<int> CalculationCodes() {
+std::vector<int> calculationCodes() {
     std::vector<int> codes;
-    for (int i = 0; i < static_cast<int>(TopicTree().size()); ++i)
-        if (IsLeaf(i)) codes.push_back(TopicTree()[i].code);
+    for (int i = 0; i < static_cast<int>(topicTree().size()); ++i)
+        if (isLeaf(i)) codes.push_back(topicTree()[i].code);
     return codes;
 }
 
 TEST(FormulaCatalogue, SixCalculationsHaveNoTemplate) {
     std::set<int> withoutTemplate;
-    for (int code : CalculationCodes())
-        if (!HasTemplate(code)) withoutTemplate.insert(code);
+    for (int code : calculationCodes())
+        if (!hasTemplate(code)) withoutTemplate.insert(code);
     EXPECT_EQ(withoutTemplate, (std::set<int>{5001, 5002, 6003, 6011, 50026, 50301}));
-    EXPECT_FALSE(HasTemplate(1000));
-    EXPECT_EQ(DialogTitle(1000), "");
-    EXPECT_FALSE(FormulaFor(1000, PhysicalConstantTexts{}).has_value());
+    EXPECT_FALSE(hasTemplate(1000));
+    EXPECT_EQ(dialogTitle(1000), "");
+    EXPECT_FALSE(formulaFor(1000, PhysicalConstantTexts{}).has_value());
 }
 
 TEST(FormulaCatalogue, RecordsAreComplete) {
-    for (int code : CalculationCodes()) {
+    for (int code : calculationCodes()) {
         SCOPED_TRACE(code);
-        const auto record = FormulaFor(code, PhysicalConstantTexts{});
+        const auto record = formulaFor(code, PhysicalConstantTexts{});
         ASSERT_TRUE(record.has_value());
-        EXPECT_FALSE(DialogTitle(code).empty());
+        EXPECT_FALSE(dialogTitle(code).empty());
         ASSERT_GE(record->inputCount, 1);
         ASSERT_LE(record->inputCount, 6);
         for (int k = 0; k < 6; ++k) EXPECT_EQ(record->captions[k].empty(), k >= record->inputCount);
@@ -61,22 +61,22 @@ TEST(FormulaCatalogue, ConstantsAreJoinedInWithNothingAdded) {
     };
     for (const auto& [code, formula] : cases) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(FormulaFor(code, constants)->formula, formula);
+        EXPECT_EQ(formulaFor(code, constants)->formula, formula);
     }
-    EXPECT_EQ(FormulaFor(151, PhysicalConstantTexts{})->formula, "4.18*970*X1*X2/3600");
+    EXPECT_EQ(formulaFor(151, PhysicalConstantTexts{})->formula, "4.18*970*X1*X2/3600");
 }
 
 TEST(FormulaCatalogue, TitlesAndCaptionsAreKeptAsWritten) {
     const PhysicalConstantTexts constants;
-    EXPECT_EQ(FormulaFor(2010, constants)->captions[0], "Диаметр трубопровода,  мм");
-    EXPECT_EQ(FormulaFor(7024, constants)->captions[1], "Влагосодержание, г/(кг сух.возд.)");
-    EXPECT_EQ(FormulaFor(50030, constants)->captions[1], "Сторона  \"b\"");
-    EXPECT_EQ(DialogTitle(5002), "Вычисление суммарного уровеня шума,  дБ или дБА");
-    const auto distance = FormulaFor(50012, constants);
+    EXPECT_EQ(formulaFor(2010, constants)->captions[0], "Диаметр трубопровода,  мм");
+    EXPECT_EQ(formulaFor(7024, constants)->captions[1], "Влагосодержание, г/(кг сух.возд.)");
+    EXPECT_EQ(formulaFor(50030, constants)->captions[1], "Сторона  \"b\"");
+    EXPECT_EQ(dialogTitle(5002), "Вычисление суммарного уровеня шума,  дБ или дБА");
+    const auto distance = formulaFor(50012, constants);
     EXPECT_EQ(distance->inputCount, 6);
     EXPECT_EQ(distance->captions[0], "Точка 1: координата  x");
     EXPECT_EQ(distance->captions[5], "Точка 2: координата  z");
-    EXPECT_EQ(FormulaFor(50301, constants)->inputCount, 2);
+    EXPECT_EQ(formulaFor(50301, constants)->inputCount, 2);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 namespace qel::cli {
 namespace {
 
-Invocation Parsed(std::vector<std::string_view> arguments, ParseOutcome expected = ParseOutcome::Run) {
+Invocation parsed(std::vector<std::string_view> arguments, ParseOutcome expected = ParseOutcome::Run) {
     Invocation invocation;
     std::string error;
-    EXPECT_EQ(ParseArguments(arguments, invocation, error), expected) << error;
+    EXPECT_EQ(parseArguments(arguments, invocation, error), expected) << error;
     return invocation;
 }
 
@@ -37,16 +37,16 @@ TEST(QelcCodes, BracketedLinesAreComputedAsTheChosenCalculation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineResult result = EvaluateInputLine(c.line, Parsed(c.arguments).context);
+        const LineResult result = evaluateInputLine(c.line, parsed(c.arguments).context);
         EXPECT_EQ(result.ok(), !c.shown.empty());
         EXPECT_EQ(result.shown, c.shown);
     }
-    Parsed({"--code", "1000"}, ParseOutcome::BadUsage);  // a topic, not a calculation
-    Parsed({"--code", "x"}, ParseOutcome::BadUsage);
+    parsed({"--code", "1000"}, ParseOutcome::BadUsage);  // a topic, not a calculation
+    parsed({"--code", "x"}, ParseOutcome::BadUsage);
 }
 
 TEST(QelcCodes, ListCodesPrintsEveryCalculationOnItsOwnLine) {
-    const Invocation invocation = Parsed({"--list-codes"});
+    const Invocation invocation = parsed({"--list-codes"});
     ASSERT_TRUE(invocation.action);
     std::ostringstream out, err;
     EXPECT_EQ(invocation.action(invocation, out, err), kExitOk);

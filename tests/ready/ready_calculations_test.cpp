@@ -13,15 +13,15 @@ namespace qel {
 namespace {
 
 // What the input line shows after the calculation, or nothing when it fails.
-std::optional<std::string> Shown(int code, const std::string& text,
+std::optional<std::string> shown(int code, const std::string& text,
                                  AngleUnit unit = AngleUnit::Radians,
                                  const EvaluationContext& base = EvaluationContext{}) {
     EvaluationContext context = base;
     context.calculationCode = code;
     context.angleUnit = unit;
     long double value = 0.0L;
-    if (!EvaluateReadyCalculation(text, context, value)) return std::nullopt;
-    return FormatForDisplay(value, context);
+    if (!evaluateReadyCalculation(text, context, value)) return std::nullopt;
+    return formatForDisplay(value, context);
 }
 
 struct ShownCase {
@@ -61,7 +61,7 @@ TEST(ReadyCalculations, ComputeTheFormulasFromBracketedValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.text);
-        EXPECT_EQ(Shown(c.code, c.text, c.unit), c.expected);
+        EXPECT_EQ(shown(c.code, c.text, c.unit), c.expected);
     }
 }
 
@@ -89,11 +89,11 @@ TEST(ReadyCalculations, OwnTestsAndBadInputFailWithoutAMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.text);
-        EXPECT_EQ(Shown(c.code, c.text, c.unit), c.expected);
+        EXPECT_EQ(shown(c.code, c.text, c.unit), c.expected);
     }
-    for (const TopicNode& node : TopicTree()) {
-        if (!IsCalculationCode(node.code)) {
-            EXPECT_EQ(Shown(node.code, "[1] [2] [3]"), std::nullopt) << node.code;
+    for (const TopicNode& node : topicTree()) {
+        if (!isCalculationCode(node.code)) {
+            EXPECT_EQ(shown(node.code, "[1] [2] [3]"), std::nullopt) << node.code;
         }
     }
 }
@@ -115,7 +115,7 @@ TEST(ReadyCalculations, ArithmeticFaultsEndTheCalculation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.text);
         try {
-            Shown(c.code, c.text);
+            shown(c.code, c.text);
             ADD_FAILURE() << "no fault";
         } catch (const FloatingPointFault& fault) {
             EXPECT_EQ(fault.kind(), c.kind);
@@ -131,11 +131,11 @@ TEST(ReadyCalculations, UseTheContextsWorkingValuesAndConstants) {
     context.workingValues.pipeMaterialDensity = 0.0L;
     context.workingValues.noiseCorrections.fill(0.0L);
     context.userConstants = {{"d", "50"}};
-    EXPECT_EQ(Shown(151, "[1] [3600]", AngleUnit::Radians, context), "4000");
-    EXPECT_EQ(Shown(3030, "[36] [10] [10]", AngleUnit::Radians, context), "0.771604938272");
-    EXPECT_EQ(Shown(5001, "[60] [60]", AngleUnit::Radians, context), "63.01029995664");
-    EXPECT_EQ(Shown(2021, "[108] [4] [1]", AngleUnit::Radians, context), std::nullopt);
-    EXPECT_EQ(Shown(1, "[100] [d]", AngleUnit::Radians, context), "14.147106052613");
+    EXPECT_EQ(shown(151, "[1] [3600]", AngleUnit::Radians, context), "4000");
+    EXPECT_EQ(shown(3030, "[36] [10] [10]", AngleUnit::Radians, context), "0.771604938272");
+    EXPECT_EQ(shown(5001, "[60] [60]", AngleUnit::Radians, context), "63.01029995664");
+    EXPECT_EQ(shown(2021, "[108] [4] [1]", AngleUnit::Radians, context), std::nullopt);
+    EXPECT_EQ(shown(1, "[100] [d]", AngleUnit::Radians, context), "14.147106052613");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace qel {
 namespace {
 
 TEST(TopicTree, HasTheDesignedShape) {
-    const auto& nodes = TopicTree();
+    const auto& nodes = topicTree();
     ASSERT_EQ(nodes.size(), 164u);
     std::set<int> codes;
     std::set<std::string> pictures;
@@ -19,41 +19,41 @@ TEST(TopicTree, HasTheDesignedShape) {
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         codes.insert(nodes[i].code);
         pictures.insert(nodes[i].picture);
-        leaves += IsLeaf(i);
+        leaves += isLeaf(i);
     }
     EXPECT_EQ(codes.size(), nodes.size()) << "codes are unique";
     EXPECT_EQ(leaves, 115);
     EXPECT_EQ(pictures.size(), 139u);
-    EXPECT_EQ(ChildrenOf(-1).size(), 10u);
+    EXPECT_EQ(childrenOf(-1).size(), 10u);
 }
 
 TEST(TopicTree, EveryNodeRoundTripsAndHangsUnderItsParent) {
-    const auto& nodes = TopicTree();
+    const auto& nodes = topicTree();
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         SCOPED_TRACE(nodes[i].caption);
-        EXPECT_EQ(AbsoluteIndexOfCode(nodes[i].code), i);
-        EXPECT_EQ(NodeAt(i), &nodes[i]);
+        EXPECT_EQ(absoluteIndexOfCode(nodes[i].code), i);
+        EXPECT_EQ(nodeAt(i), &nodes[i]);
         const int parent = nodes[i].parent;
         if (parent == -1) {
             EXPECT_EQ(nodes[i].depth, 0);
         } else {
             EXPECT_LT(parent, i);
             EXPECT_EQ(nodes[i].depth, nodes[parent].depth + 1);
-            EXPECT_FALSE(IsLeaf(parent));
+            EXPECT_FALSE(isLeaf(parent));
         }
-        const auto siblings = ChildrenOf(parent);
+        const auto siblings = childrenOf(parent);
         EXPECT_NE(std::find(siblings.begin(), siblings.end(), i), siblings.end());
     }
 }
 
 TEST(TopicTree, LeavesAreExactlyTheCalculationsOfTheCatalogue) {
-    const auto& nodes = TopicTree();
+    const auto& nodes = topicTree();
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         SCOPED_TRACE(nodes[i].caption);
-        const auto record = FormulaFor(nodes[i].code, PhysicalConstantTexts{});
-        EXPECT_EQ(record.has_value(), IsLeaf(i));
-        EXPECT_EQ(IsCalculationCode(nodes[i].code), IsLeaf(i));
-        EXPECT_EQ(ChildrenOf(i).empty(), IsLeaf(i));
+        const auto record = formulaFor(nodes[i].code, PhysicalConstantTexts{});
+        EXPECT_EQ(record.has_value(), isLeaf(i));
+        EXPECT_EQ(isCalculationCode(nodes[i].code), isLeaf(i));
+        EXPECT_EQ(childrenOf(i).empty(), isLeaf(i));
         // A calculation's hint line lists one bracketed caption per input; the acoustic sums and
         // the time addition take any number of values.
         const int code = nodes[i].code;
@@ -64,22 +64,22 @@ TEST(TopicTree, LeavesAreExactlyTheCalculationsOfTheCatalogue) {
 }
 
 TEST(TopicTree, NavigationHelpers) {
-    const int index = AbsoluteIndexOfCode(1016);
-    EXPECT_EQ(CaptionPath(index),
+    const int index = absoluteIndexOfCode(1016);
+    EXPECT_EQ(captionPath(index),
               "Аэродинамика / Диаметр воздуховода / по Q (кВт) / плотность - по температуре");
-    EXPECT_EQ(NodeAt(index)->picture, "Diam-05");
-    const auto hydraulics = ChildrenOf(AbsoluteIndexOfCode(0));
+    EXPECT_EQ(nodeAt(index)->picture, "Diam-05");
+    const auto hydraulics = childrenOf(absoluteIndexOfCode(0));
     ASSERT_EQ(hydraulics.size(), 5u);
-    EXPECT_EQ(NodeAt(hydraulics[0])->caption, "Скорость жидкости");
-    EXPECT_EQ(NodeAt(0)->caption, "Акустика");
-    EXPECT_EQ(NodeAt(163)->code, 50001);
-    EXPECT_EQ(NodeAt(164), nullptr);
-    EXPECT_EQ(NodeAt(-1), nullptr);
-    EXPECT_FALSE(IsLeaf(164));
-    EXPECT_TRUE(ChildrenOf(164).empty());
-    EXPECT_EQ(AbsoluteIndexOfCode(12345), -1);
-    EXPECT_EQ(CaptionPath(-1), "");
-    EXPECT_EQ(NodeAt(AbsoluteIndexOfCode(50030))->hint, "[Угол \"A\"] [Сторона \"b\"] [Угол \"B\"]");
+    EXPECT_EQ(nodeAt(hydraulics[0])->caption, "Скорость жидкости");
+    EXPECT_EQ(nodeAt(0)->caption, "Акустика");
+    EXPECT_EQ(nodeAt(163)->code, 50001);
+    EXPECT_EQ(nodeAt(164), nullptr);
+    EXPECT_EQ(nodeAt(-1), nullptr);
+    EXPECT_FALSE(isLeaf(164));
+    EXPECT_TRUE(childrenOf(164).empty());
+    EXPECT_EQ(absoluteIndexOfCode(12345), -1);
+    EXPECT_EQ(captionPath(-1), "");
+    EXPECT_EQ(nodeAt(absoluteIndexOfCode(50030))->hint, "[Угол \"A\"] [Сторона \"b\"] [Угол \"B\"]");
 }
 
 }  // namespace

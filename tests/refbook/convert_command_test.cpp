@@ -14,12 +14,12 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Convert(std::vector<std::string_view> arguments) {
+Outcome convert(std::vector<std::string_view> arguments) {
     arguments.insert(arguments.begin(), "--convert");
     Invocation invocation;
     std::string error;
     Outcome run;
-    if (ParseArguments(arguments, invocation, error) != ParseOutcome::Run) {
+    if (parseArguments(arguments, invocation, error) != ParseOutcome::Run) {
         run.err = error;
         run.status = kExitUsage;
         return run;
@@ -42,7 +42,7 @@ TEST(QelcConvert, PrintsTheValueInTheUnitsAsked) {
         {{"2.5", "бар", "кПа", "м вод.ст."}, "250 кПа\n25.4929053244 м вод.ст.\n"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Convert(c.arguments);
+        const Outcome run = convert(c.arguments);
         EXPECT_EQ(run.status, kExitOk);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
@@ -50,7 +50,7 @@ TEST(QelcConvert, PrintsTheValueInTheUnitsAsked) {
 }
 
 TEST(QelcConvert, WithoutTargetsPrintsEveryUnitOfTheQuantity) {
-    const Outcome run = Convert({"1", "кгс/см2"});
+    const Outcome run = convert({"1", "кгс/см2"});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_NE(run.out.find("1 кгс/см²\n"), std::string::npos);
     EXPECT_NE(run.out.find("98066.5 Па\n"), std::string::npos);
@@ -72,7 +72,7 @@ TEST(QelcConvert, ReportsWhatCannotBeConverted) {
         {{"abc", "бар"}, kExitUsage, "bad value for --convert: abc"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Convert(c.arguments);
+        const Outcome run = convert(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.err;
         EXPECT_EQ(run.err.find(c.err), 0u) << run.err;
         EXPECT_EQ(run.out, "");

@@ -24,7 +24,7 @@ class RefbookDuctRowTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(RefbookDuctRowTest, GivesThePublishedFigures) {
     const RowCase& c = GetParam();
-    const DuctRowFigures result = EvaluateDuctRow(c.shape, c.inputs);
+    const DuctRowFigures result = evaluateDuctRow(c.shape, c.inputs);
     ASSERT_TRUE(result.figures.has_value());
     EXPECT_EQ(*result.figures, c.figures);
     ASSERT_EQ(result.flows.size(), 39u);
@@ -66,29 +66,29 @@ TEST(RefbookDuctRow, InvalidSizeOrWallMarksEveryFlowAndLeavesTheFiguresAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.inputs.size + " / " + c.inputs.wall);
-        const DuctRowFigures result = EvaluateDuctRow(c.shape, c.inputs);
+        const DuctRowFigures result = evaluateDuctRow(c.shape, c.inputs);
         EXPECT_FALSE(result.figures.has_value());
         EXPECT_EQ(result.flows, std::vector<std::string>(39, "?"));
     }
 }
 
 TEST(RefbookDuctRow, SectionTooLargeForSinglePrecisionShowsQuestionMarks) {
-    const DuctRowFigures result = EvaluateDuctRow(DuctShape::Circular, {"3e37", "0", "40"});
+    const DuctRowFigures result = evaluateDuctRow(DuctShape::Circular, {"3e37", "0", "40"});
     ASSERT_TRUE(result.figures.has_value());
     EXPECT_EQ((*result.figures)[0], "?");
     EXPECT_EQ(result.flows.front(), "?");
 }
 
 TEST(RefbookAirVelocities, RunFromATenthToThirtyIn39Steps) {
-    const auto& velocities = AirVelocities();
+    const auto& velocities = airVelocities();
     ASSERT_EQ(velocities.size(), 39u);
-    EXPECT_EQ(VelocityHeader(velocities.front()), "0.1 м/с");
-    EXPECT_EQ(VelocityHeader(velocities[8]), "0.9 м/с");
+    EXPECT_EQ(velocityHeader(velocities.front()), "0.1 м/с");
+    EXPECT_EQ(velocityHeader(velocities[8]), "0.9 м/с");
     // The tenth step of the single-precision accumulator lands just above 1.
     EXPECT_GT(velocities[9], 1.0f);
-    EXPECT_EQ(VelocityHeader(velocities[9]), "1.0 м/с");
-    EXPECT_EQ(VelocityHeader(velocities[10]), "2.0 м/с");
-    EXPECT_EQ(VelocityHeader(velocities.back()), "30.0 м/с");
+    EXPECT_EQ(velocityHeader(velocities[9]), "1.0 м/с");
+    EXPECT_EQ(velocityHeader(velocities[10]), "2.0 м/с");
+    EXPECT_EQ(velocityHeader(velocities.back()), "30.0 м/с");
 }
 
 TEST(RefbookReadCellNumber, AcceptsOnlyWholeDecimalNumbers) {
@@ -104,17 +104,17 @@ TEST(RefbookReadCellNumber, AcceptsOnlyWholeDecimalNumbers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadCellNumber(c.text), c.value);
+        EXPECT_EQ(readCellNumber(c.text), c.value);
     }
 }
 
 TEST(RefbookFormatFixed, RoundsToTheGivenDecimalsAndMarksWhatIsNotANumber) {
-    EXPECT_EQ(FormatFixed(0.00769769L, 4), "0.0077");
-    EXPECT_EQ(FormatFixed(1592.6L, 0), "1593");
-    EXPECT_EQ(FormatFixed(0.5L, 3), "0.500");
-    EXPECT_EQ(FormatFixed(-2.71828L, 2), "-2.72");
-    EXPECT_EQ(FormatFixed(std::numeric_limits<long double>::infinity(), 2), "?");
-    EXPECT_EQ(FormatFixed(std::numeric_limits<long double>::quiet_NaN(), 2), "?");
+    EXPECT_EQ(formatFixed(0.00769769L, 4), "0.0077");
+    EXPECT_EQ(formatFixed(1592.6L, 0), "1593");
+    EXPECT_EQ(formatFixed(0.5L, 3), "0.500");
+    EXPECT_EQ(formatFixed(-2.71828L, 2), "-2.72");
+    EXPECT_EQ(formatFixed(std::numeric_limits<long double>::infinity(), 2), "?");
+    EXPECT_EQ(formatFixed(std::numeric_limits<long double>::quiet_NaN(), 2), "?");
 }
 
 }  // namespace

@@ -12,13 +12,13 @@
 namespace fendra {
 namespace {
 
-std::string BytesOf(const std::string& path) {
+std::string bytesOf(const std::string& path) {
     std::string bytes;
     EXPECT_TRUE(qel::textfiles::readFileBytes(path, bytes)) << path;
     return bytes;
 }
 
-void PutBytes(const std::string& path, std::string_view bytes) {
+void putBytes(const std::string& path, std::string_view bytes) {
     ASSERT_TRUE(qel::textfiles::writeFileAtomically(path, bytes));
 }
 
@@ -59,7 +59,7 @@ TEST(RefbookParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseFendraSettings(c.file), c.expected);
+        EXPECT_EQ(parseFendraSettings(c.file), c.expected);
     }
 }
 
@@ -81,59 +81,59 @@ protected:
 };
 
 TEST_F(RefbookSettingsFile, MissingFileGivesTheDefaults) {
-    EXPECT_EQ(ReadFendraSettings(path_), FendraSettings{});
+    EXPECT_EQ(readFendraSettings(path_), FendraSettings{});
 }
 
 TEST_F(RefbookSettingsFile, WritesWindows1251WithCrLfAndReadsItBack) {
-    ASSERT_TRUE(WriteFendraSettings(path_, {2, 5, 3, 6}));
-    EXPECT_EQ(BytesOf(path_),
+    ASSERT_TRUE(writeFendraSettings(path_, {2, 5, 3, 6}));
+    EXPECT_EQ(bytesOf(path_),
               "[Library]\r\nNameDLL=libfendra.so\r\n\r\n[Options]\r\nCurrentPage=2\r\n"
               "CurrentCol=5\r\nCurrentRow=3\r\nCurrentTable=6\r\n");
-    EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{2, 5, 3, 6}));
+    EXPECT_EQ(readFendraSettings(path_), (FendraSettings{2, 5, 3, 6}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
         << "no temporary file is left behind";
 }
 
 TEST_F(RefbookSettingsFile, KeepsOtherSectionsAndReplacesItsOwn) {
-    PutBytes(
+    putBytes(
         path_, "[\xc7\xe0\xec\xe5\xf2\xea\xe8]\r\n\xd2\xe5\xea\xf1\xf2=\xd0\xe0\xe7\r\n[options]\r\nOld=1\r\nCurrentPage=4\r\n"
                "[Library]\r\nNameDLL=other\r\n");
-    ASSERT_TRUE(WriteFendraSettings(path_, {1, 1, 1, 0}));
-    const std::string text = qel::textfiles::decodeFileText(BytesOf(path_));
+    ASSERT_TRUE(writeFendraSettings(path_, {1, 1, 1, 0}));
+    const std::string text = qel::textfiles::decodeFileText(bytesOf(path_));
     EXPECT_NE(text.find("[Заметки]\r\nТекст=Раз\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Old=1"), std::string::npos) << "the whole Options section is replaced";
-    EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{1, 1, 1, 0}));
+    EXPECT_EQ(readFendraSettings(path_), (FendraSettings{1, 1, 1, 0}));
 }
 
 // The converter's quantity and the window's options are written at different times; neither
 // write loses the other.
 TEST_F(RefbookSettingsFile, ConverterQuantityLivesBesideTheOptions) {
-    EXPECT_EQ(ReadConverterQuantity(path_), "");
-    ASSERT_TRUE(WriteConverterQuantity(path_, "Давление"));
-    ASSERT_TRUE(WriteFendraSettings(path_, {7, 1, 1, 2}));
-    EXPECT_EQ(ReadConverterQuantity(path_), "Давление");
-    ASSERT_TRUE(WriteConverterQuantity(path_, "Тепловой поток, мощность"));
-    EXPECT_EQ(ReadFendraSettings(path_), (FendraSettings{7, 1, 1, 2}));
-    EXPECT_EQ(ReadConverterQuantity(path_), "Тепловой поток, мощность");
+    EXPECT_EQ(readConverterQuantity(path_), "");
+    ASSERT_TRUE(writeConverterQuantity(path_, "Давление"));
+    ASSERT_TRUE(writeFendraSettings(path_, {7, 1, 1, 2}));
+    EXPECT_EQ(readConverterQuantity(path_), "Давление");
+    ASSERT_TRUE(writeConverterQuantity(path_, "Тепловой поток, мощность"));
+    EXPECT_EQ(readFendraSettings(path_), (FendraSettings{7, 1, 1, 2}));
+    EXPECT_EQ(readConverterQuantity(path_), "Тепловой поток, мощность");
 }
 
 TEST_F(RefbookSettingsFile, OtherSectionWithCharacterOutsideWindows1251IsWrittenAsUtf8) {
-    PutBytes(path_, "\xEF\xBB\xBF[Note]\nText=日本\n");
-    ASSERT_TRUE(WriteFendraSettings(path_, {6, 1, 1, 3}));
-    const std::string bytes = BytesOf(path_);
+    putBytes(path_, "\xEF\xBB\xBF[Note]\nText=日本\n");
+    ASSERT_TRUE(writeFendraSettings(path_, {6, 1, 1, 3}));
+    const std::string bytes = bytesOf(path_);
     EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF[Note]\r\nText=日本\r\n")) << bytes;
-    EXPECT_EQ(ReadFendraSettings(path_).currentTable, 3);
+    EXPECT_EQ(readFendraSettings(path_).currentTable, 3);
 }
 
 TEST_F(RefbookSettingsFile, ReadOnlyFolderFailsAndKeepsTheOldFile) {
-    ASSERT_TRUE(WriteFendraSettings(path_, {2, 1, 1, 2}));
+    ASSERT_TRUE(writeFendraSettings(path_, {2, 1, 1, 2}));
     chmod(folder_.c_str(), 0555);
-    EXPECT_FALSE(qel::tempfiles::asUnprivileged([&] { return WriteFendraSettings(path_, {3, 1, 1, 3}); }));
-    EXPECT_EQ(ReadFendraSettings(path_).currentTable, 2);
+    EXPECT_FALSE(qel::tempfiles::asUnprivileged([&] { return writeFendraSettings(path_, {3, 1, 1, 3}); }));
+    EXPECT_EQ(readFendraSettings(path_).currentTable, 2);
 }
 
 TEST_F(RefbookSettingsFile, MissingFolderFails) {
-    EXPECT_FALSE(WriteFendraSettings((folder_ / "no-such" / "fendra.ini").string(), {}));
+    EXPECT_FALSE(writeFendraSettings((folder_ / "no-such" / "fendra.ini").string(), {}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using ShowFendraEntry = void (*)(QObject* owner, const unsigned char* token);
 
-QWidget* ReferenceWindow() {
+QWidget* referenceWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (QByteArray(widget->metaObject()->className()) == "TFormEdIzm")
             return widget;
@@ -45,20 +45,20 @@ private slots:
         QVERIFY2(library_.load(), qPrintable(library_.errorString()));
         entry_ = reinterpret_cast<ShowFendraEntry>(library_.resolve("ShowFendra"));
         QVERIFY(entry_);
-        QVERIFY(!library_.resolve("OpenReferenceWindow"));  // nothing else is exported
+        QVERIFY(!library_.resolve("openReferenceWindow"));  // nothing else is exported
     }
 
     void exportOpensAWindowOwnedByTheCaller() {
         auto owner = std::make_unique<QObject>();
         show(owner.get());
-        QPointer<QWidget> window = ReferenceWindow();
+        QPointer<QWidget> window = referenceWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Справочник для Калькулятора КЕЛ"));
 
         owner.reset();
         QVERIFY(!window);
-        QVERIFY(!ReferenceWindow());
+        QVERIFY(!referenceWindow());
     }
 
     // The calculator passes its application object, which is destroyed only after the
@@ -66,12 +66,12 @@ private slots:
     void windowsOwnedByTheApplicationGoWhenItsEventLoopEnds() {
         show(qApp);
         show(qApp);
-        QPointer<QWidget> window = ReferenceWindow();
+        QPointer<QWidget> window = referenceWindow();
         QVERIFY(window && window->isVisible());
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
         QVERIFY(!window);
-        QVERIFY(!ReferenceWindow());
+        QVERIFY(!referenceWindow());
     }
 };
 

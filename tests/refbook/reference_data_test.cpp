@@ -15,21 +15,21 @@
 namespace fendra {
 namespace {
 
-std::vector<TsvRow> Table(const std::string& name) {
+std::vector<TsvRow> table(const std::string& name) {
     std::string text;
     EXPECT_TRUE(qel::textfiles::readFileBytes(std::string(FENDRA_DATA_DIR) + "/" + name, text))
         << name;
-    return ParseTsv(text);
+    return parseTsv(text);
 }
 
-double Number(const std::string& text) {
+double numberIn(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
 // A value with at most six decimals and no trailing zeros, as the pipe tables write masses.
-std::string SixDecimals(double value) {
+std::string sixDecimals(double value) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
     std::string text(buffer, end);
@@ -50,8 +50,8 @@ TEST(RefbookReferenceData, TablesHaveTheRowsAndColumnsOfTheirGrids) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const auto rows = Table(c.file);
-        EXPECT_EQ(static_cast<int>(rows.size()), LayoutOfTable(c.table).rowCount - 1);
+        const auto rows = table(c.file);
+        EXPECT_EQ(static_cast<int>(rows.size()), layoutOfTable(c.table).rowCount - 1);
         for (const auto& row : rows)
             EXPECT_EQ(row.size(), c.columns);
     }
@@ -64,13 +64,13 @@ TEST(RefbookReferenceData, DuctSizeRowsFollowTheNestedSeries) {
     std::set<int> r20 = r10;
     r20.insert({56, 71, 90, 112, 140, 180, 224, 280, 355, 450, 560, 710, 900, 1120, 1400, 1800,
                 2240, 2800, 3550, 4500, 5600, 7100, 9000});
-    const auto rows = Table("duct_sizes.tsv");
+    const auto rows = table("duct_sizes.tsv");
     int previous = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         SCOPED_TRACE(number);
         const auto& row = rows[i];
-        const int size = static_cast<int>(Number(row[4]));
+        const int size = static_cast<int>(numberIn(row[4]));
         EXPECT_GT(size, previous);
         previous = size;
         EXPECT_EQ(row[0], std::to_string(number) + ".");
@@ -88,26 +88,26 @@ TEST(RefbookReferenceData, DuctSizeRowsFollowTheNestedSeries) {
 
 TEST(RefbookReferenceData, PipeInnerDiametersAndMassesFollowFromOuterDiameterAndWall) {
     std::vector<TsvRow> pipes;  // outer, wall, inner, mass
-    for (const auto& row : Table("water_gas_pipes.tsv"))
+    for (const auto& row : table("water_gas_pipes.tsv"))
         for (std::size_t kind = 0; kind < 3; ++kind)
             pipes.push_back({row[1], row[2 + 3 * kind], row[3 + 3 * kind], row[4 + 3 * kind]});
-    for (const auto& row : Table("welded_pipes.tsv"))
+    for (const auto& row : table("welded_pipes.tsv"))
         pipes.push_back({row[1], row[2], row[3], row[4]});
     for (const auto& pipe : pipes) {
         SCOPED_TRACE(pipe[0] + " x " + pipe[1]);
-        const double outer = Number(pipe[0]), wall = Number(pipe[1]);
-        EXPECT_NEAR(Number(pipe[2]), outer - 2 * wall, 1e-9);
-        EXPECT_EQ(pipe[3], SixDecimals(std::numbers::pi * (outer - wall) * wall * 0.0079));
+        const double outer = numberIn(pipe[0]), wall = numberIn(pipe[1]);
+        EXPECT_NEAR(numberIn(pipe[2]), outer - 2 * wall, 1e-9);
+        EXPECT_EQ(pipe[3], sixDecimals(std::numbers::pi * (outer - wall) * wall * 0.0079));
     }
 }
 
 TEST(RefbookReferenceData, WeldedPipeWithoutBoreIsMarkedByDashes) {
-    const auto rows = Table("welded_pipes.tsv");
+    const auto rows = table("welded_pipes.tsv");
     EXPECT_EQ(rows[11], (TsvRow{"---", "127", "4", "119", "12.210742"}));
 }
 
 TEST(RefbookReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
-    const auto rows = Table("constants.tsv");
+    const auto rows = table("constants.tsv");
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i][0], std::to_string(i + 1) + ".");
     EXPECT_EQ(rows.back(), (TsvRow{"28.", "Астрономическая единица", "1.495978707E+11", "м"}));
@@ -116,8 +116,8 @@ TEST(RefbookReferenceData, ConstantsAreNumberedAndEndWithTheAstronomicalUnit) {
 // The defining constants of the SI are exact, and the constants derived from them must agree
 // with them to the ten digits printed, so no value of an older adjustment can hide here.
 TEST(RefbookReferenceData, ConstantsAgreeWithTheExactDefiningConstants) {
-    const auto rows = Table("constants.tsv");
-    const auto value = [&rows](std::size_t number) { return Number(rows[number - 1][2]); };
+    const auto rows = table("constants.tsv");
+    const auto value = [&rows](std::size_t number) { return numberIn(rows[number - 1][2]); };
     EXPECT_EQ(rows[0][2], "6.02214076E+23");
     EXPECT_EQ(rows[5][2], "1.380649E-23");
     EXPECT_EQ(rows[12][2], "1.602176634E-19");
@@ -142,7 +142,7 @@ TEST(RefbookReferenceData, ConstantsAgreeWithTheExactDefiningConstants) {
 // Lines whose printed figures were wrong, with what they read now.
 TEST(RefbookReferenceData, CorrectedEquivalenceLinesAndNotesReadRight) {
     std::set<std::string> lines;
-    for (const auto& line : Table("equivalences.tsv"))
+    for (const auto& line : table("equivalences.tsv"))
         lines.insert(line[3]);
     for (const char* corrected : {
              "1 мм.рт.ст. = 0.00133322 бар = 0.00135951 кгс/см2 = 0.001315789 н.ат.;",
@@ -156,7 +156,7 @@ TEST(RefbookReferenceData, CorrectedEquivalenceLinesAndNotesReadRight) {
          })
         EXPECT_TRUE(lines.contains(corrected)) << corrected;
     std::string notes;
-    for (const auto& line : Table("table_notes.tsv"))
+    for (const auto& line : table("table_notes.tsv"))
         notes += line[1] + "\n";
     for (const char* wrong : {"Фзизческие", "горячую с ", "ГОСТ 360-71", "Под ред. составителей"})
         EXPECT_EQ(notes.find(wrong), std::string::npos) << wrong;
@@ -164,7 +164,7 @@ TEST(RefbookReferenceData, CorrectedEquivalenceLinesAndNotesReadRight) {
 }
 
 TEST(RefbookReferenceData, EquivalenceLinesNameTheirTabSlotAndColumn) {
-    const auto lines = Table("equivalences.tsv");
+    const auto lines = table("equivalences.tsv");
     EXPECT_EQ(lines.size(), 36u);
     std::set<std::pair<std::string, std::string>> places;
     for (const auto& line : lines) {
@@ -178,7 +178,7 @@ TEST(RefbookReferenceData, EquivalenceLinesNameTheirTabSlotAndColumn) {
 
 TEST(RefbookReferenceData, EveryTableHasNotes) {
     std::set<int> noted;
-    for (const auto& line : Table("table_notes.tsv")) {
+    for (const auto& line : table("table_notes.tsv")) {
         ASSERT_EQ(line.size(), 2u);
         for (std::size_t at = 0; at < line[0].size(); at += 2)
             noted.insert(line[0][at] - '0');
@@ -188,14 +188,14 @@ TEST(RefbookReferenceData, EveryTableHasNotes) {
 
 TEST(RefbookTableCatalogue, FindsTablesByTheirExactSelectorText) {
     for (int table = 0; table < kTableCount; ++table)
-        EXPECT_EQ(TableNumberOfText(LayoutOfTable(table).selectorText), table);
-    EXPECT_EQ(TableNumberOfText("константы"), -1);
-    EXPECT_EQ(TableNumberOfText("Трубы (сортамент)"), -1);
-    EXPECT_EQ(TableNumberOfText(""), -1);
+        EXPECT_EQ(tableNumberOfText(layoutOfTable(table).selectorText), table);
+    EXPECT_EQ(tableNumberOfText("константы"), -1);
+    EXPECT_EQ(tableNumberOfText("Трубы (сортамент)"), -1);
+    EXPECT_EQ(tableNumberOfText(""), -1);
 }
 
 TEST(RefbookTsvTable, SplitsFieldsAndKeepsEmptyOnesButSkipsComments) {
-    EXPECT_EQ(ParseTsv("# note\na\tb\r\n\n1\t\t3"),
+    EXPECT_EQ(parseTsv("# note\na\tb\r\n\n1\t\t3"),
               (std::vector<TsvRow>{{"a", "b"}, {""}, {"1", "", "3"}}));
 }
 

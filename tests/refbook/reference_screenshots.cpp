@@ -22,7 +22,7 @@
 
 namespace {
 
-void Save(QWidget* widget, const QString& folder, const QString& name) {
+void save(QWidget* widget, const QString& folder, const QString& name) {
     QApplication::processEvents();
     QTest::qWait(50);
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
@@ -41,27 +41,27 @@ int main(int argc, char** argv) {
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"));
     for (int tab = 0; tab < 5; ++tab) {
         tabs->setCurrentIndex(tab);
-        Save(&window, folder, QStringLiteral("tab%1").arg(tab + 1));
+        save(&window, folder, QStringLiteral("tab%1").arg(tab + 1));
     }
     tabs->setCurrentIndex(5);
     auto* selector = window.findChild<TreeCombo*>(QStringLiteral("fcTreeCombo1"));
     auto* grid = window.findChild<StringGrid*>(QStringLiteral("StrGridConst"));
     for (const int table : {0, 1, 4, 5, 6, 7}) {
-        const auto text = fendra::LayoutOfTable(table).selectorText;
+        const auto text = fendra::layoutOfTable(table).selectorText;
         selector->chooseLeaf(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        Save(&window, folder, QStringLiteral("table%1").arg(table));
+        save(&window, folder, QStringLiteral("table%1").arg(table));
     }
-    window.StrGridConstMouseDown(Qt::LeftButton, 60, 5);
-    Save(&window, folder, QStringLiteral("table7-fixed"));
+    window.strGridConstMouseDown(Qt::LeftButton, 60, 5);
+    save(&window, folder, QStringLiteral("table7-fixed"));
     grid->horizontalScrollBar()->setValue(1);
-    Save(&window, folder, QStringLiteral("table7-fixed-one-step"));
+    save(&window, folder, QStringLiteral("table7-fixed-one-step"));
     grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
-    Save(&window, folder, QStringLiteral("table7-fixed-scrolled"));
+    save(&window, folder, QStringLiteral("table7-fixed-scrolled"));
     selector->showPopup();
-    Save(selector->tree(), folder, QStringLiteral("selector"));
+    save(selector->tree(), folder, QStringLiteral("selector"));
     selector->hidePopup();
     // The tables' tab goes back to its short caption, so the tab bar reads as it usually does.
-    const auto constants = fendra::LayoutOfTable(0).selectorText;
+    const auto constants = fendra::layoutOfTable(0).selectorText;
     selector->chooseLeaf(QString::fromUtf8(constants.data(), static_cast<qsizetype>(constants.size())));
     tabs->setCurrentIndex(6);
     auto* converter = window.findChild<UnitConverterTab*>();
@@ -81,14 +81,14 @@ int main(int argc, char** argv) {
                 field->setFocus();
                 QTest::keyClicks(field, QString::fromUtf8(c.value));
             }
-        Save(&window, folder, QString::fromUtf8(c.picture));
+        save(&window, folder, QString::fromUtf8(c.picture));
     }
     window.resize(550, 400);
-    Save(&window, folder, QStringLiteral("narrow"));
-    window.BitBtnDopClick();
+    save(&window, folder, QStringLiteral("narrow"));
+    window.bitBtnDopClick();
     auto* notes = window.findChild<TFormAboutBook*>();
-    Save(notes, folder, QStringLiteral("notes"));
+    save(notes, folder, QStringLiteral("notes"));
     notes->findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"))->setCurrentIndex(0);
-    Save(notes, folder, QStringLiteral("about"));
+    save(notes, folder, QStringLiteral("about"));
     return 0;
 }

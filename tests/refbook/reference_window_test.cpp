@@ -27,12 +27,12 @@
 
 namespace {
 
-QString Leaf(int table) {
-    const auto text = fendra::LayoutOfTable(table).selectorText;
+QString leaf(int table) {
+    const auto text = fendra::layoutOfTable(table).selectorText;
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const unsigned char* Bytes(const QByteArray& token) {
+const unsigned char* bytes(const QByteArray& token) {
     return reinterpret_cast<const unsigned char*>(token.constData());
 }
 
@@ -53,7 +53,7 @@ private:
     }
     StringGrid* grid() const { return window_->findChild<StringGrid*>("StrGridConst"); }
     void choose(int table) {
-        window_->findChild<TreeCombo*>("fcTreeCombo1")->chooseLeaf(Leaf(table));
+        window_->findChild<TreeCombo*>("fcTreeCombo1")->chooseLeaf(leaf(table));
     }
     void userEdits(int col, int row, const QString& text) {
         grid()->item(row - 1, col)->setText(text);  // as the grid's editor commits it
@@ -75,7 +75,7 @@ private:
 
     // The width a header text needs to show whole, margins included.
     int headerTextWidth(int col) {
-        return qel::ui::HeaderTextWidth(grid()->horizontalHeader(), grid()->cell(col, 0));
+        return qel::ui::headerTextWidth(grid()->horizontalHeader(), grid()->cell(col, 0));
     }
 
 private slots:
@@ -92,7 +92,7 @@ private slots:
         auto* tabs = window_->findChild<QTabWidget*>("PageConEdIzm");
         QCOMPARE(tabs->currentIndex(), 5);
         QCOMPARE(tabs->tabText(5), QStringLiteral("Константы"));
-        QCOMPARE(window_->CurrentTableNumber(), 0);
+        QCOMPARE(window_->currentTableNumber(), 0);
         QCOMPARE(window_->findChild<QLineEdit*>("EditTitle")->text(),
                  QStringLiteral("Основные фундаментальные константы"));
         QCOMPARE(grid()->gridCols(), 4);
@@ -125,7 +125,7 @@ private slots:
         writeSettings(options);
         open();
         QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->currentIndex(), tab);
-        QCOMPARE(window_->CurrentTableNumber(), table);
+        QCOMPARE(window_->currentTableNumber(), table);
         QCOMPARE(grid()->currentColumn(), col);
     }
 
@@ -156,7 +156,7 @@ private slots:
         open();
         choose(table);
         QCOMPARE(row(number, 0, 4), cells);
-        QCOMPARE(grid()->gridRows(), fendra::LayoutOfTable(table).rowCount);
+        QCOMPARE(grid()->gridRows(), fendra::layoutOfTable(table).rowCount);
     }
 
     void tablesSetTitleCaptionAndLayout() {
@@ -240,7 +240,7 @@ private slots:
         choose(6);
         userEdits(3, 1, QString());
         userEdits(1, 2, QStringLiteral("100"));
-        window_->BitBtnRefreshClick();
+        window_->bitBtnRefreshClick();
         QCOMPARE(row(1, 4, 8), QStringList({"0.0077", "1.2347", "0.3142", "?", "?"}));
         QCOMPARE(grid()->cell(47, 1), QStringLiteral("831"));
         QCOMPARE(row(2, 4, 8), QStringList({"0.0077", "1.2347", "0.3142", "0.565487", "0.017593"}));
@@ -250,7 +250,7 @@ private slots:
         open();
         userEdits(2, 1, QStringLiteral("1"));
         QVERIFY(!refreshButton()->isVisible());
-        window_->BitBtnRefreshClick();  // does nothing outside the duct tables
+        window_->bitBtnRefreshClick();  // does nothing outside the duct tables
         QCOMPARE(grid()->cell(2, 1), QStringLiteral("1"));
     }
 
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&caller));
         QObject owner;
         QPointer<TFormEdIzm> window =
-            OpenReferenceWindow(&owner, Bytes(QByteArray("\x05QEL-1", 6)), prompts_);
+            openReferenceWindow(&owner, bytes(QByteArray("\x05QEL-1", 6)), prompts_);
         QVERIFY(window);
         const QPoint offset = window->geometry().center() - caller.geometry().center();
         QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
@@ -271,7 +271,7 @@ private slots:
 
     void notesWindowHasNoMinimiseOrMaximiseBox() {
         open();
-        window_->BitBtnDopClick();
+        window_->bitBtnDopClick();
         const Qt::WindowFlags flags = window_->findChild<TFormAboutBook*>()->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -327,17 +327,17 @@ private slots:
         QCOMPARE(grid()->fixedCols(), 2);
         QVERIFY(grid()->isColumnHidden(1));  // shown, not editable, in the fixed part
         QCOMPARE(grid()->colWidth(1), size);
-        window_->StrGridConstMouseDown(Qt::LeftButton, number + size + 2, fendra::kDefaultRowHeight);
+        window_->strGridConstMouseDown(Qt::LeftButton, number + size + 2, fendra::kDefaultRowHeight);
         QCOMPARE(grid()->fixedCols(), 1);
         QVERIFY(!grid()->isColumnHidden(1));
         // Outside the size column's header, another button, or another table: nothing.
-        window_->StrGridConstMouseDown(Qt::LeftButton, number, 5);
-        window_->StrGridConstMouseDown(Qt::LeftButton, number + size + 3, 5);
-        window_->StrGridConstMouseDown(Qt::LeftButton, 60, fendra::kDefaultRowHeight + 1);
-        window_->StrGridConstMouseDown(Qt::RightButton, 60, 5);
+        window_->strGridConstMouseDown(Qt::LeftButton, number, 5);
+        window_->strGridConstMouseDown(Qt::LeftButton, number + size + 3, 5);
+        window_->strGridConstMouseDown(Qt::LeftButton, 60, fendra::kDefaultRowHeight + 1);
+        window_->strGridConstMouseDown(Qt::RightButton, 60, 5);
         QCOMPARE(grid()->fixedCols(), 1);
         choose(5);
-        window_->StrGridConstMouseDown(Qt::LeftButton, 60, 5);
+        window_->strGridConstMouseDown(Qt::LeftButton, 60, 5);
         QCOMPARE(grid()->fixedCols(), 1);
     }
 
@@ -354,7 +354,7 @@ private slots:
             if (byEsc)
                 QTest::keyClick(window_.get(), Qt::Key_Escape);
             else
-                window_->BBtnExitFuncClick();
+                window_->bBtnExitFuncClick();
         };
         choose(7);
         window_->findChild<QTabWidget*>("PageConEdIzm")->setCurrentIndex(3);
@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(prompts_.shown[0].text, QStringLiteral("Закрыть Справочник КЕЛ (libfendra.so)?"));
         QCOMPARE(prompts_.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
         const auto saved =
-            fendra::ReadFendraSettings(folder_->filePath("fendra.ini").toStdString());
+            fendra::readFendraSettings(folder_->filePath("fendra.ini").toStdString());
         QCOMPARE(saved, (fendra::FendraSettings{4, 1, 1, 7}));
 
         prompts_.answers = {QMessageBox::Yes};
@@ -385,7 +385,7 @@ private slots:
     void unwritableSettingsKeepTheWindowOpen() {
         open();
         QVERIFY(QDir().mkdir(folder_->filePath("fendra.ini")));  // a folder in the file's place
-        window_->BBtnExitFuncClick();
+        window_->bBtnExitFuncClick();
         QVERIFY(window_->isVisible());
         QCOMPARE(prompts_.shown.size(), 1);
         QCOMPARE(prompts_.shown[0].icon, QMessageBox::Critical);
@@ -406,22 +406,22 @@ private slots:
         open();
         QTreeWidget* tree = window_->findChild<TreeCombo*>("fcTreeCombo1")->tree();
         QCOMPARE(tree->topLevelItemCount(), 3);
-        QCOMPARE(tree->topLevelItem(0)->text(0), Leaf(0));
+        QCOMPARE(tree->topLevelItem(0)->text(0), leaf(0));
         QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Трубы (сортамент)"));
         QCOMPARE(tree->topLevelItem(1)->childCount(), 4);
-        QCOMPARE(tree->topLevelItem(2)->child(2)->text(0), Leaf(7));
+        QCOMPARE(tree->topLevelItem(2)->child(2)->text(0), leaf(7));
         QVERIFY(!(tree->topLevelItem(2)->flags() & Qt::ItemIsSelectable));
         // Activating a group chooses nothing; a leaf chooses its table.
         emit tree->itemActivated(tree->topLevelItem(2), 0);
-        QCOMPARE(window_->CurrentTableNumber(), 0);
+        QCOMPARE(window_->currentTableNumber(), 0);
         emit tree->itemActivated(tree->topLevelItem(2)->child(0), 0);
-        QCOMPARE(window_->CurrentTableNumber(), 5);
+        QCOMPARE(window_->currentTableNumber(), 5);
     }
 
     void notesWindowShowsTheCurrentTablesNotes() {
         open();
         choose(4);
-        window_->BitBtnDopClick();
+        window_->bitBtnDopClick();
         auto* notes = window_->findChild<TFormAboutBook*>();
         QVERIFY(notes && notes->isVisible());
         auto* tabs = notes->findChild<QTabWidget*>("PageConEdIzm");
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[1], QStringLiteral("\"Трубы стальные электросварные по ГОСТ 10704-91\"."));
         QVERIFY(notes->findChild<QPlainTextEdit*>("MemoFree")->toPlainText().endsWith("Пользуйтесь!.."));
-        notes->ShowTableNotes(-1);
+        notes->showTableNotes(-1);
         QVERIFY(notes->findChild<QPlainTextEdit*>("MemoDop")->toPlainText().isEmpty());
     }
 
@@ -447,7 +447,7 @@ private slots:
         QFETCH(QByteArray, token);
         QFETCH(bool, opens);
         QObject owner;
-        TFormEdIzm* window = OpenReferenceWindow(&owner, Bytes(token), prompts_);
+        TFormEdIzm* window = openReferenceWindow(&owner, bytes(token), prompts_);
         QCOMPARE(window != nullptr, opens);
         QCOMPARE(prompts_.shown.size(), opens ? 0 : 1);
         if (!opens) {
@@ -462,14 +462,14 @@ private slots:
     void eachCallOpensAnotherWindowThatGoesWithItsOwner() {
         const QByteArray token("\x09QEL-1.0.0", 10);
         auto owner = std::make_unique<QObject>();
-        QPointer<TFormEdIzm> first = OpenReferenceWindow(owner.get(), Bytes(token), prompts_);
-        QPointer<TFormEdIzm> second = OpenReferenceWindow(owner.get(), Bytes(token), prompts_);
+        QPointer<TFormEdIzm> first = openReferenceWindow(owner.get(), bytes(token), prompts_);
+        QPointer<TFormEdIzm> second = openReferenceWindow(owner.get(), bytes(token), prompts_);
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible() && !first->isModal());
-        QCOMPARE(TFormEdIzm::CreatedLast(), second.data());
+        QCOMPARE(TFormEdIzm::createdLast(), second.data());
         // The notes window reads and writes the notes page of the latest reference window.
         second->NotesPage = 1;
-        first->BitBtnDopClick();
+        first->bitBtnDopClick();
         auto* notes = first->findChild<TFormAboutBook*>();
         QCOMPARE(notes->findChild<QTabWidget*>("PageConEdIzm")->currentIndex(), 0);
         notes->findChild<QTabWidget*>("PageConEdIzm")->setCurrentIndex(1);
@@ -487,7 +487,7 @@ private slots:
         modal.show();
         QCOMPARE(QApplication::activeModalWidget(), &modal);
         QPointer<TFormEdIzm> window =
-            OpenReferenceWindow(&owner, Bytes(QByteArray("\x05QEL-1", 6)), prompts_);
+            openReferenceWindow(&owner, bytes(QByteArray("\x05QEL-1", 6)), prompts_);
         QCOMPARE(window->parentWidget(), &modal);  // so the modal window does not block it
         modal.hide();
         QVERIFY(window);
@@ -498,7 +498,7 @@ private slots:
     void quittingApplicationClosesReferenceWindowsUnasked() {
         QObject owner;
         QPointer<TFormEdIzm> window =
-            OpenReferenceWindow(&owner, Bytes(QByteArray("\x05QEL-1", 6)), prompts_);
+            openReferenceWindow(&owner, bytes(QByteArray("\x05QEL-1", 6)), prompts_);
         QVERIFY(window && window->isVisible());
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();

@@ -15,10 +15,10 @@
 namespace fendra {
 namespace {
 
-const Unit& Named(const std::string& name, const std::string& quantity = {}) {
-    for (const UnitRef& ref : FindUnits(name))
-        if (quantity.empty() || Quantities()[ref.quantity].name == quantity)
-            return UnitOf(ref);
+const Unit& named(const std::string& name, const std::string& quantity = {}) {
+    for (const UnitRef& ref : findUnits(name))
+        if (quantity.empty() || quantities()[ref.quantity].name == quantity)
+            return unitOf(ref);
     ADD_FAILURE() << "no unit " << name;
     static const Unit none;
     return none;
@@ -91,29 +91,29 @@ TEST(UnitConversion, ConvertsAsTheDefinitionsGive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        const double got = Convert(c.value, Named(c.from), Named(c.to));
+        const double got = convert(c.value, named(c.from), named(c.to));
         EXPECT_NEAR(got, c.expected, 1e-12 * std::max(1.0, std::fabs(c.expected)));
     }
     // The figures designers quote, as they quote them.
-    EXPECT_EQ(FormatConvertedValue(Convert(1, Named("бар"), Named("м вод.ст."))), "10.1971621298");
-    EXPECT_EQ(FormatConvertedValue(Convert(1, Named("US gpm"), Named("м³/ч"))), "0.22712470704");
+    EXPECT_EQ(formatConvertedValue(convert(1, named("бар"), named("м вод.ст."))), "10.1971621298");
+    EXPECT_EQ(formatConvertedValue(convert(1, named("US gpm"), named("м³/ч"))), "0.22712470704");
 }
 
 TEST(UnitConversion, EveryPairOfUnitsRoundTrips) {
-    for (const Quantity& quantity : Quantities())
+    for (const Quantity& quantity : quantities())
         for (const Unit& a : quantity.units)
             for (const Unit& b : quantity.units)
                 for (const double value : {1.0, 1.8, 37.5, 1234.5678, 2.5e6}) {
-                    const double back = Convert(Convert(value, a, b), b, a);
+                    const double back = convert(convert(value, a, b), b, a);
                     EXPECT_NEAR(back, value, 1e-12 * value)
                         << quantity.name << ": " << value << " " << a.name << " via " << b.name;
                 }
 }
 
 TEST(UnitConversion, TableIsComplete) {
-    ASSERT_GE(Quantities().size(), 20u);
+    ASSERT_GE(quantities().size(), 20u);
     std::map<std::u32string, std::string> seen;
-    for (const Quantity& quantity : Quantities()) {
+    for (const Quantity& quantity : quantities()) {
         SCOPED_TRACE(quantity.name);
         ASSERT_GE(quantity.units.size(), 3u);
         EXPECT_EQ(quantity.units[0].factor, 1) << "the SI unit comes first";
@@ -125,9 +125,9 @@ TEST(UnitConversion, TableIsComplete) {
             std::vector<std::string> names = unit.aliases;
             names.push_back(unit.name);
             for (const std::string& name : names) {
-                const auto found = FindUnits(name);
+                const auto found = findUnits(name);
                 const auto inQuantity = std::count_if(found.begin(), found.end(), [&](const UnitRef& r) {
-                    return Quantities()[r.quantity].name == quantity.name;
+                    return quantities()[r.quantity].name == quantity.name;
                 });
                 EXPECT_EQ(inQuantity, 1) << name;
             }
@@ -150,38 +150,38 @@ TEST(UnitConversion, NamesMatchAsDesignersTypeThem) {
         {"Нм3/ч", "нм³/ч"},
     };
     for (const auto& c : cases) {
-        const auto found = FindUnits(c.typed);
+        const auto found = findUnits(c.typed);
         ASSERT_FALSE(found.empty()) << c.typed;
-        EXPECT_EQ(UnitOf(found.front()).name, c.unit) << c.typed;
+        EXPECT_EQ(unitOf(found.front()).name, c.unit) << c.typed;
     }
     // Case matters while it tells units apart: "мПа·с" is no megapascal.
-    EXPECT_NE(Quantities()[FindUnits("мПа·с").front().quantity].name, "Давление");
-    EXPECT_TRUE(FindUnits("").empty());
-    EXPECT_TRUE(FindUnits(" . ").empty());
-    EXPECT_TRUE(FindUnits("кгс/см3").empty());
+    EXPECT_NE(quantities()[findUnits("мПа·с").front().quantity].name, "Давление");
+    EXPECT_TRUE(findUnits("").empty());
+    EXPECT_TRUE(findUnits(" . ").empty());
+    EXPECT_TRUE(findUnits("кгс/см3").empty());
 }
 
 TEST(UnitConversion, PlansFindOneQuantityOrSayWhatIsWrong) {
-    ConversionPlan plan = PlanConversion("Гкал/ч", {"кВт", "МВт"});
+    ConversionPlan plan = planConversion("Гкал/ч", {"кВт", "МВт"});
     ASSERT_EQ(plan.problem, ConversionPlan::Problem::None);
-    EXPECT_EQ(Quantities()[plan.quantity].units[plan.to[1]].name, "МВт");
+    EXPECT_EQ(quantities()[plan.quantity].units[plan.to[1]].name, "МВт");
 
-    plan = PlanConversion("бар", {});
-    EXPECT_EQ(plan.to.size(), Quantities()[plan.quantity].units.size()) << "all units";
+    plan = planConversion("бар", {});
+    EXPECT_EQ(plan.to.size(), quantities()[plan.quantity].units.size()) << "all units";
 
     // °С is a temperature unless the other units are differences.
-    plan = PlanConversion("°С", {"°F"});
-    EXPECT_EQ(Quantities()[plan.quantity].name, "Температура");
-    plan = PlanConversion("°С", {"Δ°F"});
-    EXPECT_EQ(Quantities()[plan.quantity].name, "Разность температур");
+    plan = planConversion("°С", {"°F"});
+    EXPECT_EQ(quantities()[plan.quantity].name, "Температура");
+    plan = planConversion("°С", {"Δ°F"});
+    EXPECT_EQ(quantities()[plan.quantity].name, "Разность температур");
 
-    plan = PlanConversion("кгс/см3", {"кПа"});
+    plan = planConversion("кгс/см3", {"кПа"});
     EXPECT_EQ(plan.problem, ConversionPlan::Problem::UnknownUnit);
     EXPECT_EQ(plan.offendingName, "кгс/см3");
     ASSERT_FALSE(plan.suggestions.empty());
     EXPECT_EQ(plan.suggestions.front(), "кгс/см²");
 
-    plan = PlanConversion("кВт", {"МВт", "кг/ч"});
+    plan = planConversion("кВт", {"МВт", "кг/ч"});
     EXPECT_EQ(plan.problem, ConversionPlan::Problem::DifferentQuantities);
     EXPECT_EQ(plan.offendingName, "кг/ч");
 }
@@ -197,7 +197,7 @@ TEST(UnitConversion, ReadsTypedNumbersAndWritesTidyOnes) {
         {"1 000", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {",", std::nullopt},
     };
     for (const auto& t : typed)
-        EXPECT_EQ(ParseTypedNumber(t.text), t.value) << t.text;
+        EXPECT_EQ(parseTypedNumber(t.text), t.value) << t.text;
 
     const struct {
         double value;
@@ -208,7 +208,7 @@ TEST(UnitConversion, ReadsTypedNumbersAndWritesTidyOnes) {
         {0.1 + 0.2, "0.3"},
     };
     for (const auto& s : shown)
-        EXPECT_EQ(FormatConvertedValue(s.value), s.shown);
+        EXPECT_EQ(formatConvertedValue(s.value), s.shown);
 }
 
 // The equivalence lines of the reference window ("1 бар = 1.019716 кгс/см2 = ...") must agree
@@ -223,7 +223,7 @@ TEST(UnitConversion, EquivalenceLinesAgreeWithTheConverter) {
     ASSERT_TRUE(
         qel::textfiles::readFileBytes(std::string(FENDRA_DATA_DIR) + "/equivalences.tsv", text));
     int checked = 0;
-    for (const TsvRow& row : ParseTsv(text)) {
+    for (const TsvRow& row : parseTsv(text)) {
         std::string line = row[3];
         while (!line.empty() && (line.back() == ' ' || line.back() == ';'))
             line.pop_back();
@@ -238,11 +238,11 @@ TEST(UnitConversion, EquivalenceLinesAgreeWithTheConverter) {
             terms.emplace_back(term.substr(0, blank), term.substr(blank + 1));
             start = end == std::string::npos ? end : end + 3;
         }
-        const auto first = FindUnits(terms[0].second);
+        const auto first = findUnits(terms[0].second);
         ASSERT_FALSE(first.empty()) << terms[0].second;
         for (std::size_t i = 1; i < terms.size(); ++i) {
             const auto& [number, unitName] = terms[i];
-            const auto other = FindUnits(unitName);
+            const auto other = findUnits(unitName);
             const auto match = std::find_if(other.begin(), other.end(), [&](const UnitRef& r) {
                 return r.quantity == first.front().quantity;
             });
@@ -256,7 +256,7 @@ TEST(UnitConversion, EquivalenceLinesAgreeWithTheConverter) {
             const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
             const int exponent = mantissaEnd == std::string::npos ? 0 : std::stoi(number.substr(mantissaEnd + 1));
             const double lastDigit = std::pow(10.0, exponent - decimals);
-            const double exact = Convert(std::stod(terms[0].first), UnitOf(first.front()), UnitOf(*match));
+            const double exact = convert(std::stod(terms[0].first), unitOf(first.front()), unitOf(*match));
             EXPECT_NEAR(printed, exact, lastDigit) << unitName;
             ++checked;
         }

@@ -29,7 +29,7 @@ using qel::tempfiles::bytesOf;
 using qel::tempfiles::putBytes;
 using qel::tempfiles::TempFolder;
 
-lists::ExpressionList ThreeRows() {
+lists::ExpressionList threeRows() {
     lists::ExpressionList list;
     list.resize(3);
     list.setRow(1, {"2*3", "6", "", "первая"});
@@ -51,12 +51,12 @@ const Writer kWriters[] = {
          return settings::writeUserSettingsFile(path, settings::Settings{});
      }},
     {"list file", [](const std::string& path) {
-         return lists::WriteListFile(path, ThreeRows(), "40 380 101 39 108");
+         return lists::writeListFile(path, threeRows(), "40 380 101 39 108");
      }},
     {"print layout", [](const std::string& path) {
-         return textfiles::writeTextFile(path, lists::PrintLayoutText(ThreeRows(), path));
+         return textfiles::writeTextFile(path, lists::printLayoutText(threeRows(), path));
      }},
-    {"fendra.ini", [](const std::string& path) { return fendra::WriteFendraSettings(path, {}); }},
+    {"fendra.ini", [](const std::string& path) { return fendra::writeFendraSettings(path, {}); }},
 };
 
 const std::string kOldBytes = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[Old]\r\nkept=1\r\n";
@@ -79,19 +79,19 @@ private:
     rlimit saved_{};
 };
 
-size_t EntriesIn(const fs::path& folder) {
+size_t entriesIn(const fs::path& folder) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
 
-void ExpectFailureKeepsTheOldFile(const Writer& writer, const std::string& path,
+void expectFailureKeepsTheOldFile(const Writer& writer, const std::string& path,
                                   const fs::path& folder, const std::function<textfiles::FileResult()>& write) {
     SCOPED_TRACE(writer.kind);
-    const size_t entries = EntriesIn(folder);
+    const size_t entries = entriesIn(folder);
     const textfiles::FileResult result = write();
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
     EXPECT_EQ(bytesOf(path), kOldBytes);
-    EXPECT_EQ(EntriesIn(folder), entries);
+    EXPECT_EQ(entriesIn(folder), entries);
 }
 
 TEST(FailedWrites, AFullDiskLeavesTheOldFile) {
@@ -99,7 +99,7 @@ TEST(FailedWrites, AFullDiskLeavesTheOldFile) {
         TempFolder folder;
         const std::string path = folder.file("file");
         putBytes(path, kOldBytes);
-        ExpectFailureKeepsTheOldFile(writer, path, folder.path(), [&] {
+        expectFailureKeepsTheOldFile(writer, path, folder.path(), [&] {
             const FileSizeLimit limit(16);
             return writer.write(path);
         });
@@ -112,7 +112,7 @@ TEST(FailedWrites, ANameWithNoRoomForTheTemporaryFileLeavesTheOldFile) {
         // The longest name a file can have: the temporary name beside it is longer still.
         const std::string path = folder.file(std::string(NAME_MAX - 4, 'n') + ".ini");
         putBytes(path, kOldBytes);
-        ExpectFailureKeepsTheOldFile(writer, path, folder.path(), [&] { return writer.write(path); });
+        expectFailureKeepsTheOldFile(writer, path, folder.path(), [&] { return writer.write(path); });
     }
 }
 
@@ -127,7 +127,7 @@ TEST(FailedWrites, AFolderInThePlaceOfTheFileStays) {
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
         EXPECT_EQ(bytesOf(path + "/inside"), "x");
-        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+        EXPECT_EQ(entriesIn(folder.path()), 1u);
     }
 }
 
@@ -137,7 +137,7 @@ TEST(FailedWrites, AReadOnlyFolderLeavesTheOldFile) {
         const std::string path = folder.file("file");
         putBytes(path, kOldBytes);
         chmod(folder.path().c_str(), 0555);
-        ExpectFailureKeepsTheOldFile(writer, path, folder.path(),
+        expectFailureKeepsTheOldFile(writer, path, folder.path(),
                                      [&] { return qel::tempfiles::asUnprivileged([&] { return writer.write(path); }); });
         chmod(folder.path().c_str(), 0755);
     }

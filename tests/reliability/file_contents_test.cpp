@@ -29,8 +29,8 @@ struct ContentCase {
     std::string expected;
 };
 
-const FileReader& ReaderOf(const std::string& kind) {
-    for (const FileReader& reader : FileReaders())
+const FileReader& readerOf(const std::string& kind) {
+    for (const FileReader& reader : fileReaders())
         if (kind == reader.kind) return reader;
     throw std::invalid_argument(kind);
 }
@@ -108,7 +108,7 @@ TEST(HostileContents, EachReaderTakesWhatMakesSenseAndNothingElse) {
     for (const ContentCase& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + ": " + c.what);
         putBytes(path, c.bytes);
-        EXPECT_EQ(ReaderOf(c.kind).read(path), c.expected);
+        EXPECT_EQ(readerOf(c.kind).read(path), c.expected);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(HostileContents, AListCountTheFileCannotFillStaysWithinTheFile) {
         kMark + "[Strings]\r\nCountStrings=2147483647\r\nstr-1=1//!\r\nstr-2=2//!\r\n";
     putBytes(path, text);
     lists::ListFileContents contents;
-    ASSERT_EQ(lists::ReadListFile(path, contents), lists::ListFileStatus::Read);
+    ASSERT_EQ(lists::readListFile(path, contents), lists::ListFileStatus::Read);
     ASSERT_GE(contents.rowTexts.size(), 2u);
     EXPECT_LE(contents.rowTexts.size(), 8u);  // the lines of the file
     EXPECT_EQ(contents.rowTexts[0], "1//!");

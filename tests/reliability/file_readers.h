@@ -19,7 +19,7 @@ struct FileReader {
 };
 
 // "Qel.ini", a user settings file, a list file, "Qel.lit" and "fendra.ini".
-const std::vector<FileReader>& FileReaders();
+const std::vector<FileReader>& fileReaders();
 
 // The marks of all five kinds at once, so one file counts as each kind's own.
 inline const std::string kEveryMark =

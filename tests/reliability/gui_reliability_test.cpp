@@ -58,7 +58,7 @@ private slots:
         QTemporaryDir startFolder;
         QVERIFY(QDir::setCurrent(startFolder.path()));
         QDir(startFolder.path()).mkpath(QStringLiteral("Pict"));
-        const qel::TopicNode* node = qel::NodeAt(qel::AbsoluteIndexOfCode(1));
+        const qel::TopicNode* node = qel::nodeAt(qel::absoluteIndexOfCode(1));
         QVERIFY(node != nullptr);
         putBytes(startFolder.filePath(QStringLiteral("Pict/%1.jpg")
                                           .arg(QString::fromStdString(node->picture))),
@@ -68,7 +68,7 @@ private slots:
             qel::lists::MemoryModel memory;
             TFormFace face(prompts, memory);
             const QSize before = face.findChild<QLabel*>(QStringLiteral("ImageF"))->pixmap().size();
-            face.selectTopic(qel::AbsoluteIndexOfCode(1));
+            face.selectTopic(qel::absoluteIndexOfCode(1));
             const QSize after = face.findChild<QLabel*>(QStringLiteral("ImageF"))->pixmap().size();
             // A cut JPEG may still decode as far as it goes, at its own size.
             QVERIFY(after == before || after == QSize(64, 48));
@@ -116,15 +116,15 @@ private slots:
             [](qel::ui::Clarification) { return qel::ui::ClarificationAnswer::FirstOption; });
         int evaluations = 0;
         window.setContextProvider([&] {
-            if (++evaluations == kRows / 2) window.SpeedButtonStopClick();
+            if (++evaluations == kRows / 2) window.speedButtonStopClick();
             return qel::EvaluationContext{};
         });
         prompts.fileAnswers = {path};
-        window.SpButOpenClick();
+        window.spButOpenClick();
         QCOMPARE(window.list().rowCount(), kRows);
 
         prompts.messageAnswers = {QMessageBox::Yes};
-        window.SpButVAllClick();
+        window.spButVAllClick();
         QVERIFY(!window.isComputing());
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("SpeedButtonStop"))->isHidden());
         const qel::lists::ExpressionList& list = window.list();
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(list.row(kRows / 2 + 2).result, std::string());
         QCOMPARE(list.row(kRows).result, std::string());
 
-        window.SpButVAllClick();  // not stopped this time: the whole list
+        window.spButVAllClick();  // not stopped this time: the whole list
         QCOMPARE(list.row(kRows).result, std::to_string(kRows));
     }
 };

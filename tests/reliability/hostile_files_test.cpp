@@ -17,7 +17,7 @@ using qel::tempfiles::putBytes;
 using qel::tempfiles::TempFolder;
 
 // Bytes that look like nothing: every byte value, NULs and line ends included.
-std::string Garbage(size_t size) {
+std::string garbage(size_t size) {
     std::string bytes(size, '\0');
     unsigned state = 12345;
     for (char& c : bytes) {
@@ -47,9 +47,9 @@ TEST_P(HostileFiles, AreRefusedOrReadAsFarAsTheyMakeSense) {
     } cases[] = {
         {"empty", "", reader.refused},
         {"truncated in the mark", kEveryMark.substr(0, 16), reader.refused},
-        {"binary garbage", Garbage(64 * 1024), reader.refused},
+        {"binary garbage", garbage(64 * 1024), reader.refused},
         {"a line of 1 MB", megabyteLine, reader.refused},
-        {"garbage after the marks", kEveryMark + Garbage(64 * 1024), reader.acceptedEmpty},
+        {"garbage after the marks", kEveryMark + garbage(64 * 1024), reader.acceptedEmpty},
         {"a key of 1 MB", kEveryMark + "[Junk]\r\n" + megabyteLine + "=1\r\n", reader.acceptedEmpty},
         {"a value of 1 MB", kEveryMark + "[Junk]\r\nkey=" + megabyteLine + "\r\n",
          reader.acceptedEmpty},
@@ -97,14 +97,14 @@ TEST(HostileLiteratureFile, AListOfAMegabyteGivesABoundedMessage) {
     for (const std::string& list : {colons, slashes}) {
         putBytes(path, "[Program]\r\nName=QEL\r\n[LitPoints]\r\nLP-1=" + list +
                            "\r\n[Literature]\r\nLit-01=Source\r\n");
-        const dialogs::LiteratureReferences references = dialogs::ReadLiteratureReferences(path, 1);
+        const dialogs::LiteratureReferences references = dialogs::readLiteratureReferences(path, 1);
         EXPECT_EQ(references.outcome, dialogs::LiteratureReferences::Outcome::Message);
         EXPECT_EQ(references.message.substr(0, 7), "Source\r");
         EXPECT_LT(references.message.size(), 4u << 20);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFileKind, HostileFiles, ::testing::ValuesIn(FileReaders()),
+INSTANTIATE_TEST_SUITE_P(EveryFileKind, HostileFiles, ::testing::ValuesIn(fileReaders()),
                          [](const ::testing::TestParamInfo<FileReader>& info) {
                              std::string name;
                              for (char c : std::string(info.param.kind))

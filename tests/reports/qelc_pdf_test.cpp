@@ -15,7 +15,7 @@ struct Run {
     QString out, err;
 };
 
-Run Qelc(const QString& program, const QStringList& arguments) {
+Run runQelc(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     Run run;
@@ -27,7 +27,7 @@ Run Qelc(const QString& program, const QStringList& arguments) {
     return run;
 }
 
-QString PdfText(const QString& pdf) {
+QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
@@ -55,10 +55,10 @@ private slots:
 
     void writesTheComputedListAsPdf() {
         const QString pdf = dir_.filePath(QStringLiteral("стояк.pdf"));
-        const Run run = Qelc(QStringLiteral(QELC_PROGRAM), {"--list", list_, "--pdf", pdf});
+        const Run run = runQelc(QStringLiteral(QELC_PROGRAM), {"--list", list_, "--pdf", pdf});
         QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(run.err));
         QVERIFY(run.out.contains(QStringLiteral("1. 2*3 = 6")));
-        const QString text = PdfText(pdf);
+        const QString text = pdfText(pdf);
         if (text.isEmpty()) QSKIP("pdftotext is not installed");
         for (const QString& expected :
              {QStringLiteral("стояк.sl"), QStringLiteral("Страница 1"), QStringLiteral("Проверка стояка"),
@@ -67,13 +67,13 @@ private slots:
     }
 
     void refusesToWriteOverTheList() {
-        const Run run = Qelc(QStringLiteral(QELC_PROGRAM),
+        const Run run = runQelc(QStringLiteral(QELC_PROGRAM),
                              {"--list", list_, "--pdf", dir_.filePath(QStringLiteral("./стояк.sl"))});
         QCOMPARE(run.exitCode, 64);
         QFile file(list_);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kList);
-        QCOMPARE(Qelc(QStringLiteral(QELC_PROGRAM), {"--pdf", "x.pdf"}).exitCode, 64);
+        QCOMPARE(runQelc(QStringLiteral(QELC_PROGRAM), {"--pdf", "x.pdf"}).exitCode, 64);
     }
 
     // qelc copied into a folder whose module is cut short: refused before loading, no crash.
@@ -88,7 +88,7 @@ private slots:
         damaged.close();
 
         const QString pdf = dir_.filePath(QStringLiteral("нет.pdf"));
-        const Run run = Qelc(qelc, {"--list", list_, "--pdf", pdf});
+        const Run run = runQelc(qelc, {"--list", list_, "--pdf", pdf});
         QVERIFY(!run.crashed);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("PDF module")), qPrintable(run.err));

@@ -18,37 +18,37 @@ using namespace qel::reports;
 namespace {
 
 // Output of a poppler tool run on the file; the test is skipped when the tool is missing.
-QString Poppler(const QString& tool, const QStringList& arguments) {
+QString poppler(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString Simplified(QString text) { return text.simplified(); }
+QString simplified(QString text) { return text.simplified(); }
 
 // The text of each page, blanks collapsed.
-QStringList PageTexts(const QString& pdf) {
-    QStringList pages = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+QStringList pageTexts(const QString& pdf) {
+    QStringList pages = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
                             .split(QChar('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-    for (QString& page : pages) page = Simplified(page);
+    for (QString& page : pages) page = simplified(page);
     return pages;
 }
 
-std::string Note(int r) {
+std::string note(int r) {
     // Long enough to wrap over several lines of its cell; the row number opens and closes it.
     return "Заметка " + std::to_string(r) + ": расход теплоносителя по стояку отопления с учётом "
            "потерь в магистральных трубопроводах и запаса на неучтённые сопротивления, конец " +
            std::to_string(r);
 }
 
-lists::ExpressionList LongList(int rows) {
+lists::ExpressionList longList(int rows) {
     lists::ExpressionList list;
     list.resize(rows);
     for (int r = 1; r <= rows; ++r)
         list.setRow(r, {"sqrt(" + std::to_string(r) + ")*1.5", "v" + std::to_string(r * 7), r % 10 == 0 ? "#" : "",
-                        Note(r)});
+                        note(r)});
     return list;
 }
 
@@ -66,9 +66,9 @@ private slots:
     void listRowsStayWholeOnTheirPages() {
         const QString pdf = dir_.filePath(QStringLiteral("список.pdf"));
         QString error;
-        QCOMPARE(WriteReportPdf(ListReport(LongList(200), "/home/инженер/отопление.sl", "13.12.2026"), pdf, {}, error),
+        QCOMPARE(writeReportPdf(listReport(longList(200), "/home/инженер/отопление.sl", "13.12.2026"), pdf, {}, error),
                  RenderOutcome::Done);
-        const QStringList pages = PageTexts(pdf);
+        const QStringList pages = pageTexts(pdf);
         QVERIFY2(pages.size() > 5, qPrintable(QString::number(pages.size())));
         int next = 1;
         for (int p = 0; p < pages.size(); ++p) {
@@ -83,19 +83,19 @@ private slots:
                 QCOMPARE(r, next);
                 const QString row = QString::fromStdString(
                     std::to_string(r) + ". sqrt(" + std::to_string(r) + ")*1.5 v" + std::to_string(r * 7) +
-                    (r % 10 == 0 ? " # " : " ") + Note(r));
-                QVERIFY2(page.contains(Simplified(row)), qPrintable(QStringLiteral("row %1 on page %2").arg(r).arg(p + 1)));
+                    (r % 10 == 0 ? " # " : " ") + note(r));
+                QVERIFY2(page.contains(simplified(row)), qPrintable(QStringLiteral("row %1 on page %2").arg(r).arg(p + 1)));
                 ++next;
             }
             QVERIFY2(first > 0, qPrintable(QStringLiteral("page %1 has no rows").arg(p + 1)));
         }
         QCOMPARE(next, 201);
 
-        const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+КЕЛ 1\\.7\\.0\\.24"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Список выражений"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))));
-        QVERIFY(Poppler(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("DejaVu")));
+        QVERIFY(poppler(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("DejaVu")));
     }
 
     void anUnsavedListIsNamelessAndEmptyCellsPrintNothing() {
@@ -103,8 +103,8 @@ private slots:
         list.setRow(1, {"2*2", "", "", ""});
         const QString pdf = dir_.filePath(QStringLiteral("a.pdf"));
         QString error;
-        QCOMPARE(WriteReportPdf(ListReport(list, "", "01.02.2027"), pdf, {}, error), RenderOutcome::Done);
-        const QStringList pages = PageTexts(pdf);
+        QCOMPARE(writeReportPdf(listReport(list, "", "01.02.2027"), pdf, {}, error), RenderOutcome::Done);
+        const QStringList pages = pageTexts(pdf);
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].startsWith(QStringLiteral("Без имени 01.02.2027 Страница 1")));
         QVERIFY(pages[0].endsWith(QStringLiteral("1. 2*2")));
@@ -123,13 +123,13 @@ private slots:
             ++calls;
             return done < total / 2;
         };
-        QCOMPARE(WriteReportPdf(ListReport(LongList(400), "", "x"), pdf, cancelAtOnce, error),
+        QCOMPARE(writeReportPdf(listReport(longList(400), "", "x"), pdf, cancelAtOnce, error),
                  RenderOutcome::Cancelled);
         QVERIFY(calls > 1);
         QFile old(pdf);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
-        QCOMPARE(WriteReportPdf(ListReport(LongList(2), "", "x"), dir_.filePath(QStringLiteral("нет/x.pdf")), {}, error),
+        QCOMPARE(writeReportPdf(listReport(longList(2), "", "x"), dir_.filePath(QStringLiteral("нет/x.pdf")), {}, error),
                  RenderOutcome::Failed);
         QVERIFY(error.contains(QStringLiteral("нет/x.pdf")));
     }
@@ -143,8 +143,8 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(record.picturePath)));
         const QString pdf = dir_.filePath(QStringLiteral("лист.pdf"));
         QString error;
-        QCOMPARE(WriteReportPdf(CalculationSheet(record, "13.12.2026"), pdf, {}, error), RenderOutcome::Done);
-        const QStringList pages = PageTexts(pdf);
+        QCOMPARE(writeReportPdf(calculationSheet(record, "13.12.2026"), pdf, {}, error), RenderOutcome::Done);
+        const QStringList pages = pageTexts(pdf);
         QCOMPARE(pages.size(), 1);
         for (const char* expected : {"Готовый расчёт № 1001 13.12.2026 Страница 1", "Плотность воздуха, кг/м3",
                                      "Формула: 353/(273.15+X1)", "X1 Температура воздуха, °C 20",
@@ -152,7 +152,7 @@ private slots:
             QVERIFY2(pages[0].contains(QString::fromUtf8(expected)), expected);
         // A catalogue title's doubled blank before its unit does not reach the heading.
         record.code = 1;
-        QCOMPARE(CalculationSheet(record, "").title, std::string("Скорость перемещения жидкости по трубопроводу, м/с"));
+        QCOMPARE(calculationSheet(record, "").title, std::string("Скорость перемещения жидкости по трубопроводу, м/с"));
     }
 
     void bracketedValuesAreTakenInOrder() {
@@ -162,7 +162,7 @@ private slots:
             {"[1] [", {"1"}},
             {"без скобок", {}},
         };
-        for (const auto& [input, expected] : cases) QCOMPARE(BracketedValues(input), expected);
+        for (const auto& [input, expected] : cases) QCOMPARE(bracketedValues(input), expected);
     }
 
 private:

@@ -17,7 +17,7 @@ using namespace qel::lists;
 using qel::ui::ScriptedPrompts;
 
 namespace {
-QString PdfText(const QString& pdf) {
+QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     process.waitForFinished(60000);
@@ -45,13 +45,13 @@ private slots:
         list.setRow(1, {"2*3", "6", "", "площадь, м2"});
         list.setRow(2, {"[1]+1", "7", "#", "отключена"});
         const QString file = dir_.filePath(QStringLiteral("отопление.sl"));
-        QVERIFY(WriteListFile(file.toStdString(), list, "40 380 101 39 108"));
+        QVERIFY(writeListFile(file.toStdString(), list, "40 380 101 39 108"));
         prompts.fileAnswers = {file, dir_.filePath(QStringLiteral("отчёт"))};
-        window.SpButOpenClick();
+        window.spButOpenClick();
         const QString pdf = window.saveListPdf();
         QCOMPARE(pdf, dir_.filePath(QStringLiteral("отчёт.pdf")));
         QCOMPARE(prompts.fileDialogTitles.last(), QStringLiteral("Сохранение в PDF"));
-        const QString text = PdfText(pdf);
+        const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("отопление.sl")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("1. 2*3 6 площадь, м2 2. [1]+1 7 # отключена")));
 
@@ -76,7 +76,7 @@ private slots:
         prompts.fileAnswers = {dir_.filePath(QStringLiteral("память.pdf"))};
         const QString pdf = window.saveMemoryPdf();
         QCOMPARE(pdf, dir_.filePath(QStringLiteral("память.pdf")));
-        const QString text = PdfText(pdf);
+        const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("1. 2*2 4 проверка 2. sqrt(2) 1.414")), qPrintable(text));
         QVERIFY(window.findChild<QToolButton*>(QStringLiteral("SpButPdfMem")));
     }

@@ -10,7 +10,7 @@ const std::string kFixture = std::string(QEL_SETTINGS_FIXTURES) + "/windows_user
 
 ParseOutcome parse(std::vector<std::string_view> arguments, Invocation& invocation) {
     std::string error;
-    return ParseArguments(arguments, invocation, error);
+    return parseArguments(arguments, invocation, error);
 }
 
 TEST(QelcSettings, TakesTheCalculationSettingsOfAUserFile) {

@@ -49,7 +49,7 @@ class CommandsTest : public QObject {
     void put(const char* name, const std::string& bytes) { putBytes(folder->file(name), bytes); }
     void openFile(const QString& file) {
         prompts->fileAnswers = {file};
-        commands->NFileLoadClick();
+        commands->nFileLoadClick();
     }
     QString lastText() const { return prompts->lastAsked().text; }
 
@@ -129,12 +129,12 @@ private slots:
     void saveWithNothingCurrentRunsSaveAsThenReportsAlreadySaved() {
         target->changed = false;
         prompts->fileAnswers = {path("new.ini")};
-        commands->NFileSaveClick();
+        commands->nFileSaveClick();
         QCOMPARE(prompts->fileDialogTitles, QStringList({"Сохранить настройки Калькулятора"}));
         QVERIFY(QFile::exists(path("new.ini")));
         QCOMPARE(commands->currentFile(), path("new.ini"));
         QVERIFY(!target->changed);
-        commands->NFileSaveClick();
+        commands->nFileSaveClick();
         QCOMPARE(prompts->lastAsked().kind, MessageKind::Information);
         QCOMPARE(lastText(), "Текущая конфигурация Калькулятора уже сохранена в файле:\r" +
                                  path("new.ini"));
@@ -158,7 +158,7 @@ private slots:
                 target->memoryModel.addEntry(std::to_string(i) + "+1//!" + std::to_string(i + 1) + "//!", 0);
         }
         prompts->fileAnswers = {path("h.ini")};
-        commands->NFileSaveAsClick();
+        commands->nFileSaveAsClick();
         const qel::textfiles::IniFile ini = iniAt(path("h.ini"));
         QCOMPARE(ini.readInteger("UserStrings", "CountStrings", -1), stored);
         QCOMPARE(ini.readString("UserStrings", "str-2"), std::string("2+1//!3//!"));
@@ -198,7 +198,7 @@ private slots:
 
     void saveAsRefusesOtherExtensions() {
         prompts->fileAnswers = {path("a.txt")};
-        commands->NFileSaveAsClick();
+        commands->nFileSaveAsClick();
         QCOMPARE(lastText(), QString("Настройки сохраняются в файлах с расширением \"*.ini\" !\r"
                                      "Выберите другое имя."));
         QVERIFY(!QFile::exists(path("a.txt")));
@@ -212,7 +212,7 @@ private slots:
         target->changed = true;
         target->history = {"2+2"};
         answerModal("RButtonAdd");
-        commands->NFileCloseClick();
+        commands->nFileCloseClick();
         const qel::textfiles::IniFile ini = iniAt(path("c.ini"));
         QCOMPARE(ini.readString("General", "Accuracy"), std::string("7"));
         QCOMPARE(ini.readString("UserConstants", "con-1"), std::string("k/2"));
@@ -231,7 +231,7 @@ private slots:
         options->setPrecisionText("3");
         prompts->messageAnswers = {QMessageBox::No};  // the changes are not kept
         answerModal("RButtonClear");
-        commands->NFileCloseClick();
+        commands->nFileCloseClick();
         QCOMPARE(options->precisionText(), QString("3"));
         QCOMPARE(iniAt(path("c.ini")).readString("General", "Accuracy", "none"),
                  std::string("none"));  // nothing was changed, nothing written
@@ -291,7 +291,7 @@ private slots:
         options->setPrecisionText("9");
         target->changed = true;
         commands->setBeforeRenameHook([](const std::string&) { return false; });
-        commands->NFileSaveClick();
+        commands->nFileSaveClick();
         QCOMPARE(bytesOf(folder->file("keep.ini")), bytesOf(kFixture));
         QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
         QVERIFY(lastText().contains(path("keep.ini")));

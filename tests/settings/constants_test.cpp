@@ -56,7 +56,7 @@ TEST(PhysicalConstants, ValidationNamesTheFirstBadFieldAndLoadingRepairsSilently
     EXPECT_EQ(values.waterHeatCapacity, 4.18L);
 
     PhysicalConstantTexts custom{"983.2", "4.19", "1.01", "1.2", "7850", "1 2 3 4 5 6 7 8"};
-    const WorkingValues w = WorkingValuesOf(custom);
+    const WorkingValues w = workingValuesOf(custom);
     EXPECT_EQ(w.waterDensity, 983.2L);
     EXPECT_EQ(w.waterHeatCapacity, 4.19L);
     EXPECT_EQ(w.airHeatCapacityMass, 1.01L);

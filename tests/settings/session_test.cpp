@@ -113,7 +113,7 @@ private slots:
         const std::string before = bytesOf(folder->file("work.ini"));
         Run run(*folder);
         run.prompts.fileAnswers = {path("work.ini")};
-        run.commands.NFileLoadClick();
+        run.commands.nFileLoadClick();
         QCOMPARE(run.commands.currentFile(), path("work.ini"));
         run.target.position = {300, 200};  // the window position is never read back
         if (change)
@@ -135,7 +135,7 @@ private slots:
         putBytes(folder->file("work.ini"), bytesOf(kFixture));
         Run run(*folder);
         run.prompts.fileAnswers = {path("work.ini")};
-        run.commands.NFileLoadClick();
+        run.commands.nFileLoadClick();
         run.options.setPrecisionText("7");
         run.commands.setBeforeRenameHook([](const std::string&) { return false; });
         run.prompts.messageAnswers = {QMessageBox::Yes};
@@ -161,7 +161,7 @@ private slots:
         const std::string before = bytesOf(folder->file("work.ini"));
         Run run(*folder);
         run.prompts.fileAnswers = {path("work.ini")};
-        run.commands.NFileLoadClick();
+        run.commands.nFileLoadClick();
         run.options.setPrecisionText("7");
         run.prompts.messageAnswers = {QMessageBox::StandardButton(answer)};
         const bool leaves = answer != QMessageBox::Cancel;
@@ -173,11 +173,11 @@ private slots:
             answerModal("RButtonAdd");
         if (way == "open") {
             run.prompts.fileAnswers = {path("other.ini")};
-            run.commands.NFileLoadClick();
+            run.commands.nFileLoadClick();
         } else if (way == "recent") {
             run.commands.chooseRecentFile(path("other.ini"));
         } else {
-            run.commands.NFileCloseClick();
+            run.commands.nFileCloseClick();
         }
         QCOMPARE(questionsAsked(run), 1);
         const QString expected = !leaves ? path("work.ini")

@@ -32,7 +32,7 @@ class SweepDialogTest : public QObject {
     void prepareVelocity(TFormSweep& dialog, const QString& from, const QString& to,
                          const QString& step)
     {
-        QVERIFY(dialog.prepare(1, *FormulaFor(1, {}), {QStringLiteral("1.5"), QString()}));
+        QVERIFY(dialog.prepare(1, *formulaFor(1, {}), {QStringLiteral("1.5"), QString()}));
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("RButtonVary2"))->isChecked());
         dialog.findChild<QLineEdit*>(QStringLiteral("EditFrom"))->setText(from);
         dialog.findChild<QLineEdit*>(QStringLiteral("EditTo"))->setText(to);
@@ -67,7 +67,7 @@ private slots:
 
         EvaluationContext context;
         context.calculationCode = 1;
-        const LineResult single = EvaluateInputLine("[1.5] [15]", context);
+        const LineResult single = evaluateInputLine("[1.5] [15]", context);
         QCOMPARE(table->item(0, 1)->text(), QString::fromStdString(single.shown));
     }
 
@@ -124,7 +124,7 @@ private slots:
         dialog.findChild<QComboBox*>(QStringLiteral("CBoxSeries"))->setCurrentIndex(1);
         dialog.findChild<QLineEdit*>(QStringLiteral("EditSeriesValues"))->setText(QStringLiteral("1; 2"));
         QVERIFY(dialog.compute());
-        QVERIFY(dialog.prepare(3012, *FormulaFor(3012, {}), {}));
+        QVERIFY(dialog.prepare(3012, *formulaFor(3012, {}), {}));
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
         QCOMPARE(table->columnCount(), 0);
         QCOMPARE(table->rowCount(), 0);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(entries.size(), table->rowCount());
         for (int row = 0; row < entries.size(); ++row) {
             const LineResult computed =
-                EvaluateExpressionLine(entries[row].expression.toStdString(), EvaluationContext{});
+                evaluateExpressionLine(entries[row].expression.toStdString(), EvaluationContext{});
             QVERIFY(computed.ok());
             QCOMPARE(QString::fromStdString(computed.shown), table->item(row, 1)->text());
             QCOMPARE(entries[row].result, table->item(row, 1)->text());

@@ -33,7 +33,7 @@ private slots:
             code = c;
             values = v;
         });
-        QVERIFY(dialog.prepare(1, QStringLiteral("Скорость"), *FormulaFor(1, {})));
+        QVERIFY(dialog.prepare(1, QStringLiteral("Скорость"), *formulaFor(1, {})));
         dialog.findChild<QComboBox*>(QStringLiteral("CombDat1"))->setEditText(QStringLiteral("2"));
         auto* button = dialog.findChild<QPushButton*>(QStringLiteral("BBtnSweep"));
         QVERIFY(button->isEnabled());
@@ -57,7 +57,7 @@ private slots:
                        QStringLiteral("1.5");
             window->close();
         });
-        launcher.run(1, *FormulaFor(1, {}), {QStringLiteral("1.5"), QString()});
+        launcher.run(1, *formulaFor(1, {}), {QStringLiteral("1.5"), QString()});
         QVERIFY(seen);
         QVERIFY(prompts.asked.isEmpty());
     }
@@ -74,7 +74,7 @@ private slots:
         ui::ScriptedPrompts prompts;
         QWidget owner;
         app::SweepLauncher launcher(prompts, &owner, folder.path());
-        launcher.run(1, *FormulaFor(1, {}), {});
+        launcher.run(1, *formulaFor(1, {}), {});
         QCOMPARE(prompts.asked.size(), 1);
         QVERIFY(prompts.lastAsked().text.startsWith(
             QStringLiteral("Не удалось загрузить модуль ряда значений")));

@@ -14,7 +14,7 @@ using namespace qel::sweep;
 
 namespace {
 
-SweepRange Steps(long double from, long double to, long double step)
+SweepRange steps(long double from, long double to, long double step)
 {
     SweepRange range;
     range.from = from;
@@ -24,7 +24,7 @@ SweepRange Steps(long double from, long double to, long double step)
     return range;
 }
 
-SweepRange LogCount(long double from, long double to, int count)
+SweepRange logCount(long double from, long double to, int count)
 {
     SweepRange range;
     range.from = from;
@@ -34,7 +34,7 @@ SweepRange LogCount(long double from, long double to, int count)
     return range;
 }
 
-SweepRequest Request(int code, std::vector<std::string> inputs, int varied, SweepRange range)
+SweepRequest requestOf(int code, std::vector<std::string> inputs, int varied, SweepRange range)
 {
     SweepRequest request;
     request.code = code;
@@ -52,24 +52,24 @@ constexpr int kLiquidVelocity = 1;
 TEST(SweepRange, StepsReachTheEndAndCountsIncludeBothEnds)
 {
     std::string error;
-    const auto diameters = RangeValues(Steps(15, 100, 5), error);
+    const auto diameters = rangeValues(steps(15, 100, 5), error);
     ASSERT_EQ(diameters.size(), 18u);
     EXPECT_EQ(diameters.front(), 15);
     EXPECT_EQ(diameters.back(), 100);
 
     // 0.1 is not exact in binary: the last step still lands on 2, not beside it.
-    const auto flows = RangeValues(Steps(0.1L, 2, 0.1L), error);
+    const auto flows = rangeValues(steps(0.1L, 2, 0.1L), error);
     ASSERT_EQ(flows.size(), 20u);
     EXPECT_EQ(flows.back(), 2);
 
-    const auto downwards = RangeValues(Steps(10, 0, 2.5L), error);
+    const auto downwards = rangeValues(steps(10, 0, 2.5L), error);
     EXPECT_EQ(downwards, (std::vector<long double>{10, 7.5L, 5, 2.5L, 0}));
 }
 
 TEST(SweepRange, LogarithmicRangesHitTheirEndsExactly)
 {
     std::string error;
-    const auto values = RangeValues(LogCount(0.1L, 2, 7), error);
+    const auto values = rangeValues(logCount(0.1L, 2, 7), error);
     ASSERT_EQ(values.size(), 7u);
     EXPECT_EQ(values.front(), 0.1L);
     EXPECT_EQ(values.back(), 2.0L);
@@ -86,14 +86,14 @@ TEST(SweepRange, BadRangesSayWhy)
     SweepRange zeroCount;
     zeroCount.count = 0;
     const Case cases[] = {
-        {Steps(0, 1, 0), "Шаг ряда не может быть равен нулю"},
-        {Steps(0, 1, 1e-5L), "Слишком много точек: не более 10000"},
-        {LogCount(-1, 10, 5), "Для логарифмического ряда оба конца должны быть больше нуля"},
+        {steps(0, 1, 0), "Шаг ряда не может быть равен нулю"},
+        {steps(0, 1, 1e-5L), "Слишком много точек: не более 10000"},
+        {logCount(-1, 10, 5), "Для логарифмического ряда оба конца должны быть больше нуля"},
         {zeroCount, "Число точек должно быть от 1 до 10000"},
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_TRUE(RangeValues(c.range, error).empty());
+        EXPECT_TRUE(rangeValues(c.range, error).empty());
         EXPECT_EQ(error, c.error);
     }
 }
@@ -102,28 +102,28 @@ TEST(SweepRange, ParsesTheCommandLineForms)
 {
     SweepRange range;
     std::string error;
-    ASSERT_TRUE(ParseRange("15:100:5", range, error));
+    ASSERT_TRUE(parseRange("15:100:5", range, error));
     EXPECT_EQ(range.division, RangeDivision::Step);
     EXPECT_EQ(range.step, 5);
-    ASSERT_TRUE(ParseRange("0,1:2:20@log", range, error));
+    ASSERT_TRUE(parseRange("0,1:2:20@log", range, error));
     EXPECT_EQ(range.scale, RangeScale::Logarithmic);
     EXPECT_EQ(range.count, 20);
     EXPECT_EQ(range.from, 0.1L);
     for (const char* bad : {"1:2", "a:2:1", "1:2:2.5@log", "1:2:x"})
-        EXPECT_FALSE(ParseRange(bad, range, error)) << bad;
+        EXPECT_FALSE(parseRange(bad, range, error)) << bad;
 }
 
 TEST(Sweep, EveryPointIsWhatItsOwnLineGives)
 {
     EvaluationContext context;
     const SweepOutcome outcome =
-        RunSweep(Request(kLiquidVelocity, {"1.5", ""}, 1, Steps(15, 100, 5)), context);
+        runSweep(requestOf(kLiquidVelocity, {"1.5", ""}, 1, steps(15, 100, 5)), context);
     ASSERT_TRUE(outcome.error.empty()) << outcome.error;
     ASSERT_EQ(outcome.series.size(), 1u);
     context.calculationCode = kLiquidVelocity;
     for (const SweepPoint& point : outcome.series.front().points) {
         const LineResult single =
-            EvaluateInputLine("[1.5] [" + InputText(point.input) + "]", context);
+            evaluateInputLine("[1.5] [" + inputText(point.input) + "]", context);
         ASSERT_TRUE(single.ok());
         ASSERT_TRUE(point.result);
         EXPECT_EQ(*point.result, single.value);
@@ -134,7 +134,7 @@ TEST(Sweep, EveryPointIsWhatItsOwnLineGives)
 TEST(Sweep, AFailedPointKeepsItsReasonAndTheRestAreComputed)
 {
     const SweepOutcome outcome =
-        RunSweep(Request(kLiquidVelocity, {"1", ""}, 1, Steps(0, 40, 10)), EvaluationContext{});
+        runSweep(requestOf(kLiquidVelocity, {"1", ""}, 1, steps(0, 40, 10)), EvaluationContext{});
     ASSERT_TRUE(outcome.error.empty());
     const auto& points = outcome.series.front().points;
     ASSERT_EQ(points.size(), 5u);
@@ -146,10 +146,10 @@ TEST(Sweep, AFailedPointKeepsItsReasonAndTheRestAreComputed)
 
 TEST(Sweep, OneSeriesPerValueOfTheSeriesInput)
 {
-    SweepRequest request = Request(kLiquidVelocity, {"", ""}, 1, Steps(20, 50, 10));
+    SweepRequest request = requestOf(kLiquidVelocity, {"", ""}, 1, steps(20, 50, 10));
     request.seriesInput = 0;
     request.seriesValues = {"0.5", "1", "2"};
-    const SweepOutcome outcome = RunSweep(request, EvaluationContext{});
+    const SweepOutcome outcome = runSweep(request, EvaluationContext{});
     ASSERT_EQ(outcome.series.size(), 3u);
     EXPECT_EQ(outcome.series[2].seriesValue, "2");
     // Velocity is proportional to the flow.
@@ -159,9 +159,9 @@ TEST(Sweep, OneSeriesPerValueOfTheSeriesInput)
 
 TEST(Sweep, WrongRequestsAreRefused)
 {
-    EXPECT_FALSE(RunSweep(Request(kLiquidVelocity, {"1"}, 0, Steps(1, 2, 1)), {}).error.empty());
-    EXPECT_FALSE(RunSweep(Request(kLiquidVelocity, {"", ""}, 1, Steps(1, 2, 1)), {}).error.empty());
-    EXPECT_FALSE(RunSweep(Request(10, {"1"}, 0, Steps(1, 2, 1)), {}).error.empty());  // a topic
+    EXPECT_FALSE(runSweep(requestOf(kLiquidVelocity, {"1"}, 0, steps(1, 2, 1)), {}).error.empty());
+    EXPECT_FALSE(runSweep(requestOf(kLiquidVelocity, {"", ""}, 1, steps(1, 2, 1)), {}).error.empty());
+    EXPECT_FALSE(runSweep(requestOf(10, {"1"}, 0, steps(1, 2, 1)), {}).error.empty());  // a topic
 }
 
 TEST(SweepTable, FormatsForTheClipboardAndForCsv)
@@ -169,20 +169,20 @@ TEST(SweepTable, FormatsForTheClipboardAndForCsv)
     std::vector<SweepSeries> series{{"", {{20, 1.5L, "1.5"}, {0, std::nullopt, "Деление на ноль"}}},
                                     {"", {{20, 2.25L, "2.25"}, {0, 3, "3"}}}};
     const std::vector<std::string> headers{"Диаметр, мм", "v \"1\"", "v 2"};
-    EXPECT_EQ(TableText(series, headers, TableFormat::TabSeparated),
+    EXPECT_EQ(tableText(series, headers, TableFormat::TabSeparated),
               "Диаметр, мм\tv \"1\"\tv 2\n20\t1.5\t2.25\n0\t\t3\n");
-    EXPECT_EQ(TableText(series, headers, TableFormat::CsvSemicolon),
+    EXPECT_EQ(tableText(series, headers, TableFormat::CsvSemicolon),
               "\"Диаметр, мм\";\"v \"\"1\"\"\";v 2\n20;1,5;2,25\n0;;3\n");
-    EXPECT_EQ(TableText(series, headers, TableFormat::CsvComma),
+    EXPECT_EQ(tableText(series, headers, TableFormat::CsvComma),
               "\"Диаметр, мм\",\"v \"\"1\"\"\",v 2\n20,1.5,2.25\n0,,3\n");
-    EXPECT_EQ(PointLines(series.front()), "20\t1.5\t\n0\t\tДеление на ноль\n");
+    EXPECT_EQ(pointLines(series.front()), "20\t1.5\t\n0\t\tДеление на ноль\n");
 }
 
 TEST(SweepTable, InputTextsReadBackToTheSameValue)
 {
     for (const long double value : {0.1L, 1e-7L, 123456789012345.0L, 2.5e20L, -3.75L}) {
-        const LineResult line = EvaluateInputLine(InputText(value), EvaluationContext{});
-        ASSERT_TRUE(line.ok()) << InputText(value);
+        const LineResult line = evaluateInputLine(inputText(value), EvaluationContext{});
+        ASSERT_TRUE(line.ok()) << inputText(value);
         EXPECT_NEAR(static_cast<double>(line.value), static_cast<double>(value),
                     std::fabs(static_cast<double>(value)) * 1e-14);
     }

@@ -60,7 +60,7 @@ const std::set<QString> kAllowedWords{
     "Ctrl", "Alt", "Shift", "Esc", "Enter", "Insert", "Delete", "Del", "Ins", "Up", "Down",
 };
 
-QStringList LatinWords(const QString& text) {
+QStringList latinWords(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList found;
     for (auto match = word.globalMatch(text); match.hasNext();) {
@@ -73,7 +73,7 @@ QStringList LatinWords(const QString& text) {
 
 // Every text the user reads in the window: title, labels, buttons, tabs, group boxes, menu
 // items, tool tips, read-only fields and grid headers. What the user types is not read.
-QStringList ShownTexts(QWidget* window) {
+QStringList shownTexts(QWidget* window) {
     QStringList texts{window->windowTitle()};
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -106,10 +106,10 @@ QStringList ShownTexts(QWidget* window) {
     return texts;
 }
 
-QStringList LatinProblems(QWidget* window) {
+QStringList latinProblems(QWidget* window) {
     QStringList problems;
-    for (const QString& text : ShownTexts(window)) {
-        const QStringList words = LatinWords(text);
+    for (const QString& text : shownTexts(window)) {
+        const QStringList words = latinWords(text);
         if (!words.isEmpty())
             problems << QStringLiteral("%1: «%2» (%3)")
                             .arg(window->objectName(), text.left(80), words.join(QLatin1Char(',')));
@@ -119,7 +119,7 @@ QStringList LatinProblems(QWidget* window) {
 }
 
 // A header section shows its text whole when the text and the style's margins fit its width.
-QStringList CutHeaders(QWidget* window) {
+QStringList cutHeaders(QWidget* window) {
     QStringList problems;
     for (QTableView* view : window->findChildren<QTableView*>()) {
         if (!view->isVisibleTo(window) || !view->model())
@@ -131,7 +131,7 @@ QStringList CutHeaders(QWidget* window) {
             if (header->isSectionHidden(c))
                 continue;
             const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
-            const int needed = qel::ui::HeaderTextWidth(header, text);
+            const int needed = qel::ui::headerTextWidth(header, text);
             if (!text.isEmpty() && needed > header->sectionSize(c))
                 problems << QStringLiteral("%1/%2 column %3 «%4»: %5 of %6 pixels")
                                 .arg(window->objectName(), view->objectName())
@@ -146,12 +146,12 @@ QStringList CutHeaders(QWidget* window) {
 
 // Alt letters: every push button and every menu item shows one, and no two controls the user
 // can reach at once (the buttons on view with the menu bar, or the items of one menu) share it.
-QStringList MnemonicProblems(QWidget* window) {
+QStringList mnemonicProblems(QWidget* window) {
     QStringList problems;
     const auto check = [&](const QString& where, const QStringList& captions) {
         QMap<QChar, QString> owners;
         for (const QString& caption : captions) {
-            const QChar letter = qel::app::MnemonicOf(caption);
+            const QChar letter = qel::app::mnemonicOf(caption);
             if (letter.isNull())
                 problems << QStringLiteral("%1: «%2» has no Alt letter").arg(where, caption);
             else if (owners.contains(letter))
@@ -185,7 +185,7 @@ QStringList MnemonicProblems(QWidget* window) {
 }
 
 // The shown top-level window of that name, or null.
-QWidget* TopLevel(const QString& name) {
+QWidget* topLevel(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == name && w->isVisible())
             return w;
@@ -207,9 +207,9 @@ class WindowWalkTest : public QObject {
     void inspect(QWidget* window) {
         QVERIFY(window);
         seen_ << window->objectName();
-        latin_ << LatinProblems(window);
-        cutHeaders_ << CutHeaders(window);
-        mnemonics_ << MnemonicProblems(window);
+        latin_ << latinProblems(window);
+        cutHeaders_ << cutHeaders(window);
+        mnemonics_ << mnemonicProblems(window);
     }
     static void verifyNone(QStringList problems) {
         problems.removeDuplicates();
@@ -250,7 +250,7 @@ private slots:
             QVERIFY(QFile::copy(QDir(programFolder).filePath(name), target));
         }
         QVERIFY(QDir::setCurrent(startFolder_.path()));
-        qel::app::SetUpApplication(*qApp);
+        qel::app::setUpApplication(*qApp);
         program_ = std::make_unique<qel::app::Program>();
         QVERIFY(QTest::qWaitForWindowExposed(&program_->mainWindow()));
         walkEveryWindow();
@@ -264,7 +264,7 @@ private slots:
         // Library windows opened for the application go when its event loop ends, which never
         // runs here: they go before the application instead.
         for (const char* name : {"TFormEdIzm", "TFormEncikl"})
-            while (QWidget* window = TopLevel(QString::fromLatin1(name)))
+            while (QWidget* window = topLevel(QString::fromLatin1(name)))
                 delete window;
         program_.reset();
     }
@@ -286,20 +286,20 @@ private:
              {Clarification::LoadSettings, Clarification::CloseSettings, Clarification::OpenList,
               Clarification::CopyMemoryToList})
             walkModal("clarification", [&] { clarification->ask(question); });
-        face.selectTopic(qel::AbsoluteIndexOfCode(3058));
+        face.selectTopic(qel::absoluteIndexOfCode(3058));
         walkModal("InsertFormula", [&] { run(MainCommand::InsertFormula); });
 
         run(MainCommand::Reference);
-        QWidget* reference = TopLevel(QStringLiteral("TFormEdIzm"));
+        QWidget* reference = topLevel(QStringLiteral("TFormEdIzm"));
         QVERIFY(reference);
         walkTabs(reference);
         reference->findChild<QToolButton*>(QStringLiteral("BitBtnDop"))->click();
-        QWidget* notes = TopLevel(QStringLiteral("TFormAboutBook"));
+        QWidget* notes = topLevel(QStringLiteral("TFormAboutBook"));
         QVERIFY(notes);
         walkTabs(notes);
 
         run(MainCommand::Encyclopedia);
-        QWidget* encyclopedia = TopLevel(QStringLiteral("TFormEncikl"));
+        QWidget* encyclopedia = topLevel(QStringLiteral("TFormEncikl"));
         QVERIFY(encyclopedia);
         walkTabs(encyclopedia);
         // Every topic's tables, each read on the table tab.
