@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 void TFormFace::bBtnVichislClick() {
-    CBoxMainStr->setFocus();
+    cBoxMainStr_->setFocus();
     const QString entered = lineText();
     if (entered.trimmed().isEmpty())
         return;
@@ -71,7 +71,7 @@ void TFormFace::bBtnVichislClick() {
     const bool readyCalculation = result.route != qel::LineRoute::Expression;
 
     setLineText(shown);
-    CBoxMainStr->setFocus();
+    cBoxMainStr_->setFocus();
     paintStatusStripeBlue();
     // A ready calculation names itself in the status area and in its memory row's note, so the
     // row still says what it is after a restart.
@@ -91,17 +91,17 @@ void TFormFace::bBtnVichislClick() {
     const QString separator = QString::fromLatin1(qel::textfiles::kEntrySeparator);
     const bool newExpression = !history().contains(entered);
     // The history first: whoever listens to the memory sees the history that goes with it.
-    CBoxMainStr->rememberEntered(entered);
+    cBoxMainStr_->rememberEntered(entered);
     if (newExpression) {
         memory_.addEntry((entered + separator + shown + separator + note).toStdString(), 0);
     } else if (const int row = memory_.findExpression(text); row > 0) {
         memory_.addEntry((separator + shown + separator + note).toStdString(), row);
     }
-    CBoxMainStr->focusAtEnd();
+    cBoxMainStr_->focusAtEnd();
 }
 
 void TFormFace::spButtonLastVClick() {
-    CBoxMainStr->recallPrevious();
+    cBoxMainStr_->recallPrevious();
 }
 
 // --- Recent calculations --------------------------------------------------------------------
@@ -117,11 +117,11 @@ void TFormFace::recordRecentCalculation(const QString& text) {
 }
 
 void TFormFace::refreshRecentList(int row) {
-    const QSignalBlocker blocker(ComBoxSelRas);
-    ComBoxSelRas->clear();
+    const QSignalBlocker blocker(comBoxSelRas_);
+    comBoxSelRas_->clear();
     for (const std::string& item : recent_.items())
-        ComBoxSelRas->addItem(QString::fromStdString(item));
-    ComBoxSelRas->setCurrentIndex(row);
+        comBoxSelRas_->addItem(QString::fromStdString(item));
+    comBoxSelRas_->setCurrentIndex(row);
 }
 
 void TFormFace::stepBackRecentCalculation() {
@@ -132,8 +132,8 @@ void TFormFace::stepBackRecentCalculation() {
     topics_->focusTree();
     if (target->topicIndex == 0)
         topics_->showPicture(QString::fromStdString(qel::topicTree().front().picture));
-    if (ComBoxSelRas->count() > 0)
-        ComBoxSelRas->setCurrentIndex(target->row);
+    if (comBoxSelRas_->count() > 0)
+        comBoxSelRas_->setCurrentIndex(target->row);
 }
 
 void TFormFace::spButtonLastRClick() {

@@ -131,31 +131,31 @@ QString TFormFace::versionCaption() {
 }
 
 QString TFormFace::lineText() const {
-    return CBoxMainStr->text();
+    return cBoxMainStr_->text();
 }
 
 void TFormFace::setLineText(const QString& text) {
-    CBoxMainStr->setText(text);
+    cBoxMainStr_->setText(text);
 }
 
 QStringList TFormFace::history() const {
-    return CBoxMainStr->history();
+    return cBoxMainStr_->history();
 }
 
 int TFormFace::historyCount() const {
-    return CBoxMainStr->count();
+    return cBoxMainStr_->count();
 }
 
 void TFormFace::clearHistory() {
-    CBoxMainStr->clearHistory();
+    cBoxMainStr_->clearHistory();
 }
 
 void TFormFace::appendHistory(const QString& expression) {
-    CBoxMainStr->appendHistory(expression);
+    cBoxMainStr_->appendHistory(expression);
 }
 
 int TFormFace::insertionPoint() const {
-    return CBoxMainStr->insertionPoint();
+    return cBoxMainStr_->insertionPoint();
 }
 
 int TFormFace::calculationCode() const {
@@ -177,7 +177,7 @@ void TFormFace::disableTopicCommands() {
 void TFormFace::focusAfterLoading() {
     if (selectedTopicIndex() == 0) {
         if (activated_)
-            CBoxMainStr->setFocus();
+            cBoxMainStr_->setFocus();
     } else if (showMode_ > 0) {
         topics_->focusTree();
     }
@@ -211,7 +211,7 @@ void TFormFace::runCommand(MainCommand command) {
         qel::dialogs::showLiteratureReferences(this, prompts_, startFolder_, calculationCode());
         return;
     case MainCommand::MicroCalcOptions:
-        TFormUOptionsMC::showModal(this, prompts_, microCalcLook_, *fcCalcEdit);
+        TFormUOptionsMC::showModal(this, prompts_, microCalcLook_, *fcCalcEdit_);
         return;
     default: break;
     }
@@ -276,7 +276,7 @@ void TFormFace::spButtonMemClick() {
 }
 
 int TFormFace::inputLineTop() const {
-    return CBoxMainStr->y();
+    return cBoxMainStr_->y();
 }
 
 void TFormFace::nNastrOptionsClick() {
@@ -319,7 +319,7 @@ void TFormFace::readProgramSettings() {
         microCalcLook_ = settings.microCalc;
         // A stored font that is not installed leaves the designed one.
         if (!QFontDatabase::hasFamily(QString::fromStdString(microCalcLook_.fontName)))
-            microCalcLook_.fontName = fcCalcEdit->look().fontName;
+            microCalcLook_.fontName = fcCalcEdit_->look().fontName;
         showMicroCalc_ = settings.showMicroCalc == 1;
         placeFromSettings(settings);
     }
@@ -350,7 +350,7 @@ void TFormFace::placeFromSettings(const qel::settings::Settings& settings) {
 }
 
 void TFormFace::applyMicroCalcLook() {
-    fcCalcEdit->applyLook(microCalcLook_);
+    fcCalcEdit_->applyLook(microCalcLook_);
 }
 
 void TFormFace::centreOnScreen() {

@@ -204,20 +204,20 @@ private:
 
     // Controls, named as the user's documentation names them.
     QWidget* client_ = nullptr;
-    QWidget* PanelTools = nullptr;
-    qel::app::InputLine* CBoxMainStr = nullptr;
+    QWidget* panelTools_ = nullptr;
+    qel::app::InputLine* cBoxMainStr_ = nullptr;
     qel::app::TopicTreePanel* topics_ = nullptr;
     qel::app::StatusArea* status_ = nullptr;
-    QComboBox* ComBoxSelRas = nullptr;
-    QPushButton* BBtnVichisl = nullptr;
-    QPushButton* BBtnHelp = nullptr;
-    QToolButton* BitBtnOptMCalc = nullptr;
-    QToolButton* SpButtonShowMode = nullptr;
-    QToolButton* SpButtonLastV = nullptr;
-    QToolButton* SpButtonLastR = nullptr;
-    QLabel* PanCloseProg = nullptr;
-    QFrame* PanelLine1 = nullptr;
-    MicroCalcEdit* fcCalcEdit = nullptr;
+    QComboBox* comBoxSelRas_ = nullptr;
+    QPushButton* bBtnVichisl_ = nullptr;
+    QPushButton* bBtnHelp_ = nullptr;
+    QToolButton* bitBtnOptMCalc_ = nullptr;
+    QToolButton* spButtonShowMode_ = nullptr;
+    QToolButton* spButtonLastV_ = nullptr;
+    QToolButton* spButtonLastR_ = nullptr;
+    QLabel* panCloseProg_ = nullptr;
+    QFrame* panelLine1_ = nullptr;
+    MicroCalcEdit* fcCalcEdit_ = nullptr;
     QAction* showModeMenuItem_ = nullptr;
 
     std::array<QAction*, qel::app::kMainCommandCount> actions_{};

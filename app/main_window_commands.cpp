@@ -73,28 +73,28 @@ static QToolButton* commandButton(QWidget* parent, QAction* commandAction, const
 }
 
 void TFormFace::createToolbar() {
-    auto* row = new QHBoxLayout(PanelTools);
+    auto* row = new QHBoxLayout(panelTools_);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(1);
     for (const char* name : kToolbarOrder) {
         if (name == nullptr) {
             row->addSpacing(3);
-            row->addWidget(ComBoxSelRas);
+            row->addWidget(comBoxSelRas_);
             row->addSpacing(3);
             continue;
         }
         const QString buttonName = QString::fromLatin1(name);
-        if (buttonName == SpButtonLastV->objectName() || buttonName == SpButtonLastR->objectName()) {
-            row->addWidget(buttonName == SpButtonLastV->objectName() ? SpButtonLastV : SpButtonLastR);
+        if (buttonName == spButtonLastV_->objectName() || buttonName == spButtonLastR_->objectName()) {
+            row->addWidget(buttonName == spButtonLastV_->objectName() ? spButtonLastV_ : spButtonLastR_);
             continue;
         }
         for (const auto& info : kMainCommands) {
             if (buttonName != QLatin1String(info.buttonName))
                 continue;
-            QToolButton* button = commandButton(PanelTools, action(info.command), info.buttonName,
+            QToolButton* button = commandButton(panelTools_, action(info.command), info.buttonName,
                                                 info.hint);
             if (info.command == MainCommand::ShowMode) {
-                SpButtonShowMode = button;
+                spButtonShowMode_ = button;
                 button->setText(QString::number(showMode_));
                 button->setToolButtonStyle(Qt::ToolButtonTextOnly);
                 QFont bold = button->font();
@@ -111,16 +111,16 @@ void TFormFace::createToolbar() {
     }
     row->addStretch(1);
 
-    BitBtnOptMCalc = commandButton(client_, action(MainCommand::MicroCalcOptions),
+    bitBtnOptMCalc_ = commandButton(client_, action(MainCommand::MicroCalcOptions),
                                    "BitBtnOptMCalc", commandInfo(MainCommand::MicroCalcOptions).hint);
-    BitBtnOptMCalc->setAutoRaise(false);
-    BitBtnOptMCalc->hide();
+    bitBtnOptMCalc_->setAutoRaise(false);
+    bitBtnOptMCalc_->hide();
 
     const auto& help = commandInfo(MainCommand::Help);
-    BBtnHelp->setToolTip(QString::fromUtf8(help.hint));
-    BBtnHelp->setStatusTip(QString::fromUtf8(help.hint));
-    BBtnHelp->setIcon(action(MainCommand::Help)->icon());
-    connect(BBtnHelp, &QPushButton::clicked, this, &TFormFace::bBtnHelpClick);
+    bBtnHelp_->setToolTip(QString::fromUtf8(help.hint));
+    bBtnHelp_->setStatusTip(QString::fromUtf8(help.hint));
+    bBtnHelp_->setIcon(action(MainCommand::Help)->icon());
+    connect(bBtnHelp_, &QPushButton::clicked, this, &TFormFace::bBtnHelpClick);
 }
 
 void TFormFace::createMenus() {

@@ -39,7 +39,7 @@ bool TFormFace::handleKeyPress(QKeyEvent* event) {
     if (modifiers == Qt::ControlModifier && event->key() >= Qt::Key_0 &&
         event->key() <= Qt::Key_9 && QGuiApplication::mouseButtons() == Qt::NoButton) {
         const int digit = event->key() - Qt::Key_0;
-        CBoxMainStr->appendMemoryResult(digit == 0 ? 10 : digit);
+        cBoxMainStr_->appendMemoryResult(digit == 0 ? 10 : digit);
         return true;
     }
     return false;
@@ -68,19 +68,19 @@ bool TFormFace::event(QEvent* event) {
 
 void TFormFace::showMenuHint(const QString& hint) {
     if (hint == QStringLiteral("Закрыть программу")) {
-        PanCloseProg->setText(hint);
-        PanCloseProg->setStyleSheet(QStringLiteral("background:red; color:yellow;"));
+        panCloseProg_->setText(hint);
+        panCloseProg_->setStyleSheet(QStringLiteral("background:red; color:yellow;"));
     } else if (hint == QStringLiteral("О Программе")) {
-        PanCloseProg->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
-        PanCloseProg->setStyleSheet(QStringLiteral("background:yellow; color:black;"));
+        panCloseProg_->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
+        panCloseProg_->setStyleSheet(QStringLiteral("background:yellow; color:black;"));
     } else {
-        PanCloseProg->hide();
+        panCloseProg_->hide();
         if (menuHintForwarder_)
             menuHintForwarder_(hint);
         return;
     }
-    PanCloseProg->show();
-    PanCloseProg->raise();
+    panCloseProg_->show();
+    panCloseProg_->raise();
 }
 
 void TFormFace::closeEvent(QCloseEvent* event) {

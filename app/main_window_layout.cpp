@@ -66,56 +66,56 @@ void TFormFace::createControls() {
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
 
-    PanelTools = new QWidget(client_);
-    PanelTools->setObjectName(QStringLiteral("PanelTools"));
-    paintPanel(PanelTools, qel::app::kNavy);
+    panelTools_ = new QWidget(client_);
+    panelTools_->setObjectName(QStringLiteral("PanelTools"));
+    paintPanel(panelTools_, qel::app::kNavy);
 
-    CBoxMainStr = new InputLine(memory_, client_);
+    cBoxMainStr_ = new InputLine(memory_, client_);
 
-    ComBoxSelRas = new QComboBox(PanelTools);
-    ComBoxSelRas->setObjectName(QStringLiteral("ComBoxSelRas"));
-    ComBoxSelRas->setFixedWidth(130);
-    ComBoxSelRas->setMaxVisibleItems(12);
-    ComBoxSelRas->setToolTip(QStringLiteral("Выбрать расчет из списка последних расчетов"));
+    comBoxSelRas_ = new QComboBox(panelTools_);
+    comBoxSelRas_->setObjectName(QStringLiteral("ComBoxSelRas"));
+    comBoxSelRas_->setFixedWidth(130);
+    comBoxSelRas_->setMaxVisibleItems(12);
+    comBoxSelRas_->setToolTip(QStringLiteral("Выбрать расчет из списка последних расчетов"));
 
-    SpButtonLastV = toolButton(PanelTools, "SpButtonLastV",
+    spButtonLastV_ = toolButton(panelTools_, "SpButtonLastV",
                                QStringLiteral("Вернуть предыдущее выражение"),
                                QStringLiteral(":/icons/edit-undo.png"));
-    SpButtonLastR = toolButton(PanelTools, "SpButtonLastR",
+    spButtonLastR_ = toolButton(panelTools_, "SpButtonLastR",
                                QStringLiteral("Вернуть предыдущий расчет"),
                                QStringLiteral(":/icons/go-previous.png"));
 
-    BBtnVichisl = new QPushButton(kCalculateCaption, client_);
-    BBtnVichisl->setObjectName(QStringLiteral("BBtnVichisl"));
-    BBtnVichisl->setToolTip(QStringLiteral("Вычислить выражение в строке"));
-    BBtnVichisl->setStatusTip(BBtnVichisl->toolTip());
-    BBtnVichisl->setIcon(QIcon(QStringLiteral(":/icons/accessories-calculator.png")));
-    BBtnVichisl->setFocusPolicy(Qt::NoFocus);
-    BBtnHelp = new QPushButton(kHelpCaption, client_);
-    BBtnHelp->setObjectName(QStringLiteral("BBtnHelp"));
-    BBtnHelp->setFocusPolicy(Qt::NoFocus);
+    bBtnVichisl_ = new QPushButton(kCalculateCaption, client_);
+    bBtnVichisl_->setObjectName(QStringLiteral("BBtnVichisl"));
+    bBtnVichisl_->setToolTip(QStringLiteral("Вычислить выражение в строке"));
+    bBtnVichisl_->setStatusTip(bBtnVichisl_->toolTip());
+    bBtnVichisl_->setIcon(QIcon(QStringLiteral(":/icons/accessories-calculator.png")));
+    bBtnVichisl_->setFocusPolicy(Qt::NoFocus);
+    bBtnHelp_ = new QPushButton(kHelpCaption, client_);
+    bBtnHelp_->setObjectName(QStringLiteral("BBtnHelp"));
+    bBtnHelp_->setFocusPolicy(Qt::NoFocus);
 
     topics_ = new TopicTreePanel(startFolder_, programFolder_, client_);
     topics_->picturePanel()->setParent(client_);
     topics_->hintLine()->setParent(client_);
 
-    PanCloseProg = new QLabel(client_);
-    PanCloseProg->setObjectName(QStringLiteral("PanCloseProg"));
-    PanCloseProg->setAlignment(Qt::AlignCenter);
-    PanCloseProg->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont bold = PanCloseProg->font();
+    panCloseProg_ = new QLabel(client_);
+    panCloseProg_->setObjectName(QStringLiteral("PanCloseProg"));
+    panCloseProg_->setAlignment(Qt::AlignCenter);
+    panCloseProg_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont bold = panCloseProg_->font();
     bold.setBold(true);
-    PanCloseProg->setFont(bold);
-    PanCloseProg->hide();
+    panCloseProg_->setFont(bold);
+    panCloseProg_->hide();
 
-    PanelLine1 = new QFrame(client_);
-    PanelLine1->setObjectName(QStringLiteral("PanelLine1"));
-    paintPanel(PanelLine1, qel::app::kLime);
+    panelLine1_ = new QFrame(client_);
+    panelLine1_->setObjectName(QStringLiteral("PanelLine1"));
+    paintPanel(panelLine1_, qel::app::kLime);
 
-    fcCalcEdit = new MicroCalcEdit(client_);
-    fcCalcEdit->setObjectName(QStringLiteral("fcCalcEdit"));
-    fcCalcEdit->hide();
-    microCalcLook_ = fcCalcEdit->look();
+    fcCalcEdit_ = new MicroCalcEdit(client_);
+    fcCalcEdit_->setObjectName(QStringLiteral("fcCalcEdit"));
+    fcCalcEdit_->hide();
+    microCalcLook_ = fcCalcEdit_->look();
 
     status_ = new StatusArea;
     statusBar()->addWidget(status_, 1);
@@ -137,13 +137,13 @@ void TFormFace::setShowMicroCalculator(bool show) {
 }
 
 void TFormFace::paintStatusStripeBlue() {
-    paintPanel(PanelLine1, qel::app::kBlue);
+    paintPanel(panelLine1_, qel::app::kBlue);
 }
 
 void TFormFace::layoutForShowMode() {
     const int mode = showMode_;
     const QString digit = QString::number(mode);
-    SpButtonShowMode->setText(digit);
+    spButtonShowMode_->setText(digit);
     QString caption = showModeMenuItem_->text();
     caption.replace(caption.lastIndexOf(QLatin1Char(')')) - 1, 1, digit);
     showModeMenuItem_->setText(caption);
@@ -151,19 +151,19 @@ void TFormFace::layoutForShowMode() {
     const bool full = mode == 1 || mode == 2;
     const bool withButtons = full || mode == 3;
     const bool microCalc = withButtons && showMicroCalc_;
-    PanelTools->setVisible(mode != 0);
+    panelTools_->setVisible(mode != 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              topics_, topics_->picturePanel(), topics_->hintLine()})
         widget->setVisible(full);
-    BBtnVichisl->setVisible(withButtons);
-    BBtnHelp->setVisible(withButtons);
-    PanelLine1->setVisible(mode != 4 && mode != 0);
-    BitBtnOptMCalc->setVisible(microCalc);
-    fcCalcEdit->setVisible(microCalc);
+    bBtnVichisl_->setVisible(withButtons);
+    bBtnHelp_->setVisible(withButtons);
+    panelLine1_->setVisible(mode != 4 && mode != 0);
+    bitBtnOptMCalc_->setVisible(microCalc);
+    fcCalcEdit_->setVisible(microCalc);
 
-    QFont lineFont = CBoxMainStr->font();
+    QFont lineFont = cBoxMainStr_->font();
     lineFont.setPointSize(mode == 2 ? 14 : 12);
-    CBoxMainStr->setFont(lineFont);
+    cBoxMainStr_->setFont(lineFont);
 
     // The status area shows under every mode but the bare input line.
     statusBar()->setVisible(mode != 0);
@@ -185,7 +185,7 @@ void TFormFace::layoutForShowMode() {
     placeControls();
 
     if (activated_ && mode != 1 && mode != 2)
-        CBoxMainStr->setFocus();
+        cBoxMainStr_->setFocus();
 }
 
 int TFormFace::chromeHeight() const {
@@ -225,10 +225,10 @@ void TFormFace::placeControls() {
     const int height = std::max(client_->height(), kClientHeights[mode]);
     const int extraWidth = width - kClientWidth;
     const int extraHeight = height - kClientHeights[mode];
-    const int lineHeight = CBoxMainStr->sizeHint().height();
+    const int lineHeight = cBoxMainStr_->sizeHint().height();
 
-    PanelTools->setGeometry(0, 0, width, kToolbarHeight);
-    PanelLine1->setGeometry(0, height - kStripeHeight, width, kStripeHeight);
+    panelTools_->setGeometry(0, 0, width, kToolbarHeight);
+    panelLine1_->setGeometry(0, height - kStripeHeight, width, kStripeHeight);
 
     int buttonTop = 0;
     int buttonLeft = 2;
@@ -246,9 +246,9 @@ void TFormFace::placeControls() {
             topics_->setGeometry(2, top, treeWidth, treeHeight);
             picture->setGeometry(pictureLeft, top, pictureWidth, treeHeight);
             hint->setGeometry(2, top + treeHeight + 2, width - 4, kHintHeight);
-            CBoxMainStr->setGeometry(2, hint->geometry().bottom() + 3, width - 3, lineHeight);
-            buttonTop = CBoxMainStr->geometry().bottom() + 2;
-            PanCloseProg->setGeometry(width - 2 - kBannerWidth, buttonTop, kBannerWidth, 26);
+            cBoxMainStr_->setGeometry(2, hint->geometry().bottom() + 3, width - 3, lineHeight);
+            buttonTop = cBoxMainStr_->geometry().bottom() + 2;
+            panCloseProg_->setGeometry(width - 2 - kBannerWidth, buttonTop, kBannerWidth, 26);
         } else {
             const int hintTop = height - kStripeHeight - 2 - kHintHeight;
             hint->setGeometry(2, hintTop, width - 4, kHintHeight);
@@ -256,40 +256,40 @@ void TFormFace::placeControls() {
             buttonTop = hintTop - 1 - buttonHeight;
             const int lineTop = buttonTop - 2 - lineHeight;
             picture->setGeometry(pictureLeft, top, pictureWidth, lineTop - 2 - top);
-            CBoxMainStr->setGeometry(pictureLeft, lineTop, pictureWidth, lineHeight);
+            cBoxMainStr_->setGeometry(pictureLeft, lineTop, pictureWidth, lineHeight);
             buttonLeft = pictureLeft;
-            PanCloseProg->setGeometry(pictureLeft, buttonTop - 1, pictureWidth, 28);
+            panCloseProg_->setGeometry(pictureLeft, buttonTop - 1, pictureWidth, 28);
         }
     } else if (mode == 3 || mode == 4) {
-        CBoxMainStr->setGeometry(1, kToolbarHeight + 1, width - 2, lineHeight);
-        buttonTop = CBoxMainStr->geometry().bottom() + 2;
+        cBoxMainStr_->setGeometry(1, kToolbarHeight + 1, width - 2, lineHeight);
+        buttonTop = cBoxMainStr_->geometry().bottom() + 2;
         buttonHeight = 22;
         const int bannerLeft = 270 + extraWidth;
         if (mode == 3)
-            PanCloseProg->setGeometry(bannerLeft, buttonTop, kCompactBannerWidth, buttonHeight);
+            panCloseProg_->setGeometry(bannerLeft, buttonTop, kCompactBannerWidth, buttonHeight);
         else
-            PanCloseProg->setGeometry(bannerLeft, CBoxMainStr->y(), kCompactBannerWidth, lineHeight);
+            panCloseProg_->setGeometry(bannerLeft, cBoxMainStr_->y(), kCompactBannerWidth, lineHeight);
     } else {
-        CBoxMainStr->setGeometry(0, 0, width, lineHeight);
-        PanCloseProg->setGeometry(width - kCompactBannerWidth, 0, kCompactBannerWidth, lineHeight);
+        cBoxMainStr_->setGeometry(0, 0, width, lineHeight);
+        panCloseProg_->setGeometry(width - kCompactBannerWidth, 0, kCompactBannerWidth, lineHeight);
     }
-    const int lineRight = CBoxMainStr->geometry().right() + 1;
+    const int lineRight = cBoxMainStr_->geometry().right() + 1;
 
     // The calculate and help buttons: wide with captions, or narrow icons in mode 2 when the
     // micro-calculator shares their row.
     const bool narrow = mode == 2 && microCalc;
     const int buttonWidth = narrow ? kNarrowButton : kWideButton;
-    BBtnVichisl->setText(narrow ? QString() : kCalculateCaption);
-    BBtnHelp->setText(narrow ? QString() : kHelpCaption);
-    BBtnVichisl->setGeometry(buttonLeft, buttonTop, buttonWidth, buttonHeight);
-    BBtnHelp->setGeometry(buttonLeft + buttonWidth + (narrow ? 4 : 8), buttonTop, buttonWidth,
+    bBtnVichisl_->setText(narrow ? QString() : kCalculateCaption);
+    bBtnHelp_->setText(narrow ? QString() : kHelpCaption);
+    bBtnVichisl_->setGeometry(buttonLeft, buttonTop, buttonWidth, buttonHeight);
+    bBtnHelp_->setGeometry(buttonLeft + buttonWidth + (narrow ? 4 : 8), buttonTop, buttonWidth,
                           buttonHeight);
     if (microCalc) {
         const int calcLeft = lineRight - kMicroCalcGap - kMicroCalcWidth;
-        fcCalcEdit->setGeometry(calcLeft, buttonTop, kMicroCalcWidth, buttonHeight);
-        BitBtnOptMCalc->setFixedSize(buttonHeight, buttonHeight);
-        BitBtnOptMCalc->move(calcLeft - buttonHeight, buttonTop);
-        fcCalcEdit->setFontPointSize(mode == 3 ? 10 : 11);
+        fcCalcEdit_->setGeometry(calcLeft, buttonTop, kMicroCalcWidth, buttonHeight);
+        bitBtnOptMCalc_->setFixedSize(buttonHeight, buttonHeight);
+        bitBtnOptMCalc_->move(calcLeft - buttonHeight, buttonTop);
+        fcCalcEdit_->setFontPointSize(mode == 3 ? 10 : 11);
     }
-    PanCloseProg->raise();
+    panCloseProg_->raise();
 }

@@ -28,20 +28,20 @@ void TFormFace::connectReactions() {
             [this] { action(MainCommand::Literature)->trigger(); });
     connect(topics_, &TopicTreePanel::fullSizePictureRequested, topics_->picturePanel(),
             &qel::app::TopicPicture::showFullSize);
-    connect(topics_, &TopicTreePanel::hintLineClicked, CBoxMainStr, &qel::app::InputLine::focusAtEnd);
-    connect(CBoxMainStr, &qel::app::InputLine::edited, this, [this] {
+    connect(topics_, &TopicTreePanel::hintLineClicked, cBoxMainStr_, &qel::app::InputLine::focusAtEnd);
+    connect(cBoxMainStr_, &qel::app::InputLine::edited, this, [this] {
         settingsChanged_ = true;
-        paintPanel(PanelLine1, qel::app::kLime);
+        paintPanel(panelLine1_, qel::app::kLime);
         topics_->clearHintMark();
         status_->clearMessage();
         refreshIndicators();
     });
     connect(status_, &qel::app::StatusArea::indicatorClicked, this,
             [this] { openOptionsAt(QStringLiteral("GrBoxUgls")); });
-    connect(BBtnVichisl, &QPushButton::clicked, this, &TFormFace::bBtnVichislClick);
-    connect(SpButtonLastV, &QToolButton::clicked, this, &TFormFace::spButtonLastVClick);
-    connect(SpButtonLastR, &QToolButton::clicked, this, &TFormFace::spButtonLastRClick);
-    connect(ComBoxSelRas, &QComboBox::activated, this, &TFormFace::comBoxSelRasChange);
+    connect(bBtnVichisl_, &QPushButton::clicked, this, &TFormFace::bBtnVichislClick);
+    connect(spButtonLastV_, &QToolButton::clicked, this, &TFormFace::spButtonLastVClick);
+    connect(spButtonLastR_, &QToolButton::clicked, this, &TFormFace::spButtonLastRClick);
+    connect(comBoxSelRas_, &QComboBox::activated, this, &TFormFace::comBoxSelRasChange);
 }
 
 void TFormFace::onTopicSelected(int absoluteIndex) {
@@ -61,7 +61,7 @@ void TFormFace::tViewTipDblClick() {
     const int code = calculationCode();
     if (const auto text = qel::bracketCommandText(code, lineText().toStdString())) {
         // The values are typed next: the line takes the focus whoever asked.
-        CBoxMainStr->setBracketText(QString::fromStdString(*text));
+        cBoxMainStr_->setBracketText(QString::fromStdString(*text));
     }
     topics_->markBracketsInserted();
 }

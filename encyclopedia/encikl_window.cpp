@@ -56,7 +56,7 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      prompts_(prompts), PageConEdIzm(new QTabWidget(this)) {
+      prompts_(prompts), pageConEdIzm_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("TFormEncikl"));
     // An encyclopedia left open must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -69,17 +69,17 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
-    PageConEdIzm->addTab(makeTopicTab(), QStringLiteral("Тема"));
-    ScrollBoxTabls = new TopicPage;
+    pageConEdIzm_->setObjectName(QStringLiteral("PageConEdIzm"));
+    pageConEdIzm_->addTab(makeTopicTab(), QStringLiteral("Тема"));
+    scrollBoxTabls_ = new TopicPage;
     auto* tableTab = new QWidget;
     tableTab->setObjectName(QStringLiteral("TabSheet2"));
     auto* tableLayout = new QVBoxLayout(tableTab);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->addWidget(ScrollBoxTabls);
-    PageConEdIzm->addTab(tableTab, QStringLiteral("Таблица №"));
-    PageConEdIzm->addTab(makeLiteratureTab(), QStringLiteral("Литература"));
-    PageConEdIzm->addTab(makeAboutTab(), QStringLiteral("О Программе"));
+    tableLayout->addWidget(scrollBoxTabls_);
+    pageConEdIzm_->addTab(tableTab, QStringLiteral("Таблица №"));
+    pageConEdIzm_->addTab(makeLiteratureTab(), QStringLiteral("Литература"));
+    pageConEdIzm_->addTab(makeAboutTab(), QStringLiteral("О Программе"));
 
     auto* line = limePanel(QString(), this);
     line->setObjectName(QStringLiteral("PanLine1"));
@@ -87,12 +87,12 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PageConEdIzm);
+    layout->addWidget(pageConEdIzm_);
     layout->addWidget(line);
 
-    connect(fcButGroupList, &TopicButtonGroup::changed, this, &TFormEncikl::fcButGroupListChange);
-    connect(PageConEdIzm, &QTabWidget::currentChanged, this, &TFormEncikl::pageConEdIzmChange);
-    connect(ScrollBoxTabls, &TopicPage::cellEdited, this, &TFormEncikl::strGrid1SetEditText);
+    connect(fcButGroupList_, &TopicButtonGroup::changed, this, &TFormEncikl::fcButGroupListChange);
+    connect(pageConEdIzm_, &QTabWidget::currentChanged, this, &TFormEncikl::pageConEdIzmChange);
+    connect(scrollBoxTabls_, &TopicPage::cellEdited, this, &TFormEncikl::strGrid1SetEditText);
     formCreate();
     // Esc closes the window as its close box does, asking first.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
@@ -101,10 +101,10 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
 // The button of topic 1 starts down, and the table tab already names it, so the tab caption
 // always agrees with the tables it will show.
 void TFormEncikl::formCreate() {
-    fcButGroupList->selectTopic(1);
-    TopicScrollPos = 0;
-    CellsOnly = false;
-    PageConEdIzm->setCurrentIndex(kTopicTab);
+    fcButGroupList_->selectTopic(1);
+    topicScrollPos_ = 0;
+    cellsOnly_ = false;
+    pageConEdIzm_->setCurrentIndex(kTopicTab);
 }
 
 QWidget* TFormEncikl::makeTopicTab() {
@@ -115,20 +115,20 @@ QWidget* TFormEncikl::makeTopicTab() {
     hint->setObjectName(QStringLiteral("Panel1"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setFixedHeight(24);
-    ScrollBoxTema = new QScrollArea(tab);
-    ScrollBoxTema->setObjectName(QStringLiteral("ScrollBoxTema"));
-    ScrollBoxTema->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fcButGroupList = new TopicButtonGroup;
+    scrollBoxTema_ = new QScrollArea(tab);
+    scrollBoxTema_->setObjectName(QStringLiteral("ScrollBoxTema"));
+    scrollBoxTema_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fcButGroupList_ = new TopicButtonGroup;
     // The scroll range ends 5 pixels below the button group.
     auto* holder = new QWidget;
-    fcButGroupList->setParent(holder);
-    holder->setFixedSize(fcButGroupList->width(), fcButGroupList->height() + 5);
-    ScrollBoxTema->setWidget(holder);
+    fcButGroupList_->setParent(holder);
+    holder->setFixedSize(fcButGroupList_->width(), fcButGroupList_->height() + 5);
+    scrollBoxTema_->setWidget(holder);
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(hint);
-    layout->addWidget(ScrollBoxTema);
+    layout->addWidget(scrollBoxTema_);
     return tab;
 }
 
@@ -185,11 +185,11 @@ QWidget* TFormEncikl::makeAboutTab() {
 }
 
 void TFormEncikl::setTableCaption(int topic) {
-    PageConEdIzm->setTabText(kTableTab, QStringLiteral("Таблица: №%1").arg(topic));
+    pageConEdIzm_->setTabText(kTableTab, QStringLiteral("Таблица: №%1").arg(topic));
 }
 
 void TFormEncikl::fcButGroupListChange(int topic) {
-    TopicScrollPos = ScrollBoxTema->verticalScrollBar()->value();
+    topicScrollPos_ = scrollBoxTema_->verticalScrollBar()->value();
     if (topic == 19)
         showMagnitudes(TablePart::Caption);
     else if (topic == 20)
@@ -200,23 +200,23 @@ void TFormEncikl::fcButGroupListChange(int topic) {
 
 void TFormEncikl::pageConEdIzmChange(int index) {
     if (index == kTopicTab) {
-        ScrollBoxTema->verticalScrollBar()->setValue(TopicScrollPos);
-        CellsOnly = false;
-        ScrollBoxTabls->rewind();
+        scrollBoxTema_->verticalScrollBar()->setValue(topicScrollPos_);
+        cellsOnly_ = false;
+        scrollBoxTabls_->rewind();
     } else if (index == kTableTab) {
-        if (const int topic = fcButGroupList->selectedTopic())
+        if (const int topic = fcButGroupList_->selectedTopic())
             showTopic(topic);
     }
 }
 
 void TFormEncikl::showTopic(int topic) {
-    const TablePart part = CellsOnly ? TablePart::Cells : TablePart::LayoutAndCells;
+    const TablePart part = cellsOnly_ ? TablePart::Cells : TablePart::LayoutAndCells;
     if (topic == 19)
         showMagnitudes(part);
     else if (topic == 20)
         showAlloys(part);
     else
-        buildTopic(topic, CellsOnly);
+        buildTopic(topic, cellsOnly_);
 }
 
 void TFormEncikl::showMagnitudes(TablePart part) {
@@ -236,14 +236,14 @@ void TFormEncikl::showTablePart(int topic, TablePart part) {
 
 void TFormEncikl::buildTopic(int topic, bool cellsOnly) {
     if (!cellsOnly)
-        ScrollBoxTabls->layOut(topic);
-    ScrollBoxTabls->writeCells(topic);
+        scrollBoxTabls_->layOut(topic);
+    scrollBoxTabls_->writeCells(topic);
 }
 
 // Typing into a cell: rebuild the cells of the topic from their stored texts.
 void TFormEncikl::strGrid1SetEditText(int, int, int, const QString&) {
-    CellsOnly = true;
-    pageConEdIzmChange(PageConEdIzm->currentIndex());
+    cellsOnly_ = true;
+    pageConEdIzmChange(pageConEdIzm_->currentIndex());
 }
 
 bool TFormEncikl::formCloseQuery() {

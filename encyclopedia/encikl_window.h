@@ -28,8 +28,8 @@ public:
     void showMagnitudes(TablePart part);
     void showAlloys(TablePart part);
 
-    bool cellsOnly() const { return CellsOnly; }
-    int topicScrollPos() const { return TopicScrollPos; }
+    bool cellsOnly() const { return cellsOnly_; }
+    int topicScrollPos() const { return topicScrollPos_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,10 +49,10 @@ private:
     void showTablePart(int topic, TablePart part);
 
     soleva::EncycPrompts& prompts_;
-    QTabWidget* PageConEdIzm;
-    QScrollArea* ScrollBoxTema = nullptr;
-    soleva::TopicButtonGroup* fcButGroupList = nullptr;
-    soleva::TopicPage* ScrollBoxTabls = nullptr;
-    int TopicScrollPos = 0;
-    bool CellsOnly = false;
+    QTabWidget* pageConEdIzm_;
+    QScrollArea* scrollBoxTema_ = nullptr;
+    soleva::TopicButtonGroup* fcButGroupList_ = nullptr;
+    soleva::TopicPage* scrollBoxTabls_ = nullptr;
+    int topicScrollPos_ = 0;
+    bool cellsOnly_ = false;
 };

@@ -57,90 +57,90 @@ void TFormVirStrings::buildControls() {
         if (command) connect(button, &QToolButton::clicked, this, command);
         return button;
     };
-    SpButOpen = tool("SpButOpen", QStringLiteral("Открыть список строк"), QStyle::SP_DialogOpenButton, &TFormVirStrings::spButOpenClick);
-    SpButSave = tool("SpButSave", QStringLiteral("Сохранить список строк"), QStyle::SP_DialogSaveButton, &TFormVirStrings::spButSaveClick);
-    SpButClose = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::spButCloseClick);
-    SpButOpt = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."), QStyle::SP_FileDialogDetailedView, nullptr);
-    BBtnPrnList = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::bBtnPrnListClick);
-    SpButPrint = makeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
+    spButOpen_ = tool("SpButOpen", QStringLiteral("Открыть список строк"), QStyle::SP_DialogOpenButton, &TFormVirStrings::spButOpenClick);
+    spButSave_ = tool("SpButSave", QStringLiteral("Сохранить список строк"), QStyle::SP_DialogSaveButton, &TFormVirStrings::spButSaveClick);
+    spButClose_ = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::spButCloseClick);
+    spButOpt_ = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."), QStyle::SP_FileDialogDetailedView, nullptr);
+    bBtnPrnList_ = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::bBtnPrnListClick);
+    spButPrint_ = makeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
                                 reports::reportIconFor(reports::ReportIcon::Print));
-    connect(SpButPrint, &QToolButton::clicked, this, &TFormVirStrings::printList);
-    SpButPdf = makeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
+    connect(spButPrint_, &QToolButton::clicked, this, &TFormVirStrings::printList);
+    spButPdf_ = makeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
                               reports::reportIconFor(reports::ReportIcon::Pdf));
-    connect(SpButPdf, &QToolButton::clicked, this, &TFormVirStrings::saveListPdf);
-    BBtnClear = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::bBtnClearClick);
-    SpButSelect = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::spButSelectClick);
-    SpButVAll = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::spButVAllClick);
-    SpButUp = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"), QStyle::SP_ArrowUp, &TFormVirStrings::spButUpClick);
-    SpButDown = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"), QStyle::SP_ArrowDown, &TFormVirStrings::spButDownClick);
-    BBtnInc = tool("BBtnInc", QStringLiteral("Добавить выражение в список"), QStyle::SP_FileDialogNewFolder, &TFormVirStrings::bBtnIncClick);
-    BBtnTiraj = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"), QStyle::SP_FileLinkIcon, &TFormVirStrings::bBtnTirajClick);
+    connect(spButPdf_, &QToolButton::clicked, this, &TFormVirStrings::saveListPdf);
+    bBtnClear_ = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::bBtnClearClick);
+    spButSelect_ = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::spButSelectClick);
+    spButVAll_ = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::spButVAllClick);
+    spButUp_ = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"), QStyle::SP_ArrowUp, &TFormVirStrings::spButUpClick);
+    spButDown_ = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"), QStyle::SP_ArrowDown, &TFormVirStrings::spButDownClick);
+    bBtnInc_ = tool("BBtnInc", QStringLiteral("Добавить выражение в список"), QStyle::SP_FileDialogNewFolder, &TFormVirStrings::bBtnIncClick);
+    bBtnTiraj_ = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"), QStyle::SP_FileLinkIcon, &TFormVirStrings::bBtnTirajClick);
     deleteCaption_ = QStringLiteral("Удалить №");
-    BBtnDec = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"), QStyle::SP_DialogDiscardButton, &TFormVirStrings::bBtnDecClick, deleteCaption_);
-    SpButOn = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"), QStyle::SP_DialogNoButton, &TFormVirStrings::spButOnClick);
-    SpButOff = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"), QStyle::SP_DialogYesButton, &TFormVirStrings::spButOffClick);
-    SpButtonInsFunc = tool("SpButtonInsFunc", QStringLiteral("Список доступных функций"), QStyle::SP_FileDialogListView, nullptr);
-    SpButtonSprav = tool("SpButtonSprav", QStringLiteral("Справочник переводов единиц, константы"), QStyle::SP_DirHomeIcon, nullptr);
-    SpeedButton1 = tool("SpeedButton1", QStringLiteral("О Программе..."), QStyle::SP_MessageBoxInformation, nullptr);
+    bBtnDec_ = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"), QStyle::SP_DialogDiscardButton, &TFormVirStrings::bBtnDecClick, deleteCaption_);
+    spButOn_ = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"), QStyle::SP_DialogNoButton, &TFormVirStrings::spButOnClick);
+    spButOff_ = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"), QStyle::SP_DialogYesButton, &TFormVirStrings::spButOffClick);
+    spButtonInsFunc_ = tool("SpButtonInsFunc", QStringLiteral("Список доступных функций"), QStyle::SP_FileDialogListView, nullptr);
+    spButtonSprav_ = tool("SpButtonSprav", QStringLiteral("Справочник переводов единиц, константы"), QStyle::SP_DirHomeIcon, nullptr);
+    speedButton1_ = tool("SpeedButton1", QStringLiteral("О Программе..."), QStyle::SP_MessageBoxInformation, nullptr);
 
-    StrGridVir = makeStringGrid(this, QStringLiteral("StrGridVir"),
+    strGridVir_ = makeStringGrid(this, QStringLiteral("StrGridVir"),
                                 {QStringLiteral("№п.п."), kExpressionHeader, QStringLiteral("Результат"),
                                  QStringLiteral("Видимость"), QStringLiteral("Примечания")},
                                 22);
-    LabelFile = new QLabel(QStringLiteral("Файл:"), this);
-    EditNameF = new QLineEdit(this);
-    EditNameF->setObjectName(QStringLiteral("EditNameF"));
-    EditNameF->setReadOnly(true);
-    EditNameF->setToolTip(QStringLiteral("Этот файл сейчас открыт!"));
-    PanIzmSohr = new QLabel(this);
-    PanIzmSohr->setObjectName(QStringLiteral("PanIzmSohr"));
-    PanIzmSohr->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanIzmSohr->setAlignment(Qt::AlignCenter);
-    PanIzmSohr->setMinimumWidth(56);
-    ProgBarV = new QProgressBar(this);
-    ProgBarV->setObjectName(QStringLiteral("ProgBarV"));
-    ProgBarV->setFixedWidth(360);
-    ProgBarV->setTextVisible(false);
-    ProgBarV->hide();
-    SpeedButtonStop = makeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Стоп"),
+    labelFile_ = new QLabel(QStringLiteral("Файл:"), this);
+    editNameF_ = new QLineEdit(this);
+    editNameF_->setObjectName(QStringLiteral("EditNameF"));
+    editNameF_->setReadOnly(true);
+    editNameF_->setToolTip(QStringLiteral("Этот файл сейчас открыт!"));
+    panIzmSohr_ = new QLabel(this);
+    panIzmSohr_->setObjectName(QStringLiteral("PanIzmSohr"));
+    panIzmSohr_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panIzmSohr_->setAlignment(Qt::AlignCenter);
+    panIzmSohr_->setMinimumWidth(56);
+    progBarV_ = new QProgressBar(this);
+    progBarV_->setObjectName(QStringLiteral("ProgBarV"));
+    progBarV_->setFixedWidth(360);
+    progBarV_->setTextVisible(false);
+    progBarV_->hide();
+    speedButtonStop_ = makeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Стоп"),
                                  QStringLiteral("Прервать вычисление всех строк"),
                                  s->standardIcon(QStyle::SP_BrowserStop));
-    SpeedButtonStop->hide();
-    PanHint = new QLabel(this);
-    PanHint->setObjectName(QStringLiteral("PanHint"));
-    PanHint->setAlignment(Qt::AlignCenter);
-    PanHint->setAutoFillBackground(true);
-    PanHint->hide();
-    BBtnHelp = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
+    speedButtonStop_->hide();
+    panHint_ = new QLabel(this);
+    panHint_->setObjectName(QStringLiteral("PanHint"));
+    panHint_->setAlignment(Qt::AlignCenter);
+    panHint_->setAutoFillBackground(true);
+    panHint_->hide();
+    bBtnHelp_ = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
                           s->standardIcon(QStyle::SP_DialogHelpButton));
-    BBtnExitVichStr = makeButton(this, QStringLiteral("BBtnExitVichStr"), QStringLiteral("Закрыть"),
+    bBtnExitVichStr_ = makeButton(this, QStringLiteral("BBtnExitVichStr"), QStringLiteral("Закрыть"),
                                  QStringLiteral("Закрыть это окно"),
                                  s->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(BBtnExitVichStr, &QPushButton::clicked, this, &TFormVirStrings::reject);
-    connect(SpeedButtonStop, &QPushButton::clicked, this, &TFormVirStrings::speedButtonStopClick);
+    connect(bBtnExitVichStr_, &QPushButton::clicked, this, &TFormVirStrings::reject);
+    connect(speedButtonStop_, &QPushButton::clicked, this, &TFormVirStrings::speedButtonStopClick);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
     const std::initializer_list<std::initializer_list<QWidget*>> groups{
-        {SpButOpen, SpButSave, SpButClose}, {SpButOpt, BBtnPrnList, SpButPrint, SpButPdf, BBtnClear},
-        {SpButSelect, SpButVAll}, {SpButUp, SpButDown}, {BBtnInc, BBtnTiraj, BBtnDec},
-        {SpButOn, SpButOff}, {SpButtonInsFunc, SpButtonSprav, SpeedButton1}};
+        {spButOpen_, spButSave_, spButClose_}, {spButOpt_, bBtnPrnList_, spButPrint_, spButPdf_, bBtnClear_},
+        {spButSelect_, spButVAll_}, {spButUp_, spButDown_}, {bBtnInc_, bBtnTiraj_, bBtnDec_},
+        {spButOn_, spButOff_}, {spButtonInsFunc_, spButtonSprav_, speedButton1_}};
     for (const auto& group : groups) {
         for (QWidget* w : group) tools->addWidget(w);
         tools->addSpacing(8);
     }
     tools->addStretch(1);
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(LabelFile);
-    fileRow->addWidget(EditNameF, 1);
+    fileRow->addWidget(labelFile_);
+    fileRow->addWidget(editNameF_, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(PanIzmSohr);
-    bottom->addWidget(ProgBarV);
-    bottom->addWidget(SpeedButtonStop);
-    bottom->addWidget(PanHint, 1);
+    bottom->addWidget(panIzmSohr_);
+    bottom->addWidget(progBarV_);
+    bottom->addWidget(speedButtonStop_);
+    bottom->addWidget(panHint_, 1);
     bottom->addStretch(0);
-    bottom->addWidget(BBtnHelp);
-    bottom->addWidget(BBtnExitVichStr);
+    bottom->addWidget(bBtnHelp_);
+    bottom->addWidget(bBtnExitVichStr_);
     auto* layout = new QVBoxLayout(this);
     // The grid stands 6 pixels from the left and is 20 pixels narrower than the window.
     layout->setContentsMargins(6, 2, 14, 6);
@@ -148,16 +148,16 @@ void TFormVirStrings::buildControls() {
     buildMenu(bar);
     layout->setMenuBar(bar);
     layout->addLayout(tools);
-    layout->addWidget(StrGridVir, 1);
+    layout->addWidget(strGridVir_, 1);
     layout->addLayout(fileRow);
     layout->addLayout(bottom);
     // The designed size is the smallest; the grid takes any room beyond it.
     setMinimumWidth(kWindowWidth);
     resize(kWindowWidth, 480);
 
-    connect(StrGridVir, &QTableWidget::currentCellChanged, this, [this] { strGridVirSelectCell(); });
-    StrGridVir->viewport()->installEventFilter(this);
-    connect(StrGridVir, &QTableWidget::cellChanged, this, &TFormVirStrings::strGridVirSetEditText);
+    connect(strGridVir_, &QTableWidget::currentCellChanged, this, [this] { strGridVirSelectCell(); });
+    strGridVir_->viewport()->installEventFilter(this);
+    connect(strGridVir_, &QTableWidget::cellChanged, this, &TFormVirStrings::strGridVirSetEditText);
 }
 
 QAction* TFormVirStrings::addMenuItem(QMenu* menu, const QString& name, const QString& text,
@@ -173,18 +173,18 @@ QAction* TFormVirStrings::addMenuItem(QMenu* menu, const QString& name, const QS
 void TFormVirStrings::buildMenu(QMenuBar* bar) {
     using T = TFormVirStrings;
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    NOpenSL = addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::spButOpenClick);
-    NCloseSL = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3, &T::spButCloseClick);
+    nOpenSl_ = addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::spButOpenClick);
+    nCloseSl_ = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3, &T::spButCloseClick);
     addMenuItem(file, "NSaveSL", QStringLiteral("Сохранить"), Qt::Key_F2, &T::spButSaveClick);
     addMenuItem(file, "NSaveAsSL", QStringLiteral("Сохранить как..."), Qt::ALT | Qt::Key_F2, &T::nSaveAsSlClick);
-    NDeleteSL = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::nDeleteSlClick);
+    nDeleteSl_ = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::nDeleteSlClick);
     file->addSeparator();
     addMenuItem(file, "NPrintSL", QStringLiteral("Оформить в файл..."), {}, &T::bBtnPrnListClick);
     addMenuItem(file, "NPrintList", QStringLiteral("Печать..."), QKeySequence::Print, &T::printList);
     addMenuItem(file, "NPreviewList", QStringLiteral("Предварительный просмотр..."), {}, &T::previewList);
     connect(addMenuItem(file, "NPdfList", QStringLiteral("Сохранить в PDF..."), {}, nullptr),
             &QAction::triggered, this, &T::saveListPdf);
-    NOptionsVir = addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
+    nOptionsVir_ = addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
     file->addSeparator();
     addMenuItem(file, "NClearVir", QStringLiteral("Очистить список!"), {}, &T::bBtnClearClick);
     file->addSeparator();
@@ -208,14 +208,14 @@ void TFormVirStrings::buildMenu(QMenuBar* bar) {
 
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
     // F8 belongs to "Текущую строку", which comes first; here it is only shown.
-    NFuncVir = addMenuItem(help, "NFuncVir", QStringLiteral("Функции...\tF8"), {}, nullptr);
-    NSpravVir = addMenuItem(help, "NSpravVir", QStringLiteral("Справочник..."), Qt::Key_F6, nullptr);
-    NHelpVir = addMenuItem(help, "NHelpVir", QStringLiteral("Открыть Qel.html"), Qt::Key_F1, nullptr);
-    NAboutVir = addMenuItem(help, "NAboutVir", QStringLiteral("О Программе..."), Qt::Key_F9, nullptr);
-    NAboutVir->setStatusTip(QStringLiteral("О Программе "));
-    NVersionVir = bar->addAction(QString());
-    NVersionVir->setObjectName(QStringLiteral("NVersionVir"));
-    NVersionVir->setStatusTip(QStringLiteral("О Программе "));
+    nFuncVir_ = addMenuItem(help, "NFuncVir", QStringLiteral("Функции...\tF8"), {}, nullptr);
+    nSpravVir_ = addMenuItem(help, "NSpravVir", QStringLiteral("Справочник..."), Qt::Key_F6, nullptr);
+    nHelpVir_ = addMenuItem(help, "NHelpVir", QStringLiteral("Открыть Qel.html"), Qt::Key_F1, nullptr);
+    nAboutVir_ = addMenuItem(help, "NAboutVir", QStringLiteral("О Программе..."), Qt::Key_F9, nullptr);
+    nAboutVir_->setStatusTip(QStringLiteral("О Программе "));
+    nVersionVir_ = bar->addAction(QString());
+    nVersionVir_->setObjectName(QStringLiteral("NVersionVir"));
+    nVersionVir_->setStatusTip(QStringLiteral("О Программе "));
 }
 
 void TFormVirStrings::setCommands(const SharedCommands& commands) {
@@ -230,17 +230,17 @@ void TFormVirStrings::setCommands(const SharedCommands& commands) {
             if (command) connect(action, &QAction::triggered, this, command);
         }
     };
-    bind(SpButOpt, commands.options);
-    bind(NOptionsVir, commands.options);
-    bind(SpButtonInsFunc, commands.functions);
-    bind(NFuncVir, commands.functions);
-    bind(SpButtonSprav, commands.reference);
-    bind(NSpravVir, commands.reference);
-    bind(BBtnHelp, commands.help);
-    bind(NHelpVir, commands.help);
-    bind(SpeedButton1, commands.about);
-    bind(NAboutVir, commands.about);
-    bind(NVersionVir, commands.about);
+    bind(spButOpt_, commands.options);
+    bind(nOptionsVir_, commands.options);
+    bind(spButtonInsFunc_, commands.functions);
+    bind(nFuncVir_, commands.functions);
+    bind(spButtonSprav_, commands.reference);
+    bind(nSpravVir_, commands.reference);
+    bind(bBtnHelp_, commands.help);
+    bind(nHelpVir_, commands.help);
+    bind(speedButton1_, commands.about);
+    bind(nAboutVir_, commands.about);
+    bind(nVersionVir_, commands.about);
 }
 
 void TFormVirStrings::setContextProvider(std::function<EvaluationContext()> context) {
@@ -248,25 +248,25 @@ void TFormVirStrings::setContextProvider(std::function<EvaluationContext()> cont
 }
 
 void TFormVirStrings::setVersionCaption(const QString& caption) {
-    NVersionVir->setText(caption.section(QLatin1Char(','), 0, 0));
+    nVersionVir_->setText(caption.section(QLatin1Char(','), 0, 0));
 }
 
 void TFormVirStrings::showMenuHint(const QString& hint) {
-    QPalette palette = PanHint->palette();
+    QPalette palette = panHint_->palette();
     if (hint == kExitHint) {
-        PanHint->setText(hint);
+        panHint_->setText(hint);
         palette.setColor(QPalette::Window, Qt::red);
         palette.setColor(QPalette::WindowText, Qt::yellow);
     } else if (hint == QStringLiteral("О Программе ")) {
-        PanHint->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
+        panHint_->setText(QStringLiteral("Краткие сведения о Программе КЕЛ"));
         palette.setColor(QPalette::Window, Qt::yellow);
         palette.setColor(QPalette::WindowText, Qt::black);
     } else {
-        PanHint->hide();
+        panHint_->hide();
         return;
     }
-    PanHint->setPalette(palette);
-    PanHint->show();
+    panHint_->setPalette(palette);
+    panHint_->show();
 }
 
 bool TFormVirStrings::event(QEvent* event) {
@@ -276,16 +276,16 @@ bool TFormVirStrings::event(QEvent* event) {
 }
 
 bool TFormVirStrings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == StrGridVir->viewport() && event->type() == QEvent::ToolTip) {
+    if (watched == strGridVir_->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex cell = StrGridVir->indexAt(help->pos());
+        const QModelIndex cell = strGridVir_->indexAt(help->pos());
         const QString failure = cell.isValid() && cell.column() == 2 && !computing_
                                     ? rowFailure(cell.row() + 1)
                                     : QString();
         if (failure.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), failure, StrGridVir->viewport());
+            QToolTip::showText(help->globalPos(), failure, strGridVir_->viewport());
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -293,7 +293,7 @@ bool TFormVirStrings::eventFilter(QObject* watched, QEvent* event) {
 
 QString TFormVirStrings::columnWidthsText() const {
     std::array<int, 5> widths{};
-    for (int c = 0; c < 4; ++c) widths[c] = StrGridVir->columnWidth(c);
+    for (int c = 0; c < 4; ++c) widths[c] = strGridVir_->columnWidth(c);
     // The last column stretches with the window; its own width is the one it was given.
     widths[4] = lastColumnWidth_;
     return fromUtf8(qel::lists::columnWidthsText(widths));
@@ -302,18 +302,18 @@ QString TFormVirStrings::columnWidthsText() const {
 void TFormVirStrings::applyColumnWidthsText(const QString& text) {
     const std::vector<int> widths =
         readColumnWidths(text.toStdString(), ExpressionList::kDefaultColumnWidths);
-    for (int c = 0; c < 5; ++c) setColumnWidth(StrGridVir, c, widths[c]);
+    for (int c = 0; c < 5; ++c) setColumnWidth(strGridVir_, c, widths[c]);
     lastColumnWidth_ = widths[4];
 }
 
 // --- Grid ---
 
 int TFormVirStrings::selectedRow() const {
-    return std::clamp(StrGridVir->currentRow() + 1, 1, list_.rowCount());
+    return std::clamp(strGridVir_->currentRow() + 1, 1, list_.rowCount());
 }
 
 void TFormVirStrings::selectCell(int row, int column) {
-    StrGridVir->setCurrentCell(std::clamp(row, 1, list_.rowCount()) - 1, std::clamp(column, 0, 4));
+    strGridVir_->setCurrentCell(std::clamp(row, 1, list_.rowCount()) - 1, std::clamp(column, 0, 4));
     // The captions follow the selection also when the cell was selected already.
     strGridVirSelectCell();
 }
@@ -321,43 +321,43 @@ void TFormVirStrings::selectCell(int row, int column) {
 void TFormVirStrings::refreshRow(int row) {
     const ListRow& r = list_.row(row);
     filling_ = true;
-    setCellText(StrGridVir, row, 1, fromUtf8(r.expression));
-    setCellText(StrGridVir, row, 2, fromUtf8(r.result));
-    setCellText(StrGridVir, row, 3, fromUtf8(r.mark));
-    setCellText(StrGridVir, row, 4, fromUtf8(r.note));
+    setCellText(strGridVir_, row, 1, fromUtf8(r.expression));
+    setCellText(strGridVir_, row, 2, fromUtf8(r.result));
+    setCellText(strGridVir_, row, 3, fromUtf8(r.mark));
+    setCellText(strGridVir_, row, 4, fromUtf8(r.note));
     filling_ = false;
 }
 
 void TFormVirStrings::refreshGrid() {
     filling_ = true;
-    setGridRowCount(StrGridVir, list_.rowCount());
+    setGridRowCount(strGridVir_, list_.rowCount());
     filling_ = false;
     // Long lists get row numbers wider than the designed label column: widen it to stay readable.
-    const int labelWidth = StrGridVir->fontMetrics().horizontalAdvance(
+    const int labelWidth = strGridVir_->fontMetrics().horizontalAdvance(
                                QString::number(list_.rowCount()) + QStringLiteral(".")) + 12;
-    if (StrGridVir->columnWidth(0) < labelWidth) StrGridVir->setColumnWidth(0, labelWidth);
+    if (strGridVir_->columnWidth(0) < labelWidth) strGridVir_->setColumnWidth(0, labelWidth);
     for (int r = 1; r <= list_.rowCount(); ++r) refreshRow(r);
-    BBtnDec->setEnabled(list_.rowCount() > 1);
+    bBtnDec_->setEnabled(list_.rowCount() > 1);
 }
 
 void TFormVirStrings::strGridVirSelectCell() {
     const int row = selectedRow();
-    StrGridVir->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
-    BBtnDec->setText(deleteCaption_ + QString::number(row));
+    strGridVir_->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
+    bBtnDec_->setText(deleteCaption_ + QString::number(row));
     showSwitchedOff(list_.row(row).switchedOff());
     // A row that failed says why in the hint banner while it is selected (not while a run moves
     // the selection along, nor in a window nobody sees).
     const QString failure = isVisible() && !computing_ ? rowFailure(row) : QString();
     if (!failure.isEmpty()) {
-        QPalette palette = PanHint->palette();
+        QPalette palette = panHint_->palette();
         palette.setColor(QPalette::Window, QColor(0xff, 0xe0, 0xe0));
         palette.setColor(QPalette::WindowText, QColor(0xa0, 0, 0));
-        PanHint->setPalette(palette);
-        PanHint->setText(QStringLiteral("Строка %1 не вычислена: %2").arg(row).arg(failure));
-        PanHint->show();
-    } else if (PanHint->text().startsWith(QStringLiteral("Строка "))) {
-        PanHint->hide();
-        PanHint->clear();
+        panHint_->setPalette(palette);
+        panHint_->setText(QStringLiteral("Строка %1 не вычислена: %2").arg(row).arg(failure));
+        panHint_->show();
+    } else if (panHint_->text().startsWith(QStringLiteral("Строка "))) {
+        panHint_->hide();
+        panHint_->clear();
     }
 }
 
@@ -369,20 +369,20 @@ QString TFormVirStrings::rowFailure(int row) const {
 
 void TFormVirStrings::strGridVirSetEditText(int tableRow, int column) {
     if (filling_ || column < 1 || tableRow + 1 > list_.rowCount()) return;
-    const QString text = StrGridVir->item(tableRow, column)->text();
+    const QString text = strGridVir_->item(tableRow, column)->text();
     list_.setCell(tableRow + 1, static_cast<ListColumn>(column), text.toStdString());
     if (!text.isEmpty()) markChanged();
     if (column == 3 && tableRow + 1 == selectedRow()) showSwitchedOff(list_.row(tableRow + 1).switchedOff());
 }
 
 void TFormVirStrings::showSwitchedOff(bool off) {
-    SpButOn->setVisible(!off);
-    SpButOff->setVisible(off);
+    spButOn_->setVisible(!off);
+    spButOff_->setVisible(off);
 }
 
 // --- State ---
 
-void TFormVirStrings::setState(const QString& state) { PanIzmSohr->setText(state); }
+void TFormVirStrings::setState(const QString& state) { panIzmSohr_->setText(state); }
 
 void TFormVirStrings::markChanged() {
     saved_ = false;
@@ -395,15 +395,15 @@ void TFormVirStrings::markSaved() {
 }
 
 void TFormVirStrings::setFileState(bool hasFile) {
-    NOpenSL->setEnabled(!hasFile);
-    NCloseSL->setEnabled(hasFile);
-    NDeleteSL->setEnabled(hasFile);
+    nOpenSl_->setEnabled(!hasFile);
+    nCloseSl_->setEnabled(hasFile);
+    nDeleteSl_->setEnabled(hasFile);
 }
 
 // --- Row commands ---
 
 void TFormVirStrings::bBtnIncClick() {
-    const int column = StrGridVir->currentColumn();
+    const int column = strGridVir_->currentColumn();
     const int row = list_.addRow(selectedRow());
     refreshGrid();
     selectCell(row, column);
@@ -411,7 +411,7 @@ void TFormVirStrings::bBtnIncClick() {
 }
 
 void TFormVirStrings::bBtnTirajClick() {
-    const int column = StrGridVir->currentColumn();
+    const int column = strGridVir_->currentColumn();
     const int row = list_.copyRow(selectedRow());
     refreshGrid();
     selectCell(row, column);
@@ -425,7 +425,7 @@ void TFormVirStrings::bBtnDecClick() {
                          QStringLiteral("Удалить строку №%1?").arg(row),
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
-    const int column = StrGridVir->currentColumn();
+    const int column = strGridVir_->currentColumn();
     const int select = list_.deleteRow(row, [this, row](int referringRow) {
         return prompts_.message(
                    this, ui::MessageKind::Warning,
@@ -442,7 +442,7 @@ void TFormVirStrings::bBtnDecClick() {
 void TFormVirStrings::spButUpClick() {
     const int row = selectedRow();
     if (row < 2) return;
-    const int column = StrGridVir->currentColumn();
+    const int column = strGridVir_->currentColumn();
     const int moved = list_.moveRow(row, -1);
     refreshGrid();
     selectCell(moved, column);
@@ -452,7 +452,7 @@ void TFormVirStrings::spButUpClick() {
 void TFormVirStrings::spButDownClick() {
     const int row = selectedRow();
     if (row >= list_.rowCount()) return;
-    const int column = StrGridVir->currentColumn();
+    const int column = strGridVir_->currentColumn();
     const int moved = list_.moveRow(row, +1);
     refreshGrid();
     selectCell(moved, column);
@@ -511,10 +511,10 @@ void TFormVirStrings::spButVAllClick() {
     const bool wasVisible = isVisible();
     const RowEvaluator evaluate = evaluator();
     computing_ = true;
-    ProgBarV->setRange(0, rows);
-    ProgBarV->setValue(0);
-    ProgBarV->show();
-    SpeedButtonStop->show();
+    progBarV_->setRange(0, rows);
+    progBarV_->setValue(0);
+    progBarV_->show();
+    speedButtonStop_->show();
     // Every row yields to the event loop; the grid, the selection and the progress bar are
     // brought up to date a few dozen times a second, which looks the same and keeps a long
     // list from spending its time repainting.
@@ -525,15 +525,15 @@ void TFormVirStrings::spButVAllClick() {
     const auto show = [&](int upTo) {
         for (int r = shownUpTo + 1; r <= upTo && r <= list_.rowCount(); ++r) refreshRow(r);
         shownUpTo = upTo;
-        ProgBarV->setValue(upTo);
-        selectCell(upTo, lastComputed == upTo ? 2 : StrGridVir->currentColumn());
+        progBarV_->setValue(upTo);
+        selectCell(upTo, lastComputed == upTo ? 2 : strGridVir_->currentColumn());
         sinceShown.restart();
     };
     try {
         for (int r = 1; r <= rows; ++r) {
             QApplication::processEvents();
             // Stop hides the button; closing the window or deleting rows ends the run as well.
-            if (SpeedButtonStop->isHidden() || (wasVisible && !isVisible()) || r > list_.rowCount())
+            if (speedButtonStop_->isHidden() || (wasVisible && !isVisible()) || r > list_.rowCount())
                 break;
             if (computeRowInRun(list_, r, evaluate) == RowOutcome::Computed) {
                 lastComputed = r;
@@ -546,21 +546,21 @@ void TFormVirStrings::spButVAllClick() {
         reportFault(fault);
     }
     refreshGrid();
-    SpeedButtonStop->hide();
-    ProgBarV->hide();
+    speedButtonStop_->hide();
+    progBarV_->hide();
     computing_ = false;
 }
 
 void TFormVirStrings::speedButtonStopClick() {
     if (prompts_.message(this, ui::MessageKind::Confirmation, QStringLiteral("Прервать вычисления?"),
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        SpeedButtonStop->hide();
+        speedButtonStop_->hide();
 }
 
 void TFormVirStrings::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         // Esc stops a running compute-all; otherwise it does not close the window.
-        if (computing_ && !SpeedButtonStop->isHidden()) speedButtonStopClick();
+        if (computing_ && !speedButtonStop_->isHidden()) speedButtonStopClick();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -56,7 +56,7 @@ QString TFormVirStrings::askListFileName(bool forSaving) {
 bool TFormVirStrings::writeListFile() {
     const textfiles::FileResult written =
         lists::writeListFile(listFile_.toStdString(), list_, columnWidthsText().toStdString());
-    StrGridVir->setFocus();
+    strGridVir_->setFocus();
     if (!written) {
         prompts_.message(this, ui::MessageKind::Error, QString::fromStdString(written.error));
         return false;
@@ -94,9 +94,9 @@ void TFormVirStrings::nSaveAsSlClick() {
         saveAbandoned_ = true;
         return;
     }
-    EditNameF->setText(listFile_);
-    LabelFile->show();
-    EditNameF->show();
+    editNameF_->setText(listFile_);
+    labelFile_->show();
+    editNameF_->show();
     setFileState(true);
     markSaved();
 }
@@ -158,9 +158,9 @@ void TFormVirStrings::spButOpenClick() {
         listStamp_ = stamp;
         applyColumnWidthsText(QString::fromStdString(contents.columnWidths));
     }
-    EditNameF->setText(listFile_);
-    LabelFile->show();
-    EditNameF->show();
+    editNameF_->setText(listFile_);
+    labelFile_->show();
+    editNameF_->show();
     placeListRows(list_, contents.rowTexts, adding);
     refreshGrid();
     if (asked)
@@ -174,9 +174,9 @@ void TFormVirStrings::spButOpenClick() {
 void TFormVirStrings::forgetListFile() {
     listFile_.clear();
     listStamp_ = {};
-    EditNameF->clear();
-    LabelFile->hide();
-    EditNameF->hide();
+    editNameF_->clear();
+    labelFile_->hide();
+    editNameF_->hide();
     setFileState(false);
 }
 
@@ -188,8 +188,8 @@ void TFormVirStrings::resetAfterClose() {
     forgetListFile();
     selectCell(1, 1);
     // Until a cell is chosen again the captions carry no row number.
-    BBtnDec->setText(deleteCaption_);
-    StrGridVir->horizontalHeaderItem(1)->setText(QStringLiteral("Вычисляемое выражение:"));
+    bBtnDec_->setText(deleteCaption_);
+    strGridVir_->horizontalHeaderItem(1)->setText(QStringLiteral("Вычисляемое выражение:"));
 }
 
 void TFormVirStrings::spButCloseClick() {
@@ -257,7 +257,7 @@ void TFormVirStrings::bBtnClearClick() {
             : QStringLiteral("Вы действительно хотите очистить список строк (выражений) в текущем файле?...");
     if (prompts_.message(this, ui::MessageKind::Confirmation, question,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::No) {
-        StrGridVir->setFocus();
+        strGridVir_->setFocus();
         return;
     }
     list_.clear();
@@ -265,7 +265,7 @@ void TFormVirStrings::bBtnClearClick() {
     selectCell(1, 1);
     setState(QStringLiteral("Нет"));
     saved_ = true;
-    BBtnExitVichStr->setFocus();
+    bBtnExitVichStr_->setFocus();
 }
 
 void TFormVirStrings::copyFromMemory(const MemoryModel& memory, QWidget* dialogParent) {

@@ -37,96 +37,96 @@ TFormMem::TFormMem(MemoryModel& model, ui::Prompts& prompts, QWidget* parent)
 
 void TFormMem::buildControls() {
     QStyle* style = this->style();
-    BBtnInc = makeButton(this, QStringLiteral("BBtnInc"), QStringLiteral("Добавить"),
+    bBtnInc_ = makeButton(this, QStringLiteral("BBtnInc"), QStringLiteral("Добавить"),
                          QStringLiteral("Добавить пустую строку в список"),
                          style->standardIcon(QStyle::SP_FileDialogNewFolder));
-    BBtnDec = makeButton(this, QStringLiteral("BBtnDec"), QStringLiteral("Удалить"),
+    bBtnDec_ = makeButton(this, QStringLiteral("BBtnDec"), QStringLiteral("Удалить"),
                          QStringLiteral("Удалить строку из списка"),
                          style->standardIcon(QStyle::SP_DialogDiscardButton));
-    SpButUp = makeToolButton(this, QStringLiteral("SpButUp"),
+    spButUp_ = makeToolButton(this, QStringLiteral("SpButUp"),
                              QStringLiteral("Переместить строку ВВЕРХ по списку"),
                              style->standardIcon(QStyle::SP_ArrowUp));
-    SpButDown = makeToolButton(this, QStringLiteral("SpButDown"),
+    spButDown_ = makeToolButton(this, QStringLiteral("SpButDown"),
                                QStringLiteral("Переместить строку ВНИЗ по списку"),
                                style->standardIcon(QStyle::SP_ArrowDown));
-    SpButClear = makeToolButton(this, QStringLiteral("SpButClear"),
+    spButClear_ = makeToolButton(this, QStringLiteral("SpButClear"),
                                 QStringLiteral("Очистить память"),
                                 style->standardIcon(QStyle::SP_TrashIcon));
-    ComBoxKakVst = new QComboBox(this);
-    ComBoxKakVst->setObjectName(QStringLiteral("ComBoxKakVst"));
-    ComBoxKakVst->addItems({QStringLiteral("В начало строки"), QStringLiteral("В конец строки"),
+    comBoxKakVst_ = new QComboBox(this);
+    comBoxKakVst_->setObjectName(QStringLiteral("ComBoxKakVst"));
+    comBoxKakVst_->addItems({QStringLiteral("В начало строки"), QStringLiteral("В конец строки"),
                             QStringLiteral("В поз. курсора"), QStringLiteral("Заменить"),
                             QStringLiteral("В список строк...")});
-    BBtnAddCalc = makeButton(this, QStringLiteral("BBtnAddCalc"), QStringLiteral("Вставить..."),
+    bBtnAddCalc_ = makeButton(this, QStringLiteral("BBtnAddCalc"), QStringLiteral("Вставить..."),
                              QStringLiteral("Вставить выражение (результат) в строку Калькулятора"),
                              style->standardIcon(QStyle::SP_ArrowLeft));
-    SpButAboutMem = makeToolButton(this, QStringLiteral("SpButAboutMem"),
+    spButAboutMem_ = makeToolButton(this, QStringLiteral("SpButAboutMem"),
                                    QStringLiteral("О Программе..."),
                                    style->standardIcon(QStyle::SP_MessageBoxInformation));
-    SpButPrintMem = makeToolButton(this, QStringLiteral("SpButPrintMem"),
+    spButPrintMem_ = makeToolButton(this, QStringLiteral("SpButPrintMem"),
                                    QStringLiteral("Печать памяти (Ctrl+P)"),
                                    reports::reportIconFor(reports::ReportIcon::Print));
-    SpButPrintMem->setShortcut(QKeySequence::Print);
-    SpButPdfMem = makeToolButton(this, QStringLiteral("SpButPdfMem"),
+    spButPrintMem_->setShortcut(QKeySequence::Print);
+    spButPdfMem_ = makeToolButton(this, QStringLiteral("SpButPdfMem"),
                                  QStringLiteral("Сохранить память в PDF"),
                                  reports::reportIconFor(reports::ReportIcon::Pdf));
-    StrGridChisl = makeStringGrid(this, QStringLiteral("StrGridChisl"),
+    strGridChisl_ = makeStringGrid(this, QStringLiteral("StrGridChisl"),
                                   {QStringLiteral("№п.п."), QStringLiteral("Выражения"),
                                    QStringLiteral("Результаты"), QStringLiteral("Примечания")},
                                   19);
-    PanWhat = new QLabel(QStringLiteral("Выражение №1"), this);
-    PanWhat->setObjectName(QStringLiteral("PanWhat"));
-    PanWhat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanWhat->setMargin(3);
+    panWhat_ = new QLabel(QStringLiteral("Выражение №1"), this);
+    panWhat_->setObjectName(QStringLiteral("PanWhat"));
+    panWhat_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panWhat_->setMargin(3);
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen && screen->size().width() * screen->size().height() > 480000) {
-        QFont font = PanWhat->font();
+        QFont font = panWhat_->font();
         font.setPointSize(13);
-        PanWhat->setFont(font);
+        panWhat_->setFont(font);
     }
-    BBtnHelp = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
+    bBtnHelp_ = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
                           style->standardIcon(QStyle::SP_DialogHelpButton));
-    BBtnExitMem = makeButton(this, QStringLiteral("BBtnExitMem"), QStringLiteral("Закрыть"),
+    bBtnExitMem_ = makeButton(this, QStringLiteral("BBtnExitMem"), QStringLiteral("Закрыть"),
                              QStringLiteral("Закрыть окно \"Память Калькулятора\""),
                              style->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto* tools = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{BBtnInc, BBtnDec, SpButUp, SpButDown, SpButClear})
+    for (QWidget* w : std::initializer_list<QWidget*>{bBtnInc_, bBtnDec_, spButUp_, spButDown_, spButClear_})
         tools->addWidget(w);
     tools->addStretch(1);
-    tools->addWidget(ComBoxKakVst);
-    tools->addWidget(BBtnAddCalc);
-    tools->addWidget(SpButPrintMem);
-    tools->addWidget(SpButPdfMem);
-    tools->addWidget(SpButAboutMem);
+    tools->addWidget(comBoxKakVst_);
+    tools->addWidget(bBtnAddCalc_);
+    tools->addWidget(spButPrintMem_);
+    tools->addWidget(spButPdfMem_);
+    tools->addWidget(spButAboutMem_);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(PanWhat, 1);
-    bottom->addWidget(BBtnHelp);
-    bottom->addWidget(BBtnExitMem);
+    bottom->addWidget(panWhat_, 1);
+    bottom->addWidget(bBtnHelp_);
+    bottom->addWidget(bBtnExitMem_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
-    layout->addWidget(StrGridChisl, 1);
+    layout->addWidget(strGridChisl_, 1);
     layout->addLayout(bottom);
     resize(640, 420);
 
-    connect(BBtnInc, &QPushButton::clicked, this, &TFormMem::bBtnIncClick);
-    connect(BBtnDec, &QPushButton::clicked, this, &TFormMem::bBtnDecClick);
-    connect(SpButUp, &QToolButton::clicked, this, &TFormMem::spButUpClick);
-    connect(SpButDown, &QToolButton::clicked, this, &TFormMem::spButDownClick);
-    connect(SpButClear, &QToolButton::clicked, this, &TFormMem::spButClearClick);
-    connect(BBtnAddCalc, &QPushButton::clicked, this, &TFormMem::bBtnAddCalcClick);
-    connect(BBtnExitMem, &QPushButton::clicked, this, &TFormMem::bBtnExitMemClick);
-    connect(SpButPrintMem, &QToolButton::clicked, this, &TFormMem::printMemory);
-    connect(SpButPdfMem, &QToolButton::clicked, this, &TFormMem::saveMemoryPdf);
-    connect(ComBoxKakVst, &QComboBox::currentIndexChanged, this,
+    connect(bBtnInc_, &QPushButton::clicked, this, &TFormMem::bBtnIncClick);
+    connect(bBtnDec_, &QPushButton::clicked, this, &TFormMem::bBtnDecClick);
+    connect(spButUp_, &QToolButton::clicked, this, &TFormMem::spButUpClick);
+    connect(spButDown_, &QToolButton::clicked, this, &TFormMem::spButDownClick);
+    connect(spButClear_, &QToolButton::clicked, this, &TFormMem::spButClearClick);
+    connect(bBtnAddCalc_, &QPushButton::clicked, this, &TFormMem::bBtnAddCalcClick);
+    connect(bBtnExitMem_, &QPushButton::clicked, this, &TFormMem::bBtnExitMemClick);
+    connect(spButPrintMem_, &QToolButton::clicked, this, &TFormMem::printMemory);
+    connect(spButPdfMem_, &QToolButton::clicked, this, &TFormMem::saveMemoryPdf);
+    connect(comBoxKakVst_, &QComboBox::currentIndexChanged, this,
             [this](int index) { model_.setInsertMode(static_cast<MemoryInsertMode>(index)); });
-    connect(StrGridChisl, &QTableWidget::currentCellChanged, this,
+    connect(strGridChisl_, &QTableWidget::currentCellChanged, this,
             [this] { strGridChislSelectCell(); });
-    connect(StrGridChisl, &QTableWidget::cellChanged, this, &TFormMem::strGridChislSetEditText);
-    connect(StrGridChisl->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    connect(strGridChisl_, &QTableWidget::cellChanged, this, &TFormMem::strGridChislSetEditText);
+    connect(strGridChisl_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         // The last column stretches with the window and keeps the width it was given.
         std::array<int, 4> widths = model_.columnWidths();
-        for (int c = 0; c < 3; ++c) widths[c] = StrGridChisl->columnWidth(c);
+        for (int c = 0; c < 3; ++c) widths[c] = strGridChisl_->columnWidth(c);
         model_.setColumnWidths(widths);
     });
     setCommands({});
@@ -138,8 +138,8 @@ void TFormMem::setCommands(const SharedCommands& commands) {
         button->setEnabled(static_cast<bool>(command));
         if (command) connect(button, &QAbstractButton::clicked, this, command);
     };
-    bind(SpButAboutMem, commands.about);
-    bind(BBtnHelp, commands.help);
+    bind(spButAboutMem_, commands.about);
+    bind(bBtnHelp_, commands.help);
 }
 
 void TFormMem::placeForMainWindow(const QRect& mainFrame, int showMode, int inputLineTop) {
@@ -149,35 +149,35 @@ void TFormMem::placeForMainWindow(const QRect& mainFrame, int showMode, int inpu
     move(mainFrame.left(), top);
 }
 
-int TFormMem::selectedRow() const { return std::max(StrGridChisl->currentRow(), 0) + 1; }
-int TFormMem::selectedColumn() const { return std::max(StrGridChisl->currentColumn(), 0); }
+int TFormMem::selectedRow() const { return std::max(strGridChisl_->currentRow(), 0) + 1; }
+int TFormMem::selectedColumn() const { return std::max(strGridChisl_->currentColumn(), 0); }
 
 void TFormMem::selectCell(int row, int column) {
-    StrGridChisl->setCurrentCell(std::clamp(row, 1, model_.rowCount()) - 1, column);
+    strGridChisl_->setCurrentCell(std::clamp(row, 1, model_.rowCount()) - 1, column);
 }
 
 void TFormMem::refreshGrid(int rowToSelect) {
     const int row = selectedRow();
-    const int column = StrGridChisl->currentColumn() < 0 ? 1 : selectedColumn();
+    const int column = strGridChisl_->currentColumn() < 0 ? 1 : selectedColumn();
     filling_ = true;
-    setGridRowCount(StrGridChisl, model_.rowCount());
+    setGridRowCount(strGridChisl_, model_.rowCount());
     for (int r = 1; r <= model_.rowCount(); ++r) {
         const MemoryRow& memoryRow = model_.row(r);
-        setCellText(StrGridChisl, r, 1, fromUtf8(memoryRow.expression));
-        setCellText(StrGridChisl, r, 2, fromUtf8(memoryRow.result));
-        setCellText(StrGridChisl, r, 3, fromUtf8(memoryRow.note));
+        setCellText(strGridChisl_, r, 1, fromUtf8(memoryRow.expression));
+        setCellText(strGridChisl_, r, 2, fromUtf8(memoryRow.result));
+        setCellText(strGridChisl_, r, 3, fromUtf8(memoryRow.note));
     }
     filling_ = false;
-    BBtnDec->setEnabled(model_.rowCount() > 1);
+    bBtnDec_->setEnabled(model_.rowCount() > 1);
     selectCell(rowToSelect > 0 ? rowToSelect : row, column);
     strGridChislSelectCell();
 }
 
 void TFormMem::applyColumnWidths() {
     const auto& widths = model_.columnWidths();
-    const QSignalBlocker blocker(StrGridChisl->horizontalHeader());
-    for (int c = 0; c < 4; ++c) setColumnWidth(StrGridChisl, c, widths[c]);
-    ComBoxKakVst->setCurrentIndex(static_cast<int>(model_.insertMode()));
+    const QSignalBlocker blocker(strGridChisl_->horizontalHeader());
+    for (int c = 0; c < 4; ++c) setColumnWidth(strGridChisl_, c, widths[c]);
+    comBoxKakVst_->setCurrentIndex(static_cast<int>(model_.insertMode()));
 }
 
 void TFormMem::showEvent(QShowEvent* event) {
@@ -192,18 +192,18 @@ void TFormMem::noteSettingsChanged() {
 void TFormMem::strGridChislSelectCell() {
     const int row = selectedRow();
     switch (selectedColumn()) {
-        case 1: PanWhat->setText(QStringLiteral("Выражение №%1").arg(row)); break;
-        case 2: PanWhat->setText(QStringLiteral("Результат №%1").arg(row)); break;
-        default: PanWhat->setText(QStringLiteral("Строка №%1").arg(row)); break;
+        case 1: panWhat_->setText(QStringLiteral("Выражение №%1").arg(row)); break;
+        case 2: panWhat_->setText(QStringLiteral("Результат №%1").arg(row)); break;
+        default: panWhat_->setText(QStringLiteral("Строка №%1").arg(row)); break;
     }
-    BBtnAddCalc->setEnabled(selectedColumn() == 1 || selectedColumn() == 2);
+    bBtnAddCalc_->setEnabled(selectedColumn() == 1 || selectedColumn() == 2);
 }
 
 void TFormMem::strGridChislSetEditText(int tableRow, int column) {
     if (filling_ || column < 1) return;
     const int row = tableRow + 1;
     MemoryRow edited = model_.row(row);
-    std::string text = toUtf8(cellText(StrGridChisl, row, column));
+    std::string text = toUtf8(cellText(strGridChisl_, row, column));
     (column == 1 ? edited.expression : column == 2 ? edited.result : edited.note) = std::move(text);
     noteSettingsChanged();
     model_.setRow(row, std::move(edited));

@@ -92,20 +92,20 @@ private:
     std::function<void()> copyToList_;
     bool filling_ = false;
 
-    QTableWidget* StrGridChisl = nullptr;
-    QPushButton* BBtnInc = nullptr;
-    QPushButton* BBtnDec = nullptr;
-    QToolButton* SpButClear = nullptr;
-    QPushButton* BBtnAddCalc = nullptr;
-    QComboBox* ComBoxKakVst = nullptr;
-    QToolButton* SpButUp = nullptr;
-    QToolButton* SpButDown = nullptr;
-    QToolButton* SpButAboutMem = nullptr;
-    QToolButton* SpButPrintMem = nullptr;
-    QToolButton* SpButPdfMem = nullptr;
-    QLabel* PanWhat = nullptr;
-    QPushButton* BBtnHelp = nullptr;
-    QPushButton* BBtnExitMem = nullptr;
+    QTableWidget* strGridChisl_ = nullptr;
+    QPushButton* bBtnInc_ = nullptr;
+    QPushButton* bBtnDec_ = nullptr;
+    QToolButton* spButClear_ = nullptr;
+    QPushButton* bBtnAddCalc_ = nullptr;
+    QComboBox* comBoxKakVst_ = nullptr;
+    QToolButton* spButUp_ = nullptr;
+    QToolButton* spButDown_ = nullptr;
+    QToolButton* spButAboutMem_ = nullptr;
+    QToolButton* spButPrintMem_ = nullptr;
+    QToolButton* spButPdfMem_ = nullptr;
+    QLabel* panWhat_ = nullptr;
+    QPushButton* bBtnHelp_ = nullptr;
+    QPushButton* bBtnExitMem_ = nullptr;
 };
 
 }  // namespace qel::lists

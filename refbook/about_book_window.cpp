@@ -54,22 +54,22 @@ TFormAboutBook::TFormAboutBook(QWidget* owner, int notesPage)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    PageConEdIzm = new QTabWidget;
-    PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
-    PageConEdIzm->addTab(buildAboutTab(), QStringLiteral("О Справочнике КЕЛ"));
-    MemoDop = new QPlainTextEdit;
-    MemoDop->setObjectName(QStringLiteral("MemoDop"));
-    MemoDop->setReadOnly(true);
-    MemoDop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pageConEdIzm_ = new QTabWidget;
+    pageConEdIzm_->setObjectName(QStringLiteral("PageConEdIzm"));
+    pageConEdIzm_->addTab(buildAboutTab(), QStringLiteral("О Справочнике КЕЛ"));
+    memoDop_ = new QPlainTextEdit;
+    memoDop_->setObjectName(QStringLiteral("MemoDop"));
+    memoDop_->setReadOnly(true);
+    memoDop_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* notesTab = new QWidget;
     notesTab->setObjectName(QStringLiteral("TabSheetDopInf"));
     auto* notesLayout = new QVBoxLayout(notesTab);
     notesLayout->setContentsMargins(0, 0, 0, 0);
-    notesLayout->addWidget(MemoDop);
-    PageConEdIzm->addTab(notesTab, QStringLiteral("Примечания к текущей таблице:"));
+    notesLayout->addWidget(memoDop_);
+    pageConEdIzm_->addTab(notesTab, QStringLiteral("Примечания к текущей таблице:"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(PageConEdIzm);
+    layout->addWidget(pageConEdIzm_);
     formCreate(notesPage);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
@@ -94,39 +94,39 @@ QWidget* TFormAboutBook::buildAboutTab() {
         ++row;
     }
     grid->addWidget(sunkenLabel(QStringLiteral("Примечания:")), row, 0);
-    MemoFree = new QPlainTextEdit;
-    MemoFree->setObjectName(QStringLiteral("MemoFree"));
-    MemoFree->setReadOnly(true);
-    grid->addWidget(MemoFree, row, 1);
+    memoFree_ = new QPlainTextEdit;
+    memoFree_->setObjectName(QStringLiteral("MemoFree"));
+    memoFree_->setReadOnly(true);
+    grid->addWidget(memoFree_, row, 1);
     grid->setRowStretch(row, 1);
     return tab;
 }
 
 void TFormAboutBook::formCreate(int notesPage) {
-    MemoDop->clear();
-    PageConEdIzm->setCurrentIndex(notesPage > 1 ? 1 : 0);
+    memoDop_->clear();
+    pageConEdIzm_->setCurrentIndex(notesPage > 1 ? 1 : 0);
     QFont font = this->font();
     font.setPointSize(kFontPoints);
-    PageConEdIzm->setFont(font);  // the labels and memos inside take it over
+    pageConEdIzm_->setFont(font);  // the labels and memos inside take it over
     for (const auto& line : referenceTable(QStringLiteral("about_book.tsv")))
-        MemoFree->appendPlainText(line.empty() ? QString() : fromUtf8(line[0]));
-    MemoFree->moveCursor(QTextCursor::Start);
+        memoFree_->appendPlainText(line.empty() ? QString() : fromUtf8(line[0]));
+    memoFree_->moveCursor(QTextCursor::Start);
 }
 
 void TFormAboutBook::showTableNotes(int table) {
-    MemoDop->clear();
+    memoDop_->clear();
     for (const auto& line : referenceTable(QStringLiteral("table_notes.tsv"))) {
         if (line.size() < 2)
             continue;
         const QStringList tables = fromUtf8(line[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (tables.contains(QString::number(table)))
-            MemoDop->appendPlainText(fromUtf8(line[1]));
+            memoDop_->appendPlainText(fromUtf8(line[1]));
     }
-    MemoDop->moveCursor(QTextCursor::Start);
+    memoDop_->moveCursor(QTextCursor::Start);
 }
 
 bool TFormAboutBook::formCloseQuery() {
-    emit closingOnPage(PageConEdIzm->currentIndex() + 1);
+    emit closingOnPage(pageConEdIzm_->currentIndex() + 1);
     return true;
 }
 

@@ -30,7 +30,7 @@ private:
     bool formCloseQuery();
     QWidget* buildAboutTab();
 
-    QTabWidget* PageConEdIzm;
-    QPlainTextEdit* MemoFree;
-    QPlainTextEdit* MemoDop;
+    QTabWidget* pageConEdIzm_;
+    QPlainTextEdit* memoFree_;
+    QPlainTextEdit* memoDop_;
 };

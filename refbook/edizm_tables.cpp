@@ -34,12 +34,12 @@ Rows columns(const QString& fileName, std::initializer_list<std::size_t> columns
 }  // namespace
 
 int TFormEdIzm::currentTableNumber() const {
-    return fendra::tableNumberOfText(fcTreeCombo1->currentText().toStdString());
+    return fendra::tableNumberOfText(fcTreeCombo1_->currentText().toStdString());
 }
 
 void TFormEdIzm::showCurrentTable() {
-    BitBtnRefresh->hide();
-    BitBtnRefresh->setEnabled(false);
+    bitBtnRefresh_->hide();
+    bitBtnRefresh_->setEnabled(false);
     switch (const int table = currentTableNumber()) {
     case 0: fillConstants(); break;
     case 1:
@@ -55,21 +55,21 @@ void TFormEdIzm::showCurrentTable() {
 
 void TFormEdIzm::layOutGrid(int table) {
     const fendra::TableLayout& layout = fendra::layoutOfTable(table);
-    StrGridConst->setFixedCols(0);
-    StrGridConst->setGridSize(layout.colCount, layout.rowCount);
-    StrGridConst->setFixedCols(layout.fixedCols);
+    strGridConst_->setFixedCols(0);
+    strGridConst_->setGridSize(layout.colCount, layout.rowCount);
+    strGridConst_->setFixedCols(layout.fixedCols);
     if (layout.scrollBars != fendra::ScrollBars::Unchanged)
-        StrGridConst->setHorizontalScrollBarPolicy(layout.scrollBars == fendra::ScrollBars::Both
+        strGridConst_->setHorizontalScrollBarPolicy(layout.scrollBars == fendra::ScrollBars::Both
                                                        ? Qt::ScrollBarAsNeeded
                                                        : Qt::ScrollBarAlwaysOff);
     const auto widths = layout.widths();
     for (std::size_t col = 0; col < widths.size(); ++col)
-        StrGridConst->setColWidth(static_cast<int>(col), widths[col]);
+        strGridConst_->setColWidth(static_cast<int>(col), widths[col]);
     const auto headers = layout.headerTexts();
     for (std::size_t col = 0; col < headers.size(); ++col)
-        StrGridConst->setCell(static_cast<int>(col), 0, fromView(headers[col]));
-    EditTitle->setText(fromView(layout.title));
-    EditTitle->setCursorPosition(0);
+        strGridConst_->setCell(static_cast<int>(col), 0, fromView(headers[col]));
+    editTitle_->setText(fromView(layout.title));
+    editTitle_->setCursorPosition(0);
     tableCaption_ = fromView(layout.tabCaption);
     showTableCaption();
 }
@@ -80,24 +80,24 @@ void TFormEdIzm::showTableCaption() {
     if (tableCaption_.isEmpty())
         return;
     // Uncut tabs are as wide as their text and the style's padding around it.
-    const QTabBar* bar = PageConEdIzm->tabBar();
+    const QTabBar* bar = pageConEdIzm_->tabBar();
     int others = 0;
     for (int tab = 0; tab < bar->count(); ++tab)
         if (tab != 5)
             others += bar->tabRect(tab).width();
     const QFontMetrics metrics = bar->fontMetrics();
     const int padding = bar->tabRect(0).width() - metrics.horizontalAdvance(bar->tabText(0));
-    const int room = PageConEdIzm->width() - others - padding - 4;
-    PageConEdIzm->setTabText(5, metrics.elidedText(tableCaption_, Qt::ElideRight, std::max(room, 0)));
-    PageConEdIzm->setTabToolTip(5, tableCaption_);
+    const int room = pageConEdIzm_->width() - others - padding - 4;
+    pageConEdIzm_->setTabText(5, metrics.elidedText(tableCaption_, Qt::ElideRight, std::max(room, 0)));
+    pageConEdIzm_->setTabToolTip(5, tableCaption_);
 }
 
 void TFormEdIzm::fillFixedTable(int table, const Rows& rows) {
-    if (FullLayout)
+    if (fullLayout_)
         layOutGrid(table);
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (std::size_t col = 0; col < rows[row].size(); ++col)
-            StrGridConst->setCell(static_cast<int>(col), static_cast<int>(row) + 1, rows[row][col]);
+            strGridConst_->setCell(static_cast<int>(col), static_cast<int>(row) + 1, rows[row][col]);
 }
 
 void TFormEdIzm::fillConstants() {
@@ -132,49 +132,49 @@ void TFormEdIzm::computeDucts(fendra::DuctShape shape, int table) {
     constexpr int kFirstFlowCol = 9;
     const fendra::TableLayout& layout = fendra::layoutOfTable(table);
     const int dataRows = layout.rowCount - 1;
-    if (FullLayout) {
+    if (fullLayout_) {
         layOutGrid(table);
         const Rows defaults = columns(shape == fendra::DuctShape::Circular
                                           ? QStringLiteral("circular_ducts.tsv")
                                           : QStringLiteral("rectangular_ducts.tsv"),
                                       {0, 1});
         for (int row = 1; row <= dataRows; ++row) {
-            StrGridConst->setCell(0, row, QStringLiteral("%1.").arg(row));
+            strGridConst_->setCell(0, row, QStringLiteral("%1.").arg(row));
             if (static_cast<std::size_t>(row) <= defaults.size()) {
-                StrGridConst->setCell(1, row, defaults[row - 1][0]);
-                StrGridConst->setCell(2, row, defaults[row - 1][1]);
+                strGridConst_->setCell(1, row, defaults[row - 1][0]);
+                strGridConst_->setCell(2, row, defaults[row - 1][1]);
             }
-            StrGridConst->setCell(3, row, QStringLiteral("40"));
+            strGridConst_->setCell(3, row, QStringLiteral("40"));
         }
     }
-    StrGridConst->setGridSize(kFirstFlowCol, layout.rowCount);
-    GProcess->setRange(0, dataRows);
-    GProcess->setValue(0);
-    fcTreeCombo1->hide();
-    GProcess->show();
+    strGridConst_->setGridSize(kFirstFlowCol, layout.rowCount);
+    gProcess_->setRange(0, dataRows);
+    gProcess_->setValue(0);
+    fcTreeCombo1_->hide();
+    gProcess_->show();
     const auto& velocities = fendra::airVelocities();
     for (int row = 1; row <= dataRows; ++row) {
-        GProcess->setValue(row);
+        gProcess_->setValue(row);
         if (row == 1) {
-            StrGridConst->setGridSize(kFirstFlowCol + static_cast<int>(velocities.size()),
+            strGridConst_->setGridSize(kFirstFlowCol + static_cast<int>(velocities.size()),
                                       layout.rowCount);
             for (std::size_t v = 0; v < velocities.size(); ++v)
-                StrGridConst->setCell(kFirstFlowCol + static_cast<int>(v), 0,
+                strGridConst_->setCell(kFirstFlowCol + static_cast<int>(v), 0,
                                       fromUtf8(fendra::velocityHeader(velocities[v])));
         }
         const fendra::DuctRowFigures result = fendra::evaluateDuctRow(
-            shape, {StrGridConst->cell(1, row).toStdString(),
-                    StrGridConst->cell(2, row).toStdString(),
-                    StrGridConst->cell(3, row).toStdString()});
+            shape, {strGridConst_->cell(1, row).toStdString(),
+                    strGridConst_->cell(2, row).toStdString(),
+                    strGridConst_->cell(3, row).toStdString()});
         if (result.figures)
             for (std::size_t i = 0; i < result.figures->size(); ++i)
-                StrGridConst->setCell(kFirstFigureCol + static_cast<int>(i), row,
+                strGridConst_->setCell(kFirstFigureCol + static_cast<int>(i), row,
                                       fromUtf8((*result.figures)[i]));
         for (std::size_t v = 0; v < result.flows.size(); ++v)
-            StrGridConst->setCell(kFirstFlowCol + static_cast<int>(v), row,
+            strGridConst_->setCell(kFirstFlowCol + static_cast<int>(v), row,
                                   fromUtf8(result.flows[v]));
     }
-    GProcess->hide();
-    fcTreeCombo1->show();
-    BitBtnRefresh->setEnabled(true);
+    gProcess_->hide();
+    fcTreeCombo1_->show();
+    bitBtnRefresh_->setEnabled(true);
 }

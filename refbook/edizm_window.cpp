@@ -60,35 +60,35 @@ TFormEdIzm::TFormEdIzm(FendraPrompts& prompts, QWidget* parent)
 }
 
 void TFormEdIzm::buildControls() {
-    PageConEdIzm = new QTabWidget(this);
-    PageConEdIzm->setObjectName(QStringLiteral("PageConEdIzm"));
+    pageConEdIzm_ = new QTabWidget(this);
+    pageConEdIzm_->setObjectName(QStringLiteral("PageConEdIzm"));
     for (int tab = 0; tab < 6; ++tab) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
-        PageConEdIzm->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
+        pageConEdIzm_->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
     }
-    TabSheet6 = PageConEdIzm->widget(5);
+    tabSheet6_ = pageConEdIzm_->widget(5);
     // The sixth tab takes long table captions, cut to the room the others leave; every tab
     // stays in view with its name whole.
-    PageConEdIzm->setUsesScrollButtons(false);
-    PageConEdIzm->setElideMode(Qt::ElideNone);
+    pageConEdIzm_->setUsesScrollButtons(false);
+    pageConEdIzm_->setElideMode(Qt::ElideNone);
 
-    EditTitle = new QLineEdit;
-    EditTitle->setObjectName(QStringLiteral("EditTitle"));
-    EditTitle->setReadOnly(true);
-    StrGridConst = new StringGrid;
-    StrGridConst->setObjectName(QStringLiteral("StrGridConst"));
-    auto* tableLayout = new QVBoxLayout(TabSheet6);
+    editTitle_ = new QLineEdit;
+    editTitle_->setObjectName(QStringLiteral("EditTitle"));
+    editTitle_->setReadOnly(true);
+    strGridConst_ = new StringGrid;
+    strGridConst_->setObjectName(QStringLiteral("StrGridConst"));
+    auto* tableLayout = new QVBoxLayout(tabSheet6_);
     tableLayout->setContentsMargins(0, 0, 0, 1);
     tableLayout->setSpacing(0);
-    tableLayout->addWidget(EditTitle);
-    tableLayout->addWidget(StrGridConst, 1);
+    tableLayout->addWidget(editTitle_);
+    tableLayout->addWidget(strGridConst_, 1);
 
-    fcTreeCombo1 = new TreeCombo(this);
-    fcTreeCombo1->setObjectName(QStringLiteral("fcTreeCombo1"));
-    GProcess = new QProgressBar(this);
-    GProcess->setObjectName(QStringLiteral("GProcess"));
-    GProcess->setTextVisible(false);
+    fcTreeCombo1_ = new TreeCombo(this);
+    fcTreeCombo1_->setObjectName(QStringLiteral("fcTreeCombo1"));
+    gProcess_ = new QProgressBar(this);
+    gProcess_->setObjectName(QStringLiteral("GProcess"));
+    gProcess_->setTextVisible(false);
 
     const auto smallButton = [this](const char* name, QStyle::StandardPixmap icon,
                                     const char* hint) {
@@ -99,27 +99,27 @@ void TFormEdIzm::buildControls() {
         button->setFixedSize(kSmallButtonSize, kSmallButtonSize);
         return button;
     };
-    BitBtnRefresh = smallButton("BitBtnRefresh", QStyle::SP_BrowserReload,
+    bitBtnRefresh_ = smallButton("BitBtnRefresh", QStyle::SP_BrowserReload,
                                 "Пересчитать заново всю таблицу");
-    BitBtnDop = smallButton("BitBtnDop", QStyle::SP_MessageBoxInformation,
+    bitBtnDop_ = smallButton("BitBtnDop", QStyle::SP_MessageBoxInformation,
                             "Дополнительная информация...");
-    BBtnExitFunc = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+    bBtnExitFunc_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                                    QStringLiteral("Закрыть"), this);
-    BBtnExitFunc->setObjectName(QStringLiteral("BBtnExitFunc"));
-    BBtnExitFunc->setToolTip(QStringLiteral("Закрыть это окно"));
-    PanLine1 = new QFrame(this);
-    PanLine1->setObjectName(QStringLiteral("PanLine1"));
-    PanLine1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bBtnExitFunc_->setObjectName(QStringLiteral("BBtnExitFunc"));
+    bBtnExitFunc_->setToolTip(QStringLiteral("Закрыть это окно"));
+    panLine1_ = new QFrame(this);
+    panLine1_->setObjectName(QStringLiteral("PanLine1"));
+    panLine1_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    connect(fcTreeCombo1, &TreeCombo::change, this, &TFormEdIzm::fcTreeCombo1Change);
-    connect(StrGridConst, &StringGrid::cellEdited, this, &TFormEdIzm::strGridConstSetEditText);
-    connect(StrGridConst, &StringGrid::headerPressed, this,
+    connect(fcTreeCombo1_, &TreeCombo::change, this, &TFormEdIzm::fcTreeCombo1Change);
+    connect(strGridConst_, &StringGrid::cellEdited, this, &TFormEdIzm::strGridConstSetEditText);
+    connect(strGridConst_, &StringGrid::headerPressed, this,
             [this](Qt::MouseButton button, QPoint at) {
                 strGridConstMouseDown(button, at.x(), at.y());
             });
-    connect(BitBtnRefresh, &QToolButton::clicked, this, &TFormEdIzm::bitBtnRefreshClick);
-    connect(BitBtnDop, &QToolButton::clicked, this, &TFormEdIzm::bitBtnDopClick);
-    connect(BBtnExitFunc, &QPushButton::clicked, this, &TFormEdIzm::bBtnExitFuncClick);
+    connect(bitBtnRefresh_, &QToolButton::clicked, this, &TFormEdIzm::bitBtnRefreshClick);
+    connect(bitBtnDop_, &QToolButton::clicked, this, &TFormEdIzm::bitBtnDopClick);
+    connect(bBtnExitFunc_, &QPushButton::clicked, this, &TFormEdIzm::bBtnExitFuncClick);
 }
 
 void TFormEdIzm::buildEquivalenceTabs() {
@@ -127,7 +127,7 @@ void TFormEdIzm::buildEquivalenceTabs() {
         if (line.size() < 4)
             continue;
         const int tab = std::stoi(line[0]);
-        auto* field = new QLineEdit(fromUtf8(line[3]), PageConEdIzm->widget(tab - 1));
+        auto* field = new QLineEdit(fromUtf8(line[3]), pageConEdIzm_->widget(tab - 1));
         field->setFrame(false);
         QPalette onPage = field->palette();  // the lines read as text on the page
         onPage.setColor(QPalette::Base, Qt::transparent);
@@ -141,36 +141,36 @@ void TFormEdIzm::buildEquivalenceTabs() {
 }
 
 void TFormEdIzm::formCreate() {
-    BitBtnRefresh->hide();
-    GProcess->hide();
+    bitBtnRefresh_->hide();
+    gProcess_->hide();
     settingsPath_ = QDir::currentPath() + QLatin1Char('/') +
                     QString::fromUtf8(fendra::kSettingsFileName.data(),
                                       static_cast<qsizetype>(fendra::kSettingsFileName.size()));
     for (int table = 0; table < fendra::kTableCount; ++table) {
         const auto text = fendra::layoutOfTable(table).selectorText;
-        TableNames << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        tableNames_ << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     for (const auto& group : fendra::selectorTree()) {
         QTreeWidgetItem* node = group.caption.empty()
                                     ? nullptr
-                                    : fcTreeCombo1->addGroup(QString::fromUtf8(
+                                    : fcTreeCombo1_->addGroup(QString::fromUtf8(
                                           group.caption.data(),
                                           static_cast<qsizetype>(group.caption.size())));
         for (const int table : group.tables)
-            fcTreeCombo1->addLeaf(TableNames[table], node);
+            fcTreeCombo1_->addLeaf(tableNames_[table], node);
     }
     // The converter comes after the six tabs of old, so stored page numbers keep their tabs.
     auto* converter = new UnitConverterTab(settingsPath_);
     converter->setObjectName(QStringLiteral("TabSheet7"));
-    PageConEdIzm->addTab(converter, QStringLiteral("Пересчёт единиц"));
-    readWriteSettings(SettingsAccess::Read, CurrentPage, CurrentTable, CurrentCol, CurrentRow);
+    pageConEdIzm_->addTab(converter, QStringLiteral("Пересчёт единиц"));
+    readWriteSettings(SettingsAccess::Read, currentPage_, currentTable_, currentCol_, currentRow_);
     // Pages 1 to 7 open that tab; 0 means the tables' tab.
-    PageConEdIzm->setCurrentIndex(CurrentPage == 0 ? 5 : CurrentPage - 1);
-    FullLayout = true;
-    fcTreeCombo1->setText(TableNames[CurrentTable]);
+    pageConEdIzm_->setCurrentIndex(currentPage_ == 0 ? 5 : currentPage_ - 1);
+    fullLayout_ = true;
+    fcTreeCombo1_->setText(tableNames_[currentTable_]);
     // A saved column beyond this table's columns falls back to column 1.
-    StrGridConst->selectCell(CurrentCol < StrGridConst->gridCols() ? CurrentCol : 1, CurrentRow);
-    NotesPage = 2;
+    strGridConst_->selectCell(currentCol_ < strGridConst_->gridCols() ? currentCol_ : 1, currentRow_);
+    notesPage = 2;
     formCanResize();
 }
 
@@ -189,26 +189,26 @@ bool TFormEdIzm::readWriteSettings(SettingsAccess access, int& page, int& table,
 }
 
 void TFormEdIzm::fcTreeCombo1Change() {
-    FullLayout = true;
+    fullLayout_ = true;
     showCurrentTable();
 }
 
 void TFormEdIzm::strGridConstSetEditText(int, int, const QString&) {
-    FullLayout = false;
+    fullLayout_ = false;
     const int table = currentTableNumber();
     if (table == fendra::kCircularDuctTable || table == fendra::kRectangularDuctTable)
-        BitBtnRefresh->show();
+        bitBtnRefresh_->show();
 }
 
 void TFormEdIzm::strGridConstMouseDown(Qt::MouseButton button, int x, int y) {
     const int table = currentTableNumber();
     if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
         return;
-    const int sizeColumnLeft = StrGridConst->colWidth(0) + 1;
-    const int sizeColumnRight = StrGridConst->colWidth(0) + StrGridConst->colWidth(1) + 2;
+    const int sizeColumnLeft = strGridConst_->colWidth(0) + 1;
+    const int sizeColumnRight = strGridConst_->colWidth(0) + strGridConst_->colWidth(1) + 2;
     if (button == Qt::LeftButton && y <= fendra::kDefaultRowHeight && x >= sizeColumnLeft &&
         x <= sizeColumnRight)
-        StrGridConst->setFixedCols(StrGridConst->fixedCols() == 1 ? 2 : 1);
+        strGridConst_->setFixedCols(strGridConst_->fixedCols() == 1 ? 2 : 1);
 }
 
 void TFormEdIzm::bitBtnRefreshClick() {
@@ -218,7 +218,7 @@ void TFormEdIzm::bitBtnRefreshClick() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     showCurrentTable();
     QGuiApplication::restoreOverrideCursor();
-    StrGridConst->setFocus();
+    strGridConst_->setFocus();
 }
 
 TFormEdIzm* TFormEdIzm::createdLast() {
@@ -227,10 +227,10 @@ TFormEdIzm* TFormEdIzm::createdLast() {
 
 void TFormEdIzm::bitBtnDopClick() {
     const TFormEdIzm* keeper = createdLast();
-    auto* notes = new TFormAboutBook(this, keeper ? keeper->NotesPage : 2);
+    auto* notes = new TFormAboutBook(this, keeper ? keeper->notesPage : 2);
     connect(notes, &TFormAboutBook::closingOnPage, this, [](int page) {
         if (TFormEdIzm* last = createdLast())
-            last->NotesPage = page;
+            last->notesPage = page;
     });
     try {
         notes->showTableNotes(currentTableNumber());
@@ -241,9 +241,9 @@ void TFormEdIzm::bitBtnDopClick() {
 }
 
 void TFormEdIzm::bBtnExitFuncClick() {
-    CurrentTable = currentTableNumber();
-    CurrentPage = PageConEdIzm->currentIndex() + 1;
-    if (!readWriteSettings(SettingsAccess::Write, CurrentPage, CurrentTable, CurrentCol, CurrentRow)) {
+    currentTable_ = currentTableNumber();
+    currentPage_ = pageConEdIzm_->currentIndex() + 1;
+    if (!readWriteSettings(SettingsAccess::Write, currentPage_, currentTable_, currentCol_, currentRow_)) {
         prompts_.message(this, QMessageBox::Critical,
                          QStringLiteral("Не удалось записать файл настроек:\r") + settingsPath_,
                          QMessageBox::Ok);
@@ -276,20 +276,20 @@ void TFormEdIzm::resizeEvent(QResizeEvent* event) {
 void TFormEdIzm::formCanResize() {
     const int w = width();
     const int stripTop = height() - 6;
-    PanLine1->setGeometry(0, stripTop, w, 2);
+    panLine1_->setGeometry(0, stripTop, w, 2);
     const int tabTop = 2;
     const int buttonsWanted = stripTop - 33;
     const int tabHeight = std::max(kMinimumTabHeight, buttonsWanted - 4 - tabTop);
-    PageConEdIzm->setGeometry(2, tabTop, w - 4, tabHeight);
+    pageConEdIzm_->setGeometry(2, tabTop, w - 4, tabHeight);
     const int buttonsTop = std::max(buttonsWanted, tabTop + tabHeight + 2);
 
-    const int selectorLeft = PanLine1->x() + 2;
-    fcTreeCombo1->setGeometry(selectorLeft, buttonsTop, kSelectorWidth, kButtonHeight);
-    const int exitLeft = std::max(w - 110, fcTreeCombo1->geometry().right() + 5);
-    BBtnExitFunc->setGeometry(exitLeft, buttonsTop, kExitButtonWidth, kButtonHeight);
+    const int selectorLeft = panLine1_->x() + 2;
+    fcTreeCombo1_->setGeometry(selectorLeft, buttonsTop, kSelectorWidth, kButtonHeight);
+    const int exitLeft = std::max(w - 110, fcTreeCombo1_->geometry().right() + 5);
+    bBtnExitFunc_->setGeometry(exitLeft, buttonsTop, kExitButtonWidth, kButtonHeight);
     const int smallTop = buttonsTop + (kButtonHeight - kSmallButtonSize) / 2;
-    BitBtnDop->move(exitLeft - 4 - kSmallButtonSize, smallTop);
-    BitBtnRefresh->move(BitBtnDop->x() - 4 - kSmallButtonSize, smallTop);
-    GProcess->setGeometry(selectorLeft, buttonsTop - 2,
-                          std::max(BitBtnRefresh->x() - 4 - selectorLeft, 0), kButtonHeight);
+    bitBtnDop_->move(exitLeft - 4 - kSmallButtonSize, smallTop);
+    bitBtnRefresh_->move(bitBtnDop_->x() - 4 - kSmallButtonSize, smallTop);
+    gProcess_->setGeometry(selectorLeft, buttonsTop - 2,
+                          std::max(bitBtnRefresh_->x() - 4 - selectorLeft, 0), kButtonHeight);
 }

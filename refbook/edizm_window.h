@@ -38,7 +38,7 @@ public:
 
     // Tab on which the next information window opens, counted from 1. Information windows use
     // the one of the reference window created last, whichever window opened them.
-    int NotesPage = 2;
+    int notesPage = 2;
     static TFormEdIzm* createdLast();
 
     // Handlers, bound to the controls; tests call them as the controls would.
@@ -65,23 +65,23 @@ private:
     void showTableCaption();
 
     FendraPrompts& prompts_;
-    QTabWidget* PageConEdIzm;
-    QWidget* TabSheet6;
-    QLineEdit* EditTitle;
-    StringGrid* StrGridConst;
-    TreeCombo* fcTreeCombo1;
-    QProgressBar* GProcess;
-    QToolButton* BitBtnRefresh;
-    QToolButton* BitBtnDop;
-    QPushButton* BBtnExitFunc;
-    QFrame* PanLine1;
+    QTabWidget* pageConEdIzm_;
+    QWidget* tabSheet6_;
+    QLineEdit* editTitle_;
+    StringGrid* strGridConst_;
+    TreeCombo* fcTreeCombo1_;
+    QProgressBar* gProcess_;
+    QToolButton* bitBtnRefresh_;
+    QToolButton* bitBtnDop_;
+    QPushButton* bBtnExitFunc_;
+    QFrame* panLine1_;
 
-    QStringList TableNames;
+    QStringList tableNames_;
     QString tableCaption_;
-    bool FullLayout = true;
-    int CurrentPage = 6;  // 1 to 7, 0 also means tab 6
-    int CurrentRow = 1;
-    int CurrentCol = 1;
-    int CurrentTable = 0;
+    bool fullLayout_ = true;
+    int currentPage_ = 6;  // 1 to 7, 0 also means tab 6
+    int currentRow_ = 1;
+    int currentCol_ = 1;
+    int currentTable_ = 0;
     QString settingsPath_;
 };

@@ -48,21 +48,21 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Величина:"));
-    ComboQuantity = new QComboBox;
-    ComboQuantity->setObjectName(QStringLiteral("ComboQuantity"));
-    ComboQuantity->setMaxVisibleItems(25);
+    comboQuantity_ = new QComboBox;
+    comboQuantity_->setObjectName(QStringLiteral("ComboQuantity"));
+    comboQuantity_->setMaxVisibleItems(25);
     for (const fendra::Quantity& quantity : fendra::quantities())
-        ComboQuantity->addItem(fromUtf8(quantity.name));
-    caption->setBuddy(ComboQuantity);
+        comboQuantity_->addItem(fromUtf8(quantity.name));
+    caption->setBuddy(comboQuantity_);
     top->addWidget(caption);
-    top->addWidget(ComboQuantity, 1);
+    top->addWidget(comboQuantity_, 1);
     layout->addLayout(top);
 
     // One line above the units: how to type, or what is wrong with what was typed.
-    LabelProblem = new QLabel(kHint);
-    LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
-    LabelProblem->setWordWrap(true);
-    layout->addWidget(LabelProblem);
+    labelProblem_ = new QLabel(kHint);
+    labelProblem_->setObjectName(QStringLiteral("LabelProblem"));
+    labelProblem_->setWordWrap(true);
+    layout->addWidget(labelProblem_);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -78,15 +78,15 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
 
     const auto stored = fendra::findQuantity(fendra::readConverterQuantity(localPath(settingsPath_)));
     const int first = stored ? static_cast<int>(*stored) : 0;
-    ComboQuantity->setCurrentIndex(first);
+    comboQuantity_->setCurrentIndex(first);
     showQuantity(first);
-    connect(ComboQuantity, &QComboBox::activated, this, &UnitConverterTab::chooseQuantity);
+    connect(comboQuantity_, &QComboBox::activated, this, &UnitConverterTab::chooseQuantity);
 }
 
 void UnitConverterTab::chooseQuantity(int index) {
-    if (index < 0 || index >= ComboQuantity->count())
+    if (index < 0 || index >= comboQuantity_->count())
         return;
-    ComboQuantity->setCurrentIndex(index);
+    comboQuantity_->setCurrentIndex(index);
     showQuantity(index);
     fendra::writeConverterQuantity(localPath(settingsPath_),
                                    fendra::quantities()[static_cast<std::size_t>(index)].name);
@@ -139,10 +139,10 @@ void UnitConverterTab::convertFrom(std::size_t unit, const QString& text) {
     const fendra::Quantity& quantity = fendra::quantities()[static_cast<std::size_t>(quantity_)];
     const auto value = fendra::parseTypedNumber(text.toStdString());
     const bool problem = !value && !text.trimmed().isEmpty();
-    LabelProblem->setText(problem ? QStringLiteral("«%1» - не число: введите, например, 10,5 или 10.5")
+    labelProblem_->setText(problem ? QStringLiteral("«%1» - не число: введите, например, 10,5 или 10.5")
                                         .arg(text.trimmed())
                                   : kHint);
-    LabelProblem->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
+    labelProblem_->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
     for (std::size_t other = 0; other < fields_.size(); ++other) {
         if (other == unit)
             continue;

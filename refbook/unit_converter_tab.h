@@ -26,8 +26,8 @@ private:
     void convertFrom(std::size_t unit, const QString& text);
 
     QString settingsPath_;
-    QComboBox* ComboQuantity;
-    QLabel* LabelProblem;
+    QComboBox* comboQuantity_;
+    QLabel* labelProblem_;
     QWidget* unitRows_;
     QGridLayout* rowsLayout_;
     std::vector<QLineEdit*> fields_;

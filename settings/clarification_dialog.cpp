@@ -51,42 +51,42 @@ TVopros::TVopros(QWidget* parent) : QDialog(parent) {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(true);
 
-    MemoSoob = new QPlainTextEdit(this);
-    MemoSoob->setObjectName("MemoSoob");
-    MemoSoob->setReadOnly(true);
-    MemoSoob->setStyleSheet("QPlainTextEdit { background: #00ff00; color: black; }");
-    MemoSoob->setMinimumHeight(110);
+    memoSoob_ = new QPlainTextEdit(this);
+    memoSoob_->setObjectName("MemoSoob");
+    memoSoob_->setReadOnly(true);
+    memoSoob_->setStyleSheet("QPlainTextEdit { background: #00ff00; color: black; }");
+    memoSoob_->setMinimumHeight(110);
 
-    GroupBoxHist = new QGroupBox(this);
-    GroupBoxHist->setObjectName("GroupBoxHist");
-    RButtonClear = new QRadioButton(GroupBoxHist);
-    RButtonClear->setObjectName("RButtonClear");
-    RButtonAdd = new QRadioButton(GroupBoxHist);
-    RButtonAdd->setObjectName("RButtonAdd");
-    RButtonNo = new QRadioButton("Не менять", GroupBoxHist);
-    RButtonNo->setObjectName("RButtonNo");
-    auto* options = new QVBoxLayout(GroupBoxHist);
-    options->addWidget(RButtonClear);
-    options->addWidget(RButtonAdd);
-    options->addWidget(RButtonNo);
+    groupBoxHist_ = new QGroupBox(this);
+    groupBoxHist_->setObjectName("GroupBoxHist");
+    rButtonClear_ = new QRadioButton(groupBoxHist_);
+    rButtonClear_->setObjectName("RButtonClear");
+    rButtonAdd_ = new QRadioButton(groupBoxHist_);
+    rButtonAdd_->setObjectName("RButtonAdd");
+    rButtonNo_ = new QRadioButton("Не менять", groupBoxHist_);
+    rButtonNo_->setObjectName("RButtonNo");
+    auto* options = new QVBoxLayout(groupBoxHist_);
+    options->addWidget(rButtonClear_);
+    options->addWidget(rButtonAdd_);
+    options->addWidget(rButtonNo_);
 
-    BBtnContin = new QPushButton("Продолжить", this);
-    BBtnContin->setObjectName("BBtnContin");
-    BBtnContin->setToolTip("Продолжить команду");
-    BBtnContin->setDefault(true);
-    BBtnAbort = new QPushButton("Выход", this);
-    BBtnAbort->setObjectName("BBtnAbort");
-    BBtnAbort->setToolTip("Отменить команду");
-    connect(BBtnContin, &QPushButton::clicked, this, &TVopros::bBtnContinClick);
-    connect(BBtnAbort, &QPushButton::clicked, this, &TVopros::bBtnAbortClick);
+    bBtnContin_ = new QPushButton("Продолжить", this);
+    bBtnContin_->setObjectName("BBtnContin");
+    bBtnContin_->setToolTip("Продолжить команду");
+    bBtnContin_->setDefault(true);
+    bBtnAbort_ = new QPushButton("Выход", this);
+    bBtnAbort_->setObjectName("BBtnAbort");
+    bBtnAbort_->setToolTip("Отменить команду");
+    connect(bBtnContin_, &QPushButton::clicked, this, &TVopros::bBtnContinClick);
+    connect(bBtnAbort_, &QPushButton::clicked, this, &TVopros::bBtnAbortClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BBtnContin);
-    buttons->addWidget(BBtnAbort);
+    buttons->addWidget(bBtnContin_);
+    buttons->addWidget(bBtnAbort_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MemoSoob);
-    layout->addWidget(GroupBoxHist);
+    layout->addWidget(memoSoob_);
+    layout->addWidget(groupBoxHist_);
     layout->addLayout(buttons);
     setMinimumWidth(460);
     prepare(Question::LoadSettings);
@@ -101,20 +101,20 @@ int TVopros::memorySlot(Question question) {
 void TVopros::prepare(Question question) {
     question_ = question;
     const ModeTexts& texts = kModes[static_cast<int>(question)];
-    MemoSoob->setPlainText(texts.message);
-    GroupBoxHist->setTitle(texts.group);
-    RButtonClear->setText(texts.first);
-    RButtonAdd->setText(texts.second);
-    RButtonNo->setText("Не менять");
-    RButtonNo->setVisible(question == Question::LoadSettings);
+    memoSoob_->setPlainText(texts.message);
+    groupBoxHist_->setTitle(texts.group);
+    rButtonClear_->setText(texts.first);
+    rButtonAdd_->setText(texts.second);
+    rButtonNo_->setText("Не менять");
+    rButtonNo_->setVisible(question == Question::LoadSettings);
 
     const Answer offered = rememberedChoice(question);
     if (offered == Answer::FirstOption)
-        RButtonClear->setChecked(true);
+        rButtonClear_->setChecked(true);
     else if (offered == Answer::KeepHistory && question == Question::LoadSettings)
-        RButtonNo->setChecked(true);
+        rButtonNo_->setChecked(true);
     else
-        RButtonAdd->setChecked(true);
+        rButtonAdd_->setChecked(true);
 }
 
 TVopros::Answer TVopros::ask(Question question) {
@@ -129,11 +129,11 @@ TVopros::Answer TVopros::rememberedChoice(Question question) const {
 
 void TVopros::showEvent(QShowEvent* event) {
     answer_ = Answer::FirstOption;
-    setPointSize(MemoSoob, 12);
-    setPointSize(BBtnContin, 12);
-    setPointSize(BBtnAbort, 12);
-    setPointSize(GroupBoxHist, 10);
-    for (QRadioButton* option : {RButtonClear, RButtonAdd, RButtonNo})
+    setPointSize(memoSoob_, 12);
+    setPointSize(bBtnContin_, 12);
+    setPointSize(bBtnAbort_, 12);
+    setPointSize(groupBoxHist_, 10);
+    for (QRadioButton* option : {rButtonClear_, rButtonAdd_, rButtonNo_})
         setPointSize(option, 12);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -142,11 +142,11 @@ void TVopros::showEvent(QShowEvent* event) {
 }
 
 void TVopros::bBtnContinClick() {
-    if (RButtonClear->isChecked())
+    if (rButtonClear_->isChecked())
         answer_ = Answer::FirstOption;
-    else if (RButtonAdd->isChecked())
+    else if (rButtonAdd_->isChecked())
         answer_ = Answer::SecondOption;
-    else if (RButtonNo->isChecked())
+    else if (rButtonNo_->isChecked())
         answer_ = Answer::KeepHistory;
     if (question_ != Question::CopyMemoryToList)
         remembered_[memorySlot(question_)] = answer_;

@@ -46,13 +46,13 @@ protected:
 private:
     static int memorySlot(Question question);
 
-    QPlainTextEdit* MemoSoob;
-    QGroupBox* GroupBoxHist;
-    QRadioButton* RButtonClear;
-    QRadioButton* RButtonAdd;
-    QRadioButton* RButtonNo;
-    QPushButton* BBtnContin;
-    QPushButton* BBtnAbort;
+    QPlainTextEdit* memoSoob_;
+    QGroupBox* groupBoxHist_;
+    QRadioButton* rButtonClear_;
+    QRadioButton* rButtonAdd_;
+    QRadioButton* rButtonNo_;
+    QPushButton* bBtnContin_;
+    QPushButton* bBtnAbort_;
 
     Question question_ = Question::LoadSettings;
     Answer answer_ = Answer::FirstOption;

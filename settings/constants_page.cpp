@@ -37,54 +37,54 @@ QLabel* panel(const QString& text, QWidget* parent) {
 
 QWidget* TFormOptions::createConstantsPage() {
     auto* page = new QWidget;
-    PanelConst = new QLabel("Определение пользовательских и системных констант", page);
-    PanelConst->setObjectName("PanelConst");
-    PanelConst->setAlignment(Qt::AlignCenter);
-    PanelConst->setFrameShape(QFrame::Panel);
-    PanelConst->setFrameShadow(QFrame::Raised);
-    PanelConst->setAutoFillBackground(true);
-    PanelConst->setWordWrap(true);
+    panelConst_ = new QLabel("Определение пользовательских и системных констант", page);
+    panelConst_->setObjectName("PanelConst");
+    panelConst_->setAlignment(Qt::AlignCenter);
+    panelConst_->setFrameShape(QFrame::Panel);
+    panelConst_->setFrameShadow(QFrame::Raised);
+    panelConst_->setAutoFillBackground(true);
+    panelConst_->setWordWrap(true);
 
-    StrGridConst = new QTableWidget(page);
-    StrGridConst->setObjectName("StrGridConst");
+    strGridConst_ = new QTableWidget(page);
+    strGridConst_->setObjectName("StrGridConst");
     setupGrid();
 
-    ScrollBoxConst = new QScrollArea(page);
-    ScrollBoxConst->setObjectName("ScrollBoxConst");
-    ScrollBoxConst->setWidgetResizable(true);
-    ScrollBoxConst->setWidget(createPhysicalConstantsBox());
-    ScrollBoxConst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBoxConst->setMinimumWidth(ScrollBoxConst->widget()->sizeHint().width() + 24);
-    ScrollBoxConst->installEventFilter(this);
+    scrollBoxConst_ = new QScrollArea(page);
+    scrollBoxConst_->setObjectName("ScrollBoxConst");
+    scrollBoxConst_->setWidgetResizable(true);
+    scrollBoxConst_->setWidget(createPhysicalConstantsBox());
+    scrollBoxConst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBoxConst_->setMinimumWidth(scrollBoxConst_->widget()->sizeHint().width() + 24);
+    scrollBoxConst_->installEventFilter(this);
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(PanelConst, 0, 0);
-    layout->addWidget(StrGridConst, 1, 0);
-    layout->addWidget(ScrollBoxConst, 0, 1, 2, 1);
+    layout->addWidget(panelConst_, 0, 0);
+    layout->addWidget(strGridConst_, 1, 0);
+    layout->addWidget(scrollBoxConst_, 0, 1, 2, 1);
     layout->setColumnStretch(1, 1);
     return page;
 }
 
 void TFormOptions::setupGrid() {
-    StrGridConst->setColumnCount(3);
-    StrGridConst->setHorizontalHeaderLabels({QString(), "Имя", "Значение"});
-    StrGridConst->verticalHeader()->hide();
-    StrGridConst->verticalHeader()->setDefaultSectionSize(22);
-    StrGridConst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StrGridConst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StrGridConst->setSelectionMode(QAbstractItemView::SingleSelection);
+    strGridConst_->setColumnCount(3);
+    strGridConst_->setHorizontalHeaderLabels({QString(), "Имя", "Значение"});
+    strGridConst_->verticalHeader()->hide();
+    strGridConst_->verticalHeader()->setDefaultSectionSize(22);
+    strGridConst_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    strGridConst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strGridConst_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing on a selected cell starts editing it, as in the other grids.
-    StrGridConst->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    strGridConst_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     for (int column = 0; column < 3; ++column)
-        StrGridConst->setColumnWidth(column, kColumnWidths[column]);
-    StrGridConst->horizontalHeader()->setStretchLastSection(true);
-    StrGridConst->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    StrGridConst->setMinimumWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + 24);
-    StrGridConst->installEventFilter(this);
+        strGridConst_->setColumnWidth(column, kColumnWidths[column]);
+    strGridConst_->horizontalHeader()->setStretchLastSection(true);
+    strGridConst_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    strGridConst_->setMinimumWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + 24);
+    strGridConst_->installEventFilter(this);
 
     fillingGrid_ = true;
-    StrGridConst->setRowCount(kSystemRows + 1);
+    strGridConst_->setRowCount(kSystemRows + 1);
     for (int i = 0; i < kSystemRows; ++i) {
         const int row = i + 1;
         setCellText(row, 0, "0.");
@@ -94,9 +94,9 @@ void TFormOptions::setupGrid() {
     fillingGrid_ = false;
     showUserConstantRows();
 
-    connect(StrGridConst, &QTableWidget::cellChanged, this,
+    connect(strGridConst_, &QTableWidget::cellChanged, this,
             &TFormOptions::strGridConstSetEditText);
-    connect(StrGridConst, &QTableWidget::cellClicked, this, [this] { markChanged(); });
+    connect(strGridConst_, &QTableWidget::cellClicked, this, [this] { markChanged(); });
 }
 
 QWidget* TFormOptions::createPhysicalConstantsBox() {
@@ -156,23 +156,23 @@ void TFormOptions::loadConstants() {
 
 // --- The grid ---
 
-int TFormOptions::gridRowCount() const { return StrGridConst->rowCount() + kHeaderRows; }
+int TFormOptions::gridRowCount() const { return strGridConst_->rowCount() + kHeaderRows; }
 
 QString TFormOptions::cellText(int gridRow, int column) const {
-    const QTableWidgetItem* item = StrGridConst->item(gridRow - kHeaderRows, column);
+    const QTableWidgetItem* item = strGridConst_->item(gridRow - kHeaderRows, column);
     return item ? item->text() : QString();
 }
 
 void TFormOptions::setCellText(int gridRow, int column, const QString& text) {
-    QTableWidgetItem* item = StrGridConst->item(gridRow - kHeaderRows, column);
+    QTableWidgetItem* item = strGridConst_->item(gridRow - kHeaderRows, column);
     if (!item) {
         item = new QTableWidgetItem;
         // Labels and the system rows are for reading only.
         if (column == 0 || gridRow < settings::kFirstUserConstantRow)
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (column == 0)
-            item->setBackground(StrGridConst->palette().button());
-        StrGridConst->setItem(gridRow - kHeaderRows, column, item);
+            item->setBackground(strGridConst_->palette().button());
+        strGridConst_->setItem(gridRow - kHeaderRows, column, item);
     }
     item->setText(text);
 }
@@ -185,7 +185,7 @@ void TFormOptions::setConstantsGridRowCount(int gridRows) {
     const bool wasFilling = fillingGrid_;
     fillingGrid_ = true;
     const int old = gridRowCount();
-    StrGridConst->setRowCount(gridRows - kHeaderRows);
+    strGridConst_->setRowCount(gridRows - kHeaderRows);
     for (int row = old; row < gridRows; ++row) {
         labelUserRow(row);
         setCellText(row, 1, QString());
@@ -211,7 +211,7 @@ void TFormOptions::setUserConstantRows(const std::vector<settings::UserConstantR
 void TFormOptions::showUserConstantRows() {
     const std::vector<settings::UserConstantRow>& rows = settings_.userConstants;
     fillingGrid_ = true;
-    StrGridConst->setRowCount(kSystemRows);
+    strGridConst_->setRowCount(kSystemRows);
     const int userRows = static_cast<int>(rows.size());
     setConstantsGridRowCount(settings::kFirstUserConstantRow + userRows + 1);
     for (int k = 0; k < userRows; ++k) {
@@ -223,14 +223,14 @@ void TFormOptions::showUserConstantRows() {
 }
 
 void TFormOptions::setGridTitle(const QString& fileName) {
-    QTableWidgetItem* corner = StrGridConst->horizontalHeaderItem(0);
+    QTableWidgetItem* corner = strGridConst_->horizontalHeaderItem(0);
     corner->setText(fileName);
     corner->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     corner->setToolTip(fileName);  // the narrow label column shows only its start
 }
 
 void TFormOptions::selectGridCell(int gridRow, int column) {
-    StrGridConst->setCurrentCell(gridRow - kHeaderRows, column);
+    strGridConst_->setCurrentCell(gridRow - kHeaderRows, column);
 }
 
 // Each change of a cell's text: the row becomes the current constant row; typing into the
@@ -249,7 +249,7 @@ void TFormOptions::strGridConstSetEditText(int tableRow, int column) {
         setConstantsGridRowCount(rows + 1);
     } else if (row == rows - 2 && empty) {
         fillingGrid_ = true;
-        StrGridConst->setRowCount(rows - 1 - kHeaderRows);
+        strGridConst_->setRowCount(rows - 1 - kHeaderRows);
         fillingGrid_ = false;
     }
     settings_.userConstants = gridUserRows();
@@ -273,7 +273,7 @@ bool TFormOptions::validate() {
 
 void TFormOptions::focusInvalidInput() {
     if (invalidInput_ == 0)
-        StrGridConst->setFocus();
+        strGridConst_->setFocus();
     else
         constantFields_[invalidInput_ - 1]->setFocus();
 }
@@ -306,7 +306,7 @@ QString TFormOptions::invalidInputDescription() const {
 }
 
 void TFormOptions::explainGridError() {
-    StrGridConst->setFocus();
+    strGridConst_->setFocus();
     prompts_.message(
         this, MessageKind::Warning,
         invalidInputDescription() + "\r\r" +

@@ -65,165 +65,165 @@ TFormOptions::TFormOptions(qel::settings::Settings& settings,
     setWindowTitle("Настройки");
     setModal(true);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName("PageControl");
-    PageControl->addTab(createGeneralPage(), "Общие");
-    PageControl->addTab(createConstantsPage(), "Константы (единицы измерения и т.д.)");
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName("PageControl");
+    pageControl_->addTab(createGeneralPage(), "Общие");
+    pageControl_->addTab(createConstantsPage(), "Константы (единицы измерения и т.д.)");
 
-    BBtnHelp = new QPushButton("Помощь", this);
-    BBtnHelp->setObjectName("BBtnHelp");
-    BBtnExitOpt = new QPushButton("Закрыть", this);
-    BBtnExitOpt->setObjectName("BBtnExitOpt");
-    BBtnExitOpt->setToolTip("Закрыть это окно");
-    BBtnExitOpt->setDefault(true);
-    connect(BBtnHelp, &QPushButton::clicked, this, [this] { target_.showHelp(); });
-    connect(BBtnExitOpt, &QPushButton::clicked, this, &TFormOptions::bBtnExitOptClick);
+    bBtnHelp_ = new QPushButton("Помощь", this);
+    bBtnHelp_->setObjectName("BBtnHelp");
+    bBtnExitOpt_ = new QPushButton("Закрыть", this);
+    bBtnExitOpt_->setObjectName("BBtnExitOpt");
+    bBtnExitOpt_->setToolTip("Закрыть это окно");
+    bBtnExitOpt_->setDefault(true);
+    connect(bBtnHelp_, &QPushButton::clicked, this, [this] { target_.showHelp(); });
+    connect(bBtnExitOpt_, &QPushButton::clicked, this, &TFormOptions::bBtnExitOptClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BBtnHelp);
-    buttons->addWidget(BBtnExitOpt);
+    buttons->addWidget(bBtnHelp_);
+    buttons->addWidget(bBtnExitOpt_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl);
+    layout->addWidget(pageControl_);
     layout->addLayout(buttons);
 
     // The first page shown puts the grid's panel back to its resting colour.
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+    connect(pageControl_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 0)
-            PanelConst->setStyleSheet({});
+            panelConst_->setStyleSheet({});
     });
 
     saveEditsIntoModel();
     showSettings();
-    CBoxIniFile->setCurrentIndex(-1);
+    cBoxIniFile_->setCurrentIndex(-1);
     target_.setStayOnTop(settings_.stayOnTop);
 }
 
 QWidget* TFormOptions::createGeneralPage() {
     auto* page = new QWidget;
 
-    BBtnIniFile = new QPushButton("Файл", page);
-    BBtnIniFile->setObjectName("BBtnIniFile");
-    BBtnIniFile->setToolTip("Открыть файл с настройками");
-    CBoxIniFile = new QComboBox(page);
-    CBoxIniFile->setObjectName("CBoxIniFile");
-    CBoxIniFile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CBoxIniFile->setMinimumContentsLength(30);
+    bBtnIniFile_ = new QPushButton("Файл", page);
+    bBtnIniFile_->setObjectName("BBtnIniFile");
+    bBtnIniFile_->setToolTip("Открыть файл с настройками");
+    cBoxIniFile_ = new QComboBox(page);
+    cBoxIniFile_->setObjectName("CBoxIniFile");
+    cBoxIniFile_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cBoxIniFile_->setMinimumContentsLength(30);
 
-    BBtnAutoLoad = new QPushButton("Автозагрузка параметров", page);
-    BBtnAutoLoad->setObjectName("BBtnAutoLoad");
-    BBtnAutoLoad->setToolTip("Автозагрузка файла с настройками при запуске Программы");
-    ChBoxAutoLoad = new QCheckBox(page);
-    ChBoxAutoLoad->setObjectName("ChBoxAutoLoad");
-    EditFAutoLoad = new QLineEdit(page);
-    EditFAutoLoad->setObjectName("EditFAutoLoad");
+    bBtnAutoLoad_ = new QPushButton("Автозагрузка параметров", page);
+    bBtnAutoLoad_->setObjectName("BBtnAutoLoad");
+    bBtnAutoLoad_->setToolTip("Автозагрузка файла с настройками при запуске Программы");
+    chBoxAutoLoad_ = new QCheckBox(page);
+    chBoxAutoLoad_->setObjectName("ChBoxAutoLoad");
+    editFAutoLoad_ = new QLineEdit(page);
+    editFAutoLoad_->setObjectName("EditFAutoLoad");
 
-    PanelNVir = new QLabel(page);
-    PanelNVir->setObjectName("PanelNVir");
-    PanelNVir->setToolTip(kSliderHint);
-    PanelNVir->setFrameShape(QFrame::Panel);
-    PanelNVir->setFrameShadow(QFrame::Raised);
-    PanelNVir->setAutoFillBackground(true);
-    TrBarNVir = new QSlider(Qt::Horizontal, page);
-    TrBarNVir->setObjectName("TrBarNVir");
-    TrBarNVir->setToolTip(kSliderHint);
-    TrBarNVir->setRange(qel::settings::kMinRememberedExpressions,
+    panelNVir_ = new QLabel(page);
+    panelNVir_->setObjectName("PanelNVir");
+    panelNVir_->setToolTip(kSliderHint);
+    panelNVir_->setFrameShape(QFrame::Panel);
+    panelNVir_->setFrameShadow(QFrame::Raised);
+    panelNVir_->setAutoFillBackground(true);
+    trBarNVir_ = new QSlider(Qt::Horizontal, page);
+    trBarNVir_->setObjectName("TrBarNVir");
+    trBarNVir_->setToolTip(kSliderHint);
+    trBarNVir_->setRange(qel::settings::kMinRememberedExpressions,
                         qel::settings::kMaxRememberedExpressions);
-    TrBarNVir->setSingleStep(5);
-    TrBarNVir->setPageStep(5);
-    TrBarNVir->setTickInterval(10);
-    TrBarNVir->setTickPosition(QSlider::TicksBelow);
+    trBarNVir_->setSingleStep(5);
+    trBarNVir_->setPageStep(5);
+    trBarNVir_->setTickInterval(10);
+    trBarNVir_->setTickPosition(QSlider::TicksBelow);
 
-    PanelToch = new QLabel("Точность:", page);
-    PanelToch->setObjectName("PanelToch");
-    PanelToch->setToolTip("Число значящих цифр после запятой");
-    PanelToch->setFrameShape(QFrame::Panel);
-    PanelToch->setFrameShadow(QFrame::Raised);
-    PanelToch->setAutoFillBackground(true);
-    EditToch = new QLineEdit("12", page);
-    EditToch->setObjectName("EditToch");
+    panelToch_ = new QLabel("Точность:", page);
+    panelToch_->setObjectName("PanelToch");
+    panelToch_->setToolTip("Число значящих цифр после запятой");
+    panelToch_->setFrameShape(QFrame::Panel);
+    panelToch_->setFrameShadow(QFrame::Raised);
+    panelToch_->setAutoFillBackground(true);
+    editToch_ = new QLineEdit("12", page);
+    editToch_->setObjectName("EditToch");
     // Typed as well as stepped with the buttons: whole numbers of decimals only.
-    EditToch->setValidator(new QIntValidator(kMinAccuracy, kMaxAccuracy, EditToch));
-    EditToch->setToolTip("Число знаков после запятой, от 1 до 16");
-    EditToch->setAlignment(Qt::AlignCenter);
-    EditToch->setMaximumWidth(60);
-    SpButDown = new QToolButton(page);
-    SpButDown->setObjectName("SpButDown");
-    SpButDown->setToolTip("Уменьшить число");
-    SpButDown->setArrowType(Qt::DownArrow);
-    SpButUp = new QToolButton(page);
-    SpButUp->setObjectName("SpButUp");
-    SpButUp->setToolTip("Увеличить число");
-    SpButUp->setArrowType(Qt::UpArrow);
+    editToch_->setValidator(new QIntValidator(kMinAccuracy, kMaxAccuracy, editToch_));
+    editToch_->setToolTip("Число знаков после запятой, от 1 до 16");
+    editToch_->setAlignment(Qt::AlignCenter);
+    editToch_->setMaximumWidth(60);
+    spButDown_ = new QToolButton(page);
+    spButDown_->setObjectName("SpButDown");
+    spButDown_->setToolTip("Уменьшить число");
+    spButDown_->setArrowType(Qt::DownArrow);
+    spButUp_ = new QToolButton(page);
+    spButUp_->setObjectName("SpButUp");
+    spButUp_->setToolTip("Увеличить число");
+    spButUp_->setArrowType(Qt::UpArrow);
 
-    GrBoxUgls = new QGroupBox("Ед. изм. углов", page);
-    GrBoxUgls->setObjectName("GrBoxUgls");
-    RButtonRad = new QRadioButton("Радианы", GrBoxUgls);
-    RButtonRad->setObjectName("RButtonRad");
-    RButtonRad->setToolTip("1 рад = 180°/pi");
-    RButtonRad->setChecked(true);
-    RButtonGradus = new QRadioButton("Градусы", GrBoxUgls);
-    RButtonGradus->setObjectName("RButtonGradus");
-    RButtonGradus->setToolTip("1° = pi/180 рад ");
-    RButtonGrad = new QRadioButton("Грады", GrBoxUgls);
-    RButtonGrad->setObjectName("RButtonGrad");
-    RButtonGrad->setToolTip("в круге 400°");
-    auto* units = new QVBoxLayout(GrBoxUgls);
-    units->addWidget(RButtonRad);
-    units->addWidget(RButtonGradus);
-    units->addWidget(RButtonGrad);
+    grBoxUgls_ = new QGroupBox("Ед. изм. углов", page);
+    grBoxUgls_->setObjectName("GrBoxUgls");
+    rButtonRad_ = new QRadioButton("Радианы", grBoxUgls_);
+    rButtonRad_->setObjectName("RButtonRad");
+    rButtonRad_->setToolTip("1 рад = 180°/pi");
+    rButtonRad_->setChecked(true);
+    rButtonGradus_ = new QRadioButton("Градусы", grBoxUgls_);
+    rButtonGradus_->setObjectName("RButtonGradus");
+    rButtonGradus_->setToolTip("1° = pi/180 рад ");
+    rButtonGrad_ = new QRadioButton("Грады", grBoxUgls_);
+    rButtonGrad_->setObjectName("RButtonGrad");
+    rButtonGrad_->setToolTip("в круге 400°");
+    auto* units = new QVBoxLayout(grBoxUgls_);
+    units->addWidget(rButtonRad_);
+    units->addWidget(rButtonGradus_);
+    units->addWidget(rButtonGrad_);
 
-    ChBoxStayOnTop = checkBox("ChBoxStayOnTop", "Всегда поверх всех окон", page);
-    ChBoxEscExit = checkBox("ChBoxEscExit", "Выход из Программы по \"Esc\"", page);
-    ChBoxAskExit = checkBox("ChBoxAskExit", "Вопрос при выходе из Программы", page);
-    ChBoxPrivSootv = checkBox("ChBoxPrivSootv", "Привязка ссылки [N] к строке N", page);
-    ChBoxFixToch = checkBox("ChBoxFixToch", "Всегда с фиксированной точкой", page);
-    ChBoxShowMicroCalc = checkBox("ChBoxShowMicroCalc", "Показывать микрокалькулятор", page);
-    PanelOptions1 = optionsPanel("PanelOptions1", ChBoxStayOnTop, ChBoxEscExit, ChBoxAskExit, page);
-    PanelOptions2 = optionsPanel("PanelOptions2", ChBoxPrivSootv, ChBoxFixToch, ChBoxShowMicroCalc,
+    chBoxStayOnTop_ = checkBox("ChBoxStayOnTop", "Всегда поверх всех окон", page);
+    chBoxEscExit_ = checkBox("ChBoxEscExit", "Выход из Программы по \"Esc\"", page);
+    chBoxAskExit_ = checkBox("ChBoxAskExit", "Вопрос при выходе из Программы", page);
+    chBoxPrivSootv_ = checkBox("ChBoxPrivSootv", "Привязка ссылки [N] к строке N", page);
+    chBoxFixToch_ = checkBox("ChBoxFixToch", "Всегда с фиксированной точкой", page);
+    chBoxShowMicroCalc_ = checkBox("ChBoxShowMicroCalc", "Показывать микрокалькулятор", page);
+    panelOptions1_ = optionsPanel("PanelOptions1", chBoxStayOnTop_, chBoxEscExit_, chBoxAskExit_, page);
+    panelOptions2_ = optionsPanel("PanelOptions2", chBoxPrivSootv_, chBoxFixToch_, chBoxShowMicroCalc_,
                                  page);
-    ChBoxKeepSession = checkBox("ChBoxKeepSession",
+    chBoxKeepSession_ = checkBox("ChBoxKeepSession",
                                 "Восстанавливать память и константы при запуске", page);
-    ChBoxKeepSession->setToolTip("Память, история выражений и константы, набранные без файла "
+    chBoxKeepSession_->setToolTip("Память, история выражений и константы, набранные без файла "
                                  "настроек, сохраняются в папке запуска");
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(BBtnIniFile, 0, 0);
-    layout->addWidget(CBoxIniFile, 0, 1, 1, 3);
-    layout->addWidget(BBtnAutoLoad, 1, 0);
+    layout->addWidget(bBtnIniFile_, 0, 0);
+    layout->addWidget(cBoxIniFile_, 0, 1, 1, 3);
+    layout->addWidget(bBtnAutoLoad_, 1, 0);
     auto* autoLoad = new QHBoxLayout;
-    autoLoad->addWidget(ChBoxAutoLoad);
-    autoLoad->addWidget(EditFAutoLoad, 1);
+    autoLoad->addWidget(chBoxAutoLoad_);
+    autoLoad->addWidget(editFAutoLoad_, 1);
     layout->addLayout(autoLoad, 1, 1, 1, 3);
-    layout->addWidget(PanelNVir, 2, 0, 1, 4);
-    layout->addWidget(TrBarNVir, 3, 0, 1, 4);
+    layout->addWidget(panelNVir_, 2, 0, 1, 4);
+    layout->addWidget(trBarNVir_, 3, 0, 1, 4);
     auto* precision = new QHBoxLayout;
-    precision->addWidget(PanelToch);
-    precision->addWidget(EditToch);
-    precision->addWidget(SpButDown);
-    precision->addWidget(SpButUp);
+    precision->addWidget(panelToch_);
+    precision->addWidget(editToch_);
+    precision->addWidget(spButDown_);
+    precision->addWidget(spButUp_);
     precision->addStretch();
     layout->addLayout(precision, 4, 0, 1, 4);
-    layout->addWidget(GrBoxUgls, 5, 0, 2, 1);
-    layout->addWidget(PanelOptions1, 5, 1, 1, 3);
-    layout->addWidget(PanelOptions2, 6, 1, 1, 3);
-    layout->addWidget(ChBoxKeepSession, 7, 1, 1, 3);
+    layout->addWidget(grBoxUgls_, 5, 0, 2, 1);
+    layout->addWidget(panelOptions1_, 5, 1, 1, 3);
+    layout->addWidget(panelOptions2_, 6, 1, 1, 3);
+    layout->addWidget(chBoxKeepSession_, 7, 1, 1, 3);
     layout->setRowStretch(8, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(BBtnIniFile, &QPushButton::clicked, this, &TFormOptions::bBtnIniFileClick);
-    connect(CBoxIniFile, &QComboBox::activated, this,
-            [this](int index) { emit recentFileChosen(CBoxIniFile->itemText(index)); });
-    connect(BBtnAutoLoad, &QPushButton::clicked, this, &TFormOptions::bBtnAutoLoadClick);
-    connect(ChBoxAutoLoad, &QCheckBox::clicked, this, &TFormOptions::chBoxAutoLoadClick);
-    connect(EditFAutoLoad, &QLineEdit::textEdited, this, [this] { markChanged(); });
-    connect(TrBarNVir, &QSlider::valueChanged, this, &TFormOptions::trBarNVirChange);
-    connect(SpButUp, &QToolButton::clicked, this, &TFormOptions::spButUpClick);
-    connect(SpButDown, &QToolButton::clicked, this, &TFormOptions::spButDownClick);
-    connect(EditToch, &QLineEdit::textChanged, this,
-            [this] { EditToch->setCursorPosition(EditToch->text().size()); });
+    connect(bBtnIniFile_, &QPushButton::clicked, this, &TFormOptions::bBtnIniFileClick);
+    connect(cBoxIniFile_, &QComboBox::activated, this,
+            [this](int index) { emit recentFileChosen(cBoxIniFile_->itemText(index)); });
+    connect(bBtnAutoLoad_, &QPushButton::clicked, this, &TFormOptions::bBtnAutoLoadClick);
+    connect(chBoxAutoLoad_, &QCheckBox::clicked, this, &TFormOptions::chBoxAutoLoadClick);
+    connect(editFAutoLoad_, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    connect(trBarNVir_, &QSlider::valueChanged, this, &TFormOptions::trBarNVirChange);
+    connect(spButUp_, &QToolButton::clicked, this, &TFormOptions::spButUpClick);
+    connect(spButDown_, &QToolButton::clicked, this, &TFormOptions::spButDownClick);
+    connect(editToch_, &QLineEdit::textChanged, this,
+            [this] { editToch_->setCursorPosition(editToch_->text().size()); });
     for (QWidget* watched : std::initializer_list<QWidget*>{
-             GrBoxUgls, PanelOptions1, PanelOptions2, EditToch, TrBarNVir})
+             grBoxUgls_, panelOptions1_, panelOptions2_, editToch_, trBarNVir_})
         watched->installEventFilter(this);
     return page;
 }
@@ -239,25 +239,25 @@ void TFormOptions::saveEditsIntoModel() {
                 write(settings_, value);
         });
     };
-    save(EditToch, &QLineEdit::textChanged,
+    save(editToch_, &QLineEdit::textChanged,
          [](Settings& s, const QString& text) { s.accuracy = text.toStdString(); });
-    save(ChBoxFixToch, &QCheckBox::toggled, [](Settings& s, bool on) { s.onlyFixPoint = on; });
-    save(ChBoxStayOnTop, &QCheckBox::toggled, [](Settings& s, bool on) { s.stayOnTop = on; });
-    save(ChBoxPrivSootv, &QCheckBox::toggled,
+    save(chBoxFixToch_, &QCheckBox::toggled, [](Settings& s, bool on) { s.onlyFixPoint = on; });
+    save(chBoxStayOnTop_, &QCheckBox::toggled, [](Settings& s, bool on) { s.stayOnTop = on; });
+    save(chBoxPrivSootv_, &QCheckBox::toggled,
          [](Settings& s, bool on) { s.referenceBinding = on; });
-    save(ChBoxEscExit, &QCheckBox::toggled, [](Settings& s, bool on) { s.escExit = on; });
-    save(ChBoxAskExit, &QCheckBox::toggled, [](Settings& s, bool on) { s.askExit = on; });
-    save(ChBoxShowMicroCalc, &QCheckBox::toggled,
+    save(chBoxEscExit_, &QCheckBox::toggled, [](Settings& s, bool on) { s.escExit = on; });
+    save(chBoxAskExit_, &QCheckBox::toggled, [](Settings& s, bool on) { s.askExit = on; });
+    save(chBoxShowMicroCalc_, &QCheckBox::toggled,
          [](Settings& s, bool on) { s.showMicroCalc = on ? 1 : 0; });
-    save(ChBoxAutoLoad, &QCheckBox::toggled, [](Settings& s, bool on) { s.autoLoad = on; });
-    save(ChBoxKeepSession, &QCheckBox::toggled, [](Settings& s, bool on) { s.keepSession = on; });
-    save(EditFAutoLoad, &QLineEdit::textChanged, [](Settings& s, const QString& text) {
+    save(chBoxAutoLoad_, &QCheckBox::toggled, [](Settings& s, bool on) { s.autoLoad = on; });
+    save(chBoxKeepSession_, &QCheckBox::toggled, [](Settings& s, bool on) { s.keepSession = on; });
+    save(editFAutoLoad_, &QLineEdit::textChanged, [](Settings& s, const QString& text) {
         s.autoLoadFile = text.trimmed().toStdString();
     });
-    save(TrBarNVir, &QSlider::valueChanged, [](Settings& s, int count) { s.maxCountStrings = count; });
+    save(trBarNVir_, &QSlider::valueChanged, [](Settings& s, int count) { s.maxCountStrings = count; });
     for (qel::AngleUnit unit : {qel::AngleUnit::Radians, qel::AngleUnit::Degrees,
                                 qel::AngleUnit::Grads}) {
-        QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
+        QRadioButton* buttons[] = {rButtonRad_, rButtonGradus_, rButtonGrad_};
         save(buttons[static_cast<int>(unit)], &QRadioButton::toggled,
              [unit](Settings& s, bool on) {
                  if (on)
@@ -278,33 +278,33 @@ void TFormOptions::showSettings() {
     // The check box holds only on or off.
     settings_.showMicroCalc = settings_.showMicroCalc != 0 ? 1 : 0;
     const qel::settings::Settings& s = settings_;
-    ChBoxAutoLoad->setChecked(s.autoLoad);
-    EditFAutoLoad->setText(QString::fromStdString(s.autoLoadFile));
-    EditToch->setText(QString::fromStdString(s.accuracy));
-    QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
+    chBoxAutoLoad_->setChecked(s.autoLoad);
+    editFAutoLoad_->setText(QString::fromStdString(s.autoLoadFile));
+    editToch_->setText(QString::fromStdString(s.accuracy));
+    QRadioButton* buttons[] = {rButtonRad_, rButtonGradus_, rButtonGrad_};
     buttons[static_cast<int>(s.angleUnit)]->setChecked(true);
-    ChBoxEscExit->setChecked(s.escExit);
-    ChBoxAskExit->setChecked(s.askExit);
-    ChBoxPrivSootv->setChecked(s.referenceBinding);
-    ChBoxStayOnTop->setChecked(s.stayOnTop);
-    ChBoxFixToch->setChecked(s.onlyFixPoint);
-    ChBoxShowMicroCalc->setChecked(s.showMicroCalc != 0);
-    ChBoxKeepSession->setChecked(s.keepSession);
+    chBoxEscExit_->setChecked(s.escExit);
+    chBoxAskExit_->setChecked(s.askExit);
+    chBoxPrivSootv_->setChecked(s.referenceBinding);
+    chBoxStayOnTop_->setChecked(s.stayOnTop);
+    chBoxFixToch_->setChecked(s.onlyFixPoint);
+    chBoxShowMicroCalc_->setChecked(s.showMicroCalc != 0);
+    chBoxKeepSession_->setChecked(s.keepSession);
     for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i)
         constantFields_[i]->setText(
             QString::fromStdString(s.constants[qel::settings::physicalConstantAt(i)]));
     showUserConstantRows();
     showingSettings_ = false;
-    TrBarNVir->setValue(s.maxCountStrings);
+    trBarNVir_->setValue(s.maxCountStrings);
     trBarNVirChange();
 }
 
-QString TFormOptions::precisionText() const { return EditToch->text(); }
-void TFormOptions::setPrecisionText(const QString& text) { EditToch->setText(text); }
-void TFormOptions::setOnlyFixedPoint(bool on) { ChBoxFixToch->setChecked(on); }
+QString TFormOptions::precisionText() const { return editToch_->text(); }
+void TFormOptions::setPrecisionText(const QString& text) { editToch_->setText(text); }
+void TFormOptions::setOnlyFixedPoint(bool on) { chBoxFixToch_->setChecked(on); }
 
 void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
-    QRadioButton* buttons[] = {RButtonRad, RButtonGradus, RButtonGrad};
+    QRadioButton* buttons[] = {rButtonRad_, rButtonGradus_, rButtonGrad_};
     buttons[static_cast<int>(unit)]->setChecked(true);
 }
 
@@ -313,25 +313,25 @@ void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
 void TFormOptions::spButUpClick() {
     const int value = precision().value_or(kMaxAccuracy);
     if (value < kMaxAccuracy)
-        EditToch->setText(QString::number(value + 1));
-    EditToch->setFocus();
+        editToch_->setText(QString::number(value + 1));
+    editToch_->setFocus();
 }
 
 void TFormOptions::spButDownClick() {
     const int value = precision().value_or(kMinAccuracy);
     if (value > kMinAccuracy)
-        EditToch->setText(QString::number(value - 1));
-    EditToch->setFocus();
+        editToch_->setText(QString::number(value - 1));
+    editToch_->setFocus();
 }
 
 void TFormOptions::setRememberedExpressions(int count) {
-    TrBarNVir->setValue(count);
+    trBarNVir_->setValue(count);
     trBarNVirChange();
 }
 
 void TFormOptions::trBarNVirChange() {
-    PanelNVir->setText(QString::fromUtf8(kSliderCaption) + " " +
-                       QString::number(TrBarNVir->value()));
+    panelNVir_->setText(QString::fromUtf8(kSliderCaption) + " " +
+                       QString::number(trBarNVir_->value()));
     markChanged();
 }
 
@@ -348,28 +348,28 @@ void TFormOptions::bBtnAutoLoadClick() {
                                                  QString(), "Настройки (*.ini);;Все файлы (*.*)");
     if (chosen.isEmpty() || QFileInfo(chosen).suffix().compare("ini", Qt::CaseInsensitive) != 0)
         return;
-    EditFAutoLoad->setText(chosen);
-    EditFAutoLoad->setFocus();
+    editFAutoLoad_->setText(chosen);
+    editFAutoLoad_->setFocus();
     if (!QFileInfo::exists(chosen)) {
-        EditFAutoLoad->clear();
+        editFAutoLoad_->clear();
         prompts_.message(this, MessageKind::Error, "Файл не существует:  " + chosen);
     }
-    if (EditFAutoLoad->text().isEmpty())
-        ChBoxAutoLoad->setChecked(false);
+    if (editFAutoLoad_->text().isEmpty())
+        chBoxAutoLoad_->setChecked(false);
 }
 
 void TFormOptions::chBoxAutoLoadClick() {
     markChanged();
-    if (ChBoxAutoLoad->isChecked() && EditFAutoLoad->text().trimmed().isEmpty())
+    if (chBoxAutoLoad_->isChecked() && editFAutoLoad_->text().trimmed().isEmpty())
         bBtnAutoLoadClick();
 }
 
 void TFormOptions::insertRecentFile(const QString& path) {
-    CBoxIniFile->insertItem(0, path);
-    CBoxIniFile->setCurrentIndex(0);
-    for (int i = 1; i < CBoxIniFile->count(); ++i) {
-        if (CBoxIniFile->itemText(i) == path) {
-            CBoxIniFile->removeItem(i);
+    cBoxIniFile_->insertItem(0, path);
+    cBoxIniFile_->setCurrentIndex(0);
+    for (int i = 1; i < cBoxIniFile_->count(); ++i) {
+        if (cBoxIniFile_->itemText(i) == path) {
+            cBoxIniFile_->removeItem(i);
             break;
         }
     }
@@ -379,17 +379,17 @@ void TFormOptions::resetToDefaults() {
     qel::settings::resetToDefaults(settings_);
     showSettings();
     setGridTitle({});
-    CBoxIniFile->setCurrentIndex(-1);
-    CBoxIniFile->insertItem(0, QString());
+    cBoxIniFile_->setCurrentIndex(-1);
+    cBoxIniFile_->insertItem(0, QString());
 }
 
 // --- Closing ---
 
 void TFormOptions::bBtnExitOptClick() {
-    if (EditFAutoLoad->text().trimmed().isEmpty())
-        ChBoxAutoLoad->setChecked(false);
+    if (editFAutoLoad_->text().trimmed().isEmpty())
+        chBoxAutoLoad_->setChecked(false);
     if (!validate()) {
-        PageControl->setCurrentIndex(1);
+        pageControl_->setCurrentIndex(1);
         const auto answer = prompts_.message(
             this, MessageKind::Confirmation,
             invalidInputDescription() + "\r\r" +
@@ -445,7 +445,7 @@ void TFormOptions::markChanged() {
 bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress) {
-        if (watched == GrBoxUgls || watched == PanelOptions1 || watched == PanelOptions2)
+        if (watched == grBoxUgls_ || watched == panelOptions1_ || watched == panelOptions2_)
             markChanged();
         for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
             if (watched == captionPanels_[i])
@@ -456,12 +456,12 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
         const auto colour = [in](QLabel* label, const char* name) {
             label->setStyleSheet(in ? QString("QLabel { background: %1; }").arg(name) : QString());
         };
-        if (watched == EditToch)
-            colour(PanelToch, "yellow");
-        else if (watched == TrBarNVir)
-            colour(PanelNVir, "yellow");
-        else if (watched == StrGridConst || watched == ScrollBoxConst)
-            colour(PanelConst, "lime");
+        if (watched == editToch_)
+            colour(panelToch_, "yellow");
+        else if (watched == trBarNVir_)
+            colour(panelNVir_, "yellow");
+        else if (watched == strGridConst_ || watched == scrollBoxConst_)
+            colour(panelConst_, "lime");
         for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
             if (watched == constantFields_[i])
                 highlightConstant(i, in);

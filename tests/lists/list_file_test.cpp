@@ -26,7 +26,7 @@ std::string bytesOf(const fs::path& path) {
 
 class ListFileTest : public ::testing::Test {
 protected:
-    std::string path(const std::string& name) const { return temp.file(name); }
+    std::string path(const std::string& name) const { return temp_.file(name); }
 
     static ExpressionList listOf(std::initializer_list<ListRow> rows) {
         ExpressionList list;
@@ -36,8 +36,8 @@ protected:
         return list;
     }
 
-    tempfiles::TempFolder temp;
-    const fs::path& folder = temp.path();
+    tempfiles::TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {
@@ -177,8 +177,8 @@ TEST_F(ListFileTest, Utf8LayoutHoldsTheSameTextAsTheWindowsOne) {
                                         {"1/8", "0.125", "#", "Ду 50, «ё»"}});
     ASSERT_TRUE(writePrintLayout(path("w.txt"), list, LayoutEncoding::Windows1251));
     ASSERT_TRUE(writePrintLayout(path("u.txt"), list, LayoutEncoding::Utf8));
-    const std::string windows = bytesOf(folder / "w.txt");
-    const std::string utf8 = bytesOf(folder / "u.txt");
+    const std::string windows = bytesOf(folder_ / "w.txt");
+    const std::string utf8 = bytesOf(folder_ / "u.txt");
     EXPECT_NE(windows.find("\xCF\xF0\xE8"), std::string::npos);  // "При" in Windows-1251
     EXPECT_NE(windows.find("|\r\n"), std::string::npos);
     EXPECT_EQ(utf8.find('\r'), std::string::npos);

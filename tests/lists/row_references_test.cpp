@@ -55,47 +55,47 @@ TEST(RowReferences, SubstituteReplacesPairsLeftToRight) {
 class ListRowsTest : public ::testing::Test {
 protected:
     void fill(std::initializer_list<std::string> expressions) {
-        list.resize(static_cast<int>(expressions.size()));
+        list_.resize(static_cast<int>(expressions.size()));
         int r = 0;
-        for (const std::string& e : expressions) list.setCell(++r, ListColumn::Expression, e);
+        for (const std::string& e : expressions) list_.setCell(++r, ListColumn::Expression, e);
     }
     std::vector<std::string> expressions() const {
         std::vector<std::string> out;
-        for (const ListRow& row : list.rows()) out.push_back(row.expression);
+        for (const ListRow& row : list_.rows()) out.push_back(row.expression);
         return out;
     }
-    ExpressionList list;
+    ExpressionList list_;
 };
 
 TEST_F(ListRowsTest, AddingARowAboveMovesReferencesToTheRowsBelowIt) {
     fill({"2", "[1]*3", "[2]+[1]"});
-    EXPECT_EQ(list.addRow(2), 2);
+    EXPECT_EQ(list_.addRow(2), 2);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "", "[1]*3", "[3]+[1]"}));
-    EXPECT_EQ(list.addRow(4), 5);  // the last row selected: appended, nothing renumbered
-    EXPECT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(list_.addRow(4), 5);  // the last row selected: appended, nothing renumbered
+    EXPECT_EQ(list_.rowCount(), 5);
     EXPECT_EQ(expressions()[3], "[3]+[1]");
 }
 
 TEST_F(ListRowsTest, ReferencesFromRowsAboveFollowAsWell) {
     fill({"[3]*2", "1", "5"});
-    list.addRow(2);
+    list_.addRow(2);
     EXPECT_EQ(expressions()[0], "[4]*2");
 }
 
 TEST_F(ListRowsTest, BindingLeavesReferencesAlone) {
     fill({"2", "[1]*3", "[2]+1"});
-    list.setReferenceBinding(true);
-    list.addRow(2);
+    list_.setReferenceBinding(true);
+    list_.addRow(2);
     bool asked = false;
-    list.deleteRow(1, [&](int) { return asked = true; });
-    list.moveRow(2, -1);
+    list_.deleteRow(1, [&](int) { return asked = true; });
+    list_.moveRow(2, -1);
     EXPECT_FALSE(asked);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"[1]*3", "", "[2]+1"}));
 }
 
 TEST_F(ListRowsTest, CopyPutsTheCopyAboveWithTheSameReferences) {
     fill({"2", "[1]+[3]", "7"});
-    EXPECT_EQ(list.copyRow(2), 2);
+    EXPECT_EQ(list_.copyRow(2), 2);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]+[4]", "[1]+[4]", "7"}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(ListRowsTest, DeletingAReferencedRowAsksWhatToDo) {
         SCOPED_TRACE(mark);
         fill({"2", "3", "[1]+[2]", "[3]*2"});
         int askedAbout = 0;
-        EXPECT_EQ(list.deleteRow(2, [&](int row) { askedAbout = row; return mark; }), 2);
+        EXPECT_EQ(list_.deleteRow(2, [&](int row) { askedAbout = row; return mark; }), 2);
         EXPECT_EQ(askedAbout, 2);  // found in the row that moved into position 2
         EXPECT_EQ(expressions(), (std::vector<std::string>{
                                      "2", mark ? "[1]+[?]" : "[1]+[1]", "[2]*2"}));
@@ -114,30 +114,30 @@ TEST_F(ListRowsTest, DeletingAReferencedRowAsksWhatToDo) {
 TEST_F(ListRowsTest, DeletingWhenTheNextRowBecomesTheLastStillRenumbers) {
     fill({"2", "3", "[1]+[2]"});
     int askedAbout = 0;
-    list.deleteRow(2, [&](int row) { askedAbout = row; return true; });
+    list_.deleteRow(2, [&](int row) { askedAbout = row; return true; });
     EXPECT_EQ(askedAbout, 2);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]+[?]"}));
     fill({"1", "2", "[2]*2"});
-    list.deleteRow(1, [](int) { return true; });
+    list_.deleteRow(1, [](int) { return true; });
     EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]*2"}));
 }
 
 TEST_F(ListRowsTest, DeletingKeepsAtLeastOneRowAndAnUnreferencedRowAsksNothing) {
     fill({"1", "[1]+1"});
     bool asked = false;
-    EXPECT_EQ(list.deleteRow(2, [&](int) { return asked = true; }), 1);
+    EXPECT_EQ(list_.deleteRow(2, [&](int) { return asked = true; }), 1);
     EXPECT_FALSE(asked);
-    EXPECT_EQ(list.deleteRow(1, {}), 1);
+    EXPECT_EQ(list_.deleteRow(1, {}), 1);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"1"}));
 }
 
 TEST_F(ListRowsTest, MovingSwapsTheRowsAndTheirReferences) {
     fill({"1", "2", "5", "[3]*[2]", "[1]"});
-    EXPECT_EQ(list.moveRow(3, -1), 2);
+    EXPECT_EQ(list_.moveRow(3, -1), 2);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"1", "5", "2", "[2]*[3]", "[1]"}));
-    EXPECT_EQ(list.moveRow(1, -1), 1);
-    EXPECT_EQ(list.moveRow(5, +1), 5);
-    EXPECT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(list_.moveRow(1, -1), 1);
+    EXPECT_EQ(list_.moveRow(5, +1), 5);
+    EXPECT_EQ(list_.rowCount(), 5);
 }
 
 TEST_F(ListRowsTest, MemoryIsCopiedBehindASwitchedOffTitleRow) {
@@ -145,14 +145,14 @@ TEST_F(ListRowsTest, MemoryIsCopiedBehindASwitchedOffTitleRow) {
     memory.addEntry("2*[1]//!4//!примечание", 0);
     memory.addEntry("3//!3//!", 0);
     fill({"7"});
-    EXPECT_EQ(list.copyMemory(memory, false), 2);
-    ASSERT_EQ(list.rowCount(), 4);
-    EXPECT_EQ(list.row(2), (ListRow{"Содержимое памяти калькулятора", "", "#", ""}));
-    EXPECT_EQ(list.row(3), (ListRow{"2*[1]", "4", "", "примечание"}));
-    EXPECT_EQ(list.copyMemory(memory, true), 1);
-    EXPECT_EQ(list.rowCount(), 3);
-    EXPECT_TRUE(list.row(1).switchedOff());
-    EXPECT_EQ(list.row(3).expression, "3");
+    EXPECT_EQ(list_.copyMemory(memory, false), 2);
+    ASSERT_EQ(list_.rowCount(), 4);
+    EXPECT_EQ(list_.row(2), (ListRow{"Содержимое памяти калькулятора", "", "#", ""}));
+    EXPECT_EQ(list_.row(3), (ListRow{"2*[1]", "4", "", "примечание"}));
+    EXPECT_EQ(list_.copyMemory(memory, true), 1);
+    EXPECT_EQ(list_.rowCount(), 3);
+    EXPECT_TRUE(list_.row(1).switchedOff());
+    EXPECT_EQ(list_.row(3).expression, "3");
 }
 
 }  // namespace

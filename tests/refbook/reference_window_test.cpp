@@ -468,14 +468,14 @@ private slots:
         QVERIFY(first->isVisible() && second->isVisible() && !first->isModal());
         QCOMPARE(TFormEdIzm::createdLast(), second.data());
         // The notes window reads and writes the notes page of the latest reference window.
-        second->NotesPage = 1;
+        second->notesPage = 1;
         first->bitBtnDopClick();
         auto* notes = first->findChild<TFormAboutBook*>();
         QCOMPARE(notes->findChild<QTabWidget*>("PageConEdIzm")->currentIndex(), 0);
         notes->findChild<QTabWidget*>("PageConEdIzm")->setCurrentIndex(1);
         notes->close();
-        QCOMPARE(second->NotesPage, 2);
-        QCOMPARE(first->NotesPage, 2);
+        QCOMPARE(second->notesPage, 2);
+        QCOMPARE(first->notesPage, 2);
         owner.reset();
         QVERIFY(!first && !second);
     }

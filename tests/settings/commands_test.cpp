@@ -37,67 +37,67 @@ IniFile iniAt(const QString& path) {
 class CommandsTest : public QObject {
     Q_OBJECT
 
-    TempFolder* folder = nullptr;
-    FakeTarget* target = nullptr;
-    qel::ui::ScriptedPrompts* prompts = nullptr;
-    qel::settings::Settings model;
-    TFormOptions* options = nullptr;
-    TVopros* vopros = nullptr;
-    SettingsFileCommands* commands = nullptr;
+    TempFolder* folder_ = nullptr;
+    FakeTarget* target_ = nullptr;
+    qel::ui::ScriptedPrompts* prompts_ = nullptr;
+    qel::settings::Settings model_;
+    TFormOptions* options_ = nullptr;
+    TVopros* vopros_ = nullptr;
+    SettingsFileCommands* commands_ = nullptr;
 
-    QString path(const char* name) { return QString::fromStdString(folder->file(name)); }
-    void put(const char* name, const std::string& bytes) { putBytes(folder->file(name), bytes); }
+    QString path(const char* name) { return QString::fromStdString(folder_->file(name)); }
+    void put(const char* name, const std::string& bytes) { putBytes(folder_->file(name), bytes); }
     void openFile(const QString& file) {
-        prompts->fileAnswers = {file};
-        commands->nFileLoadClick();
+        prompts_->fileAnswers = {file};
+        commands_->nFileLoadClick();
     }
-    QString lastText() const { return prompts->lastAsked().text; }
+    QString lastText() const { return prompts_->lastAsked().text; }
 
 private slots:
     void init() {
-        folder = new TempFolder;
-        target = new FakeTarget;
-        prompts = new qel::ui::ScriptedPrompts;
-        model = {};
-        options = new TFormOptions(model, *target, *prompts);
-        vopros = new TVopros;
-        commands = new SettingsFileCommands(model, *target, *options, *vopros, *prompts,
-                                            QString::fromStdString(folder->path().string()));
+        folder_ = new TempFolder;
+        target_ = new FakeTarget;
+        prompts_ = new qel::ui::ScriptedPrompts;
+        model_ = {};
+        options_ = new TFormOptions(model_, *target_, *prompts_);
+        vopros_ = new TVopros;
+        commands_ = new SettingsFileCommands(model_, *target_, *options_, *vopros_, *prompts_,
+                                            QString::fromStdString(folder_->path().string()));
     }
     void cleanup() {
-        delete commands;
-        delete vopros;
-        delete options;
-        delete prompts;
-        delete target;
-        delete folder;
+        delete commands_;
+        delete vopros_;
+        delete options_;
+        delete prompts_;
+        delete target_;
+        delete folder_;
     }
 
     void aFileOfTheWindowsProgramOpensWithEveryValue() {
         put("colleague.ini", bytesOf(kFixture));
-        target->history = {"1+1"};
-        target->memoryModel.addEntry("1+1//!2//!", 0);
+        target_->history = {"1+1"};
+        target_->memoryModel.addEntry("1+1//!2//!", 0);
         answerModal("RButtonAdd");
         openFile(path("colleague.ini"));
-        QCOMPARE(commands->currentFile(), path("colleague.ini"));
-        QVERIFY(!target->changed);
-        QVERIFY(target->topicCommandsDisabled);
-        QCOMPARE(options->precisionText(), QString("4"));
-        QVERIFY(options->onlyFixedPoint());
-        QCOMPARE(options->angleUnit(), qel::AngleUnit::Degrees);
-        QCOMPARE(target->topic, 5);
-        QCOMPARE(options->rememberedExpressions(), 100);
-        QCOMPARE(int(target->memoryModel.insertMode()), 2);
-        QCOMPARE(target->memoryModel.columnWidthsText(), std::string("40 250 120 180"));
-        QCOMPARE(options->workingValues().waterDensity, 983.2L);
-        QCOMPARE(options->workingValues().pipeMaterialDensity, 7850.0L);
-        QCOMPARE(options->userConstantRows().size(), size_t(3));
-        QCOMPARE(QString::fromStdString(options->userConstantRows()[1].name), QString("Кзап"));
-        QCOMPARE(options->currentConstantRow(), 5);
-        QCOMPARE(target->history,
+        QCOMPARE(commands_->currentFile(), path("colleague.ini"));
+        QVERIFY(!target_->changed);
+        QVERIFY(target_->topicCommandsDisabled);
+        QCOMPARE(options_->precisionText(), QString("4"));
+        QVERIFY(options_->onlyFixedPoint());
+        QCOMPARE(options_->angleUnit(), qel::AngleUnit::Degrees);
+        QCOMPARE(target_->topic, 5);
+        QCOMPARE(options_->rememberedExpressions(), 100);
+        QCOMPARE(int(target_->memoryModel.insertMode()), 2);
+        QCOMPARE(target_->memoryModel.columnWidthsText(), std::string("40 250 120 180"));
+        QCOMPARE(options_->workingValues().waterDensity, 983.2L);
+        QCOMPARE(options_->workingValues().pipeMaterialDensity, 7850.0L);
+        QCOMPARE(options_->userConstantRows().size(), size_t(3));
+        QCOMPARE(QString::fromStdString(options_->userConstantRows()[1].name), QString("Кзап"));
+        QCOMPARE(options_->currentConstantRow(), 5);
+        QCOMPARE(target_->history,
                  QStringList({"1+1", "2*pi", "[100] [50]", "Плотн*9.81"}));
-        QCOMPARE(target->memoryModel.rowCount(), 4);
-        QCOMPARE(QString::fromStdString(target->memoryModel.row(3).note),
+        QCOMPARE(target_->memoryModel.rowCount(), 4);
+        QCOMPARE(QString::fromStdString(target_->memoryModel.row(3).note),
                  QString("Скорость в трубе Ду50"));
     }
 
@@ -115,27 +115,27 @@ private slots:
         QFETCH(int, historyCount);
         QFETCH(int, memoryRows);
         put("c.ini", bytesOf(kFixture));
-        target->history = {"1+1"};
-        target->memoryModel.addEntry("1+1//!2//!", 0);
+        target_->history = {"1+1"};
+        target_->memoryModel.addEntry("1+1//!2//!", 0);
         answerModal(option);
         openFile(path("c.ini"));
-        QCOMPARE(int(target->history.size()), historyCount);
-        QCOMPARE(target->memoryModel.rowCount(), memoryRows);
+        QCOMPARE(int(target_->history.size()), historyCount);
+        QCOMPARE(target_->memoryModel.rowCount(), memoryRows);
         // Only "Выход" abandons the loading itself.
-        QCOMPARE(options->precisionText() == "4", option != "BBtnAbort");
-        QCOMPARE(commands->currentFile().isEmpty(), option == "BBtnAbort");
+        QCOMPARE(options_->precisionText() == "4", option != "BBtnAbort");
+        QCOMPARE(commands_->currentFile().isEmpty(), option == "BBtnAbort");
     }
 
     void saveWithNothingCurrentRunsSaveAsThenReportsAlreadySaved() {
-        target->changed = false;
-        prompts->fileAnswers = {path("new.ini")};
-        commands->nFileSaveClick();
-        QCOMPARE(prompts->fileDialogTitles, QStringList({"Сохранить настройки Калькулятора"}));
+        target_->changed = false;
+        prompts_->fileAnswers = {path("new.ini")};
+        commands_->nFileSaveClick();
+        QCOMPARE(prompts_->fileDialogTitles, QStringList({"Сохранить настройки Калькулятора"}));
         QVERIFY(QFile::exists(path("new.ini")));
-        QCOMPARE(commands->currentFile(), path("new.ini"));
-        QVERIFY(!target->changed);
-        commands->nFileSaveClick();
-        QCOMPARE(prompts->lastAsked().kind, MessageKind::Information);
+        QCOMPARE(commands_->currentFile(), path("new.ini"));
+        QVERIFY(!target_->changed);
+        commands_->nFileSaveClick();
+        QCOMPARE(prompts_->lastAsked().kind, MessageKind::Information);
         QCOMPARE(lastText(), "Текущая конфигурация Калькулятора уже сохранена в файле:\r" +
                                  path("new.ini"));
     }
@@ -151,14 +151,14 @@ private slots:
         QFETCH(int, slider);
         QFETCH(int, history);
         QFETCH(int, stored);
-        options->setRememberedExpressions(slider);
+        options_->setRememberedExpressions(slider);
         for (int i = 1; i <= history; ++i) {
-            target->history.prepend(QString("%1+1").arg(i));
+            target_->history.prepend(QString("%1+1").arg(i));
             if (i <= 2)  // fewer memory rows than entries: the rest are bare separators
-                target->memoryModel.addEntry(std::to_string(i) + "+1//!" + std::to_string(i + 1) + "//!", 0);
+                target_->memoryModel.addEntry(std::to_string(i) + "+1//!" + std::to_string(i + 1) + "//!", 0);
         }
-        prompts->fileAnswers = {path("h.ini")};
-        commands->nFileSaveAsClick();
+        prompts_->fileAnswers = {path("h.ini")};
+        commands_->nFileSaveAsClick();
         const qel::textfiles::IniFile ini = iniAt(path("h.ini"));
         QCOMPARE(ini.readInteger("UserStrings", "CountStrings", -1), stored);
         QCOMPARE(ini.readString("UserStrings", "str-2"), std::string("2+1//!3//!"));
@@ -167,10 +167,10 @@ private slots:
     }
 
     void aRadianValueThatIsNoUnitLeavesTheUnit() {
-        options->setAngleUnit(qel::AngleUnit::Grads);
+        options_->setAngleUnit(qel::AngleUnit::Grads);
         put("u.ini", kMark + "[General]\r\nRadian=5\r\n");
         openFile(path("u.ini"));
-        QCOMPARE(options->angleUnit(), qel::AngleUnit::Grads);
+        QCOMPARE(options_->angleUnit(), qel::AngleUnit::Grads);
     }
 
     void openRefusesOtherExtensionsAndTheReservedName_data() {
@@ -189,16 +189,16 @@ private slots:
         QFETCH(QString, message);
         put("current.ini", kMark);
         openFile(path("current.ini"));
-        QVERIFY(!commands->currentFile().isEmpty());
+        QVERIFY(!commands_->currentFile().isEmpty());
         openFile(path(name.toUtf8()));
-        QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
+        QCOMPARE(prompts_->lastAsked().kind, MessageKind::Error);
         QCOMPARE(lastText(), message.contains("%1") ? message.arg(path(name.toUtf8())) : message);
-        QVERIFY(commands->currentFile().isEmpty());
+        QVERIFY(commands_->currentFile().isEmpty());
     }
 
     void saveAsRefusesOtherExtensions() {
-        prompts->fileAnswers = {path("a.txt")};
-        commands->nFileSaveAsClick();
+        prompts_->fileAnswers = {path("a.txt")};
+        commands_->nFileSaveAsClick();
         QCOMPARE(lastText(), QString("Настройки сохраняются в файлах с расширением \"*.ini\" !\r"
                                      "Выберите другое имя."));
         QVERIFY(!QFile::exists(path("a.txt")));
@@ -207,35 +207,35 @@ private slots:
     void closeWithDefaultsWritesUnsavedChangesFirst() {
         put("c.ini", kMark + "[General]\r\nAccuracy=5\r\n");
         openFile(path("c.ini"));
-        options->setPrecisionText("7");
-        options->setUserConstantRows({{"k", "2"}}, 1);
-        target->changed = true;
-        target->history = {"2+2"};
+        options_->setPrecisionText("7");
+        options_->setUserConstantRows({{"k", "2"}}, 1);
+        target_->changed = true;
+        target_->history = {"2+2"};
         answerModal("RButtonAdd");
-        commands->nFileCloseClick();
+        commands_->nFileCloseClick();
         const qel::textfiles::IniFile ini = iniAt(path("c.ini"));
         QCOMPARE(ini.readString("General", "Accuracy"), std::string("7"));
         QCOMPARE(ini.readString("UserConstants", "con-1"), std::string("k/2"));
-        QVERIFY(commands->currentFile().isEmpty());
-        QVERIFY(options->userConstantRows().empty());
-        QVERIFY(target->history.isEmpty());
+        QVERIFY(commands_->currentFile().isEmpty());
+        QVERIFY(options_->userConstantRows().empty());
+        QVERIFY(target_->history.isEmpty());
         QCOMPARE(lastText(), QString("Текущий файл конфигурации закрыт. Настройки Калькулятора "
                                      "установлены \"по умолчанию\"."));
-        QCOMPARE(options->precisionText(), QString("7"));  // the reset leaves the precision
+        QCOMPARE(options_->precisionText(), QString("7"));  // the reset leaves the precision
     }
 
     void closeKeepingTheSettingsChangesNothingElse() {
         put("c.ini", kMark);
         openFile(path("c.ini"));
-        target->changed = false;
-        options->setPrecisionText("3");
-        prompts->messageAnswers = {QMessageBox::No};  // the changes are not kept
+        target_->changed = false;
+        options_->setPrecisionText("3");
+        prompts_->messageAnswers = {QMessageBox::No};  // the changes are not kept
         answerModal("RButtonClear");
-        commands->nFileCloseClick();
-        QCOMPARE(options->precisionText(), QString("3"));
+        commands_->nFileCloseClick();
+        QCOMPARE(options_->precisionText(), QString("3"));
         QCOMPARE(iniAt(path("c.ini")).readString("General", "Accuracy", "none"),
                  std::string("none"));  // nothing was changed, nothing written
-        QCOMPARE(prompts->asked.at(prompts->asked.size() - 2).text,
+        QCOMPARE(prompts_->asked.at(prompts_->asked.size() - 2).text,
                  QString("Сохранить изменения в файле настроек «c.ini»?"));
         QCOMPARE(lastText(), QString("Текущий файл конфигурации закрыт. Установленные настройки "
                                      "Калькулятора оставлены без изменения."));
@@ -257,11 +257,11 @@ private slots:
         put("bad.ini", kMark + "[General]\r\n" + general.toStdString() +
                            "[Const]\r\nRo-Voda=1000\r\n");
         openFile(path("bad.ini"));
-        QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
+        QCOMPARE(prompts_->lastAsked().kind, MessageKind::Error);
         QCOMPARE(lastText(), message);
-        QCOMPARE(options->precisionText(), QString("7"));
-        QCOMPARE(options->angleUnit() == qel::AngleUnit::Degrees, unitRead);
-        QCOMPARE(options->physicalConstantTexts().waterDensity, std::string("970"));
+        QCOMPARE(options_->precisionText(), QString("7"));
+        QCOMPARE(options_->angleUnit() == qel::AngleUnit::Degrees, unitRead);
+        QCOMPARE(options_->physicalConstantTexts().waterDensity, std::string("970"));
     }
 
     void hostileFilesAreRefusedWithoutHarm_data() {
@@ -281,74 +281,74 @@ private slots:
         openFile(path("hostile.ini"));
         QCOMPARE(lastText(), QString("Этот файл не является файлом настроек для программы КЕЛ:  "
                                      "hostile.ini"));
-        QVERIFY(commands->currentFile().isEmpty());
-        QCOMPARE(options->precisionText(), QString("12"));
+        QVERIFY(commands_->currentFile().isEmpty());
+        QCOMPARE(options_->precisionText(), QString("12"));
     }
 
     void aFailureInTheMiddleOfASaveLeavesTheOldFileIntact() {
         put("keep.ini", bytesOf(kFixture));
         openFile(path("keep.ini"));
-        options->setPrecisionText("9");
-        target->changed = true;
-        commands->setBeforeRenameHook([](const std::string&) { return false; });
-        commands->nFileSaveClick();
-        QCOMPARE(bytesOf(folder->file("keep.ini")), bytesOf(kFixture));
-        QCOMPARE(prompts->lastAsked().kind, MessageKind::Error);
+        options_->setPrecisionText("9");
+        target_->changed = true;
+        commands_->setBeforeRenameHook([](const std::string&) { return false; });
+        commands_->nFileSaveClick();
+        QCOMPARE(bytesOf(folder_->file("keep.ini")), bytesOf(kFixture));
+        QCOMPARE(prompts_->lastAsked().kind, MessageKind::Error);
         QVERIFY(lastText().contains(path("keep.ini")));
-        QVERIFY(target->changed);  // not saved, so still changed
+        QVERIFY(target_->changed);  // not saved, so still changed
     }
 
     void recentEntriesOfferToSaveTheCurrentFileFirst() {
         put("a.ini", kMark + "[General]\r\nAccuracy=3\r\n");
         put("b.ini", kMark + "[General]\r\nAccuracy=8\r\n");
         openFile(path("a.ini"));
-        options->setPrecisionText("4");
-        target->changed = false;  // asked whatever the flag says
-        prompts->messageAnswers = {QMessageBox::Yes};
-        commands->chooseRecentFile(path("b.ini"));
+        options_->setPrecisionText("4");
+        target_->changed = false;  // asked whatever the flag says
+        prompts_->messageAnswers = {QMessageBox::Yes};
+        commands_->chooseRecentFile(path("b.ini"));
         QCOMPARE(lastText(), QString("Сохранить изменения в файле настроек «a.ini»?"));
         QCOMPARE(iniAt(path("a.ini")).readString("General", "Accuracy"), std::string("4"));
-        QCOMPARE(options->precisionText(), QString("8"));
-        QCOMPARE(commands->currentFile(), path("b.ini"));
+        QCOMPARE(options_->precisionText(), QString("8"));
+        QCOMPARE(commands_->currentFile(), path("b.ini"));
 
-        target->history = {"1"};
-        commands->chooseRecentFile(QString());
-        QVERIFY(commands->currentFile().isEmpty());
-        QVERIFY(target->history.isEmpty());
-        QCOMPARE(options->rememberedExpressions(), 255);
+        target_->history = {"1"};
+        commands_->chooseRecentFile(QString());
+        QVERIFY(commands_->currentFile().isEmpty());
+        QVERIFY(target_->history.isEmpty());
+        QCOMPARE(options_->rememberedExpressions(), 255);
     }
 
     void autoloadReadsTheFileWithoutAQuestion() {
         put("auto.ini", bytesOf(kFixture));
-        model.autoLoad = true;
-        model.autoLoadFile = folder->file("auto.ini");
-        options->showSettings();
-        target->history = {"5*5"};
-        commands->autoload();
-        QCOMPARE(commands->currentFile(), path("auto.ini"));
-        QCOMPARE(target->history.size(), 4);
-        QVERIFY(target->changed);  // autoload leaves the flag as it was
+        model_.autoLoad = true;
+        model_.autoLoadFile = folder_->file("auto.ini");
+        options_->showSettings();
+        target_->history = {"5*5"};
+        commands_->autoload();
+        QCOMPARE(commands_->currentFile(), path("auto.ini"));
+        QCOMPARE(target_->history.size(), 4);
+        QVERIFY(target_->changed);  // autoload leaves the flag as it was
 
-        model.autoLoadFile = folder->file("missing.ini");
-        options->showSettings();
-        const auto asked = prompts->asked.size();
-        commands->autoload();
-        QCOMPARE(prompts->asked.size(), asked);  // passed over silently
+        model_.autoLoadFile = folder_->file("missing.ini");
+        options_->showSettings();
+        const auto asked = prompts_->asked.size();
+        commands_->autoload();
+        QCOMPARE(prompts_->asked.size(), asked);  // passed over silently
     }
 
     void exitAsksWhenToldAndWritesQelIni() {
-        model.askExit = true;
-        options->showSettings();
-        prompts->messageAnswers = {QMessageBox::No};
-        QVERIFY(!commands->confirmExit());
+        model_.askExit = true;
+        options_->showSettings();
+        prompts_->messageAnswers = {QMessageBox::No};
+        QVERIFY(!commands_->confirmExit());
         QCOMPARE(lastText(), QString("Закрыть программу КЕЛ?"));
         QVERIFY(!QFile::exists(path("Qel.ini")));
 
-        target->showModeDigit = 3;
-        options->setPrecisionText("6");
-        prompts->messageAnswers = {QMessageBox::Yes};
-        QVERIFY(commands->confirmExit());
-        const auto read = qel::settings::readProgramSettingsFile(folder->file("Qel.ini"));
+        target_->showModeDigit = 3;
+        options_->setPrecisionText("6");
+        prompts_->messageAnswers = {QMessageBox::Yes};
+        QVERIFY(commands_->confirmExit());
+        const auto read = qel::settings::readProgramSettingsFile(folder_->file("Qel.ini"));
         QCOMPARE(int(read.state), int(qel::settings::ProgramFileState::Read));
         QCOMPARE(read.values.showMode, 3);
         QCOMPARE(read.values.accuracy, std::string("6"));

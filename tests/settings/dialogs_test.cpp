@@ -52,14 +52,14 @@ void answerModal(const char* option) {
 class DialogsTest : public QObject {
     Q_OBJECT
 
-    FakeTarget* target = nullptr;
-    qel::ui::ScriptedPrompts* prompts = nullptr;
-    qel::settings::Settings model;
-    TFormOptions* options = nullptr;
+    FakeTarget* target_ = nullptr;
+    qel::ui::ScriptedPrompts* prompts_ = nullptr;
+    qel::settings::Settings model_;
+    TFormOptions* options_ = nullptr;
 
     template <typename T>
     T* control(const char* name) {
-        T* found = options->findChild<T*>(name);
+        T* found = options_->findChild<T*>(name);
         if (!found)
             qFatal("no control %s", name);
         return found;
@@ -72,19 +72,19 @@ class DialogsTest : public QObject {
 
 private slots:
     void init() {
-        target = new FakeTarget;
-        prompts = new qel::ui::ScriptedPrompts;
-        model = {};
-        options = new TFormOptions(model, *target, *prompts);
+        target_ = new FakeTarget;
+        prompts_ = new qel::ui::ScriptedPrompts;
+        model_ = {};
+        options_ = new TFormOptions(model_, *target_, *prompts_);
     }
     void cleanup() {
-        delete options;
-        delete prompts;
-        delete target;
+        delete options_;
+        delete prompts_;
+        delete target_;
     }
 
     void creationFillsTheDefaultsAndSetsTheChangedFlag() {
-        QVERIFY(target->changed);
+        QVERIFY(target_->changed);
         QCOMPARE(control<QLineEdit>("EditToch")->text(), QString("12"));
         QCOMPARE(control<QLineEdit>("EditHaraktShum")->text(),
                  QString("-26.2 -16.1 -8.6 -3.2 0 1.2 1 -1.1"));
@@ -92,39 +92,39 @@ private slots:
         QCOMPARE(grid()->item(3, 0)->text(), QString("1."));
         QCOMPARE(grid()->item(0, 2)->text(), QString("3.141592653590"));
         QCOMPARE(control<QSlider>("TrBarNVir")->value(), 255);
-        QCOMPARE(options->windowTitle(), QString("Настройки"));
+        QCOMPARE(options_->windowTitle(), QString("Настройки"));
     }
 
     void precisionStaysWithinOneToSixteen() {
         for (int i = 0; i < 20; ++i)
             control<QToolButton>("SpButDown")->click();
-        QCOMPARE(options->precision(), std::optional<int>(1));
+        QCOMPARE(options_->precision(), std::optional<int>(1));
         for (int i = 0; i < 20; ++i)
             control<QToolButton>("SpButUp")->click();
-        QCOMPARE(options->precision(), std::optional<int>(16));
+        QCOMPARE(options_->precision(), std::optional<int>(16));
     }
 
     void editsAndFrameClicksSetTheChangedFlag() {
-        target->changed = false;
+        target_->changed = false;
         control<QCheckBox>("ChBoxFixToch")->click();  // the options themselves do not
         control<QRadioButton>("RButtonGrad")->click();
-        QVERIFY(!target->changed);
+        QVERIFY(!target_->changed);
         QTest::mouseClick(control<QGroupBox>("GrBoxUgls"), Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(target->changed);
-        target->changed = false;
+        QVERIFY(target_->changed);
+        target_->changed = false;
         QTest::keyClicks(control<QLineEdit>("EditPlotnVoda"), "5");
-        QVERIFY(target->changed);
-        target->changed = false;
+        QVERIFY(target_->changed);
+        target_->changed = false;
         QTest::keyClicks(control<QLineEdit>("EditFAutoLoad"), "a");
-        QVERIFY(target->changed);
+        QVERIFY(target_->changed);
     }
 
     void sliderCaptionFollowsTheSliderAndSetsTheFlag() {
-        target->changed = false;
+        target_->changed = false;
         control<QSlider>("TrBarNVir")->setValue(100);
         QCOMPARE(control<QLabel>("PanelNVir")->text(),
                  QString("Количество запоминаемых выражений (в *.ini-файле) = 100"));
-        QVERIFY(target->changed);
+        QVERIFY(target_->changed);
     }
 
     void closingWithTheButtonRepairsTheFirstInvalidFieldOnYes_data() {
@@ -146,51 +146,51 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, repaired);
         QFETCH(QString, named);
-        options->show();
+        options_->show();
         control<QLineEdit>(field.toUtf8())->setText(typed);
-        prompts->messageAnswers = {QMessageBox::Yes};
+        prompts_->messageAnswers = {QMessageBox::Yes};
         control<QPushButton>("BBtnExitOpt")->click();
-        QVERIFY2(prompts->lastAsked().text.startsWith(named), qPrintable(prompts->lastAsked().text));
-        QVERIFY(prompts->lastAsked().text.endsWith(kFixQuestion));
-        QVERIFY(options->isVisible());
+        QVERIFY2(prompts_->lastAsked().text.startsWith(named), qPrintable(prompts_->lastAsked().text));
+        QVERIFY(prompts_->lastAsked().text.endsWith(kFixQuestion));
+        QVERIFY(options_->isVisible());
         QCOMPARE(control<QTabWidget>("PageControl")->currentIndex(), 1);
         QCOMPARE(control<QLineEdit>(field.toUtf8())->text(), repaired);
 
         control<QToolButton>("SpButDown")->click();
         control<QCheckBox>("ChBoxStayOnTop")->setChecked(true);
         control<QPushButton>("BBtnExitOpt")->click();
-        QVERIFY(!options->isVisible());
-        QCOMPARE(target->precisionCopy, 11);
-        QVERIFY(target->stayOnTop);
-        QCOMPARE(options->workingValues().waterHeatCapacity, 4.18L);
+        QVERIFY(!options_->isVisible());
+        QCOMPARE(target_->precisionCopy, 11);
+        QVERIFY(target_->stayOnTop);
+        QCOMPARE(options_->workingValues().waterHeatCapacity, 4.18L);
     }
 
     void answeringNoLeavesTheFieldAsTyped() {
-        options->show();
+        options_->show();
         control<QLineEdit>("EditPlotnVoda")->setText("abc");
-        prompts->messageAnswers = {QMessageBox::No};
+        prompts_->messageAnswers = {QMessageBox::No};
         control<QPushButton>("BBtnExitOpt")->click();
         QCOMPARE(control<QLineEdit>("EditPlotnVoda")->text(), QString("abc"));
-        QVERIFY(options->isVisible());
-        QCOMPARE(options->invalidInput(), 1);
+        QVERIFY(options_->isVisible());
+        QCOMPARE(options_->invalidInput(), 1);
     }
 
     void closingThroughTheFrameWarnsAndAppliesNothing() {
-        options->show();
+        options_->show();
         control<QLineEdit>("EditPlotnMatTr")->setText("x");
-        options->close();
-        QVERIFY(options->isVisible());
-        QCOMPARE(prompts->lastAsked().kind, MessageKind::Warning);
-        QCOMPARE(prompts->lastAsked().text,
+        options_->close();
+        QVERIFY(options_->isVisible());
+        QCOMPARE(prompts_->lastAsked().kind, MessageKind::Warning);
+        QCOMPARE(prompts_->lastAsked().text,
                  QString("«Плотность материала труб»: «x» не является числом (нужна точка, "
                          "например 4.18).\r\rОбнаружена ошибка записи значения константы. "
                          "Строка с ошибкой сейчас текущая."));
         control<QLineEdit>("EditPlotnMatTr")->setText("8000");
         control<QToolButton>("SpButDown")->click();
-        options->close();
-        QVERIFY(!options->isVisible());
-        QCOMPARE(target->precisionCopy, 12);                         // not applied
-        QCOMPARE(options->workingValues().pipeMaterialDensity, 7900.0L);  // not applied
+        options_->close();
+        QVERIFY(!options_->isVisible());
+        QCOMPARE(target_->precisionCopy, 12);                         // not applied
+        QCOMPARE(options_->workingValues().pipeMaterialDensity, 7900.0L);  // not applied
     }
 
     void refusedUserConstantNamesKeepTheDialogOpen_data() {
@@ -217,18 +217,18 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, accepted);
         QFETCH(QString, problem);
-        options->show();
+        options_->show();
         typeIntoCell(4, 1, name);
         typeIntoCell(4, 2, value);
-        prompts->messageAnswers = {QMessageBox::Yes};
+        prompts_->messageAnswers = {QMessageBox::Yes};
         control<QPushButton>("BBtnExitOpt")->click();
-        QCOMPARE(!options->isVisible(), accepted);
+        QCOMPARE(!options_->isVisible(), accepted);
         if (!accepted) {
-            QCOMPARE(prompts->asked[0].text, problem + "\r\r" + kFixQuestion);
-            QCOMPARE(prompts->lastAsked().text, problem + "\r\r" + kGridWarning);
+            QCOMPARE(prompts_->asked[0].text, problem + "\r\r" + kFixQuestion);
+            QCOMPARE(prompts_->lastAsked().text, problem + "\r\r" + kGridWarning);
             QCOMPARE(grid()->currentRow() + 1, 4);
         } else {
-            const auto constants = qel::settings::evaluationContextOf(model).userConstants;
+            const auto constants = qel::settings::evaluationContextOf(model_).userConstants;
             QCOMPARE(constants.size(), size_t(1));
             QCOMPARE(QString::fromStdString(constants[0].name), name);
             QCOMPARE(QString::fromStdString(constants[0].value), QString(value).replace(',', '.'));
@@ -236,13 +236,13 @@ private slots:
     }
 
     void theCurrentConstantIsSelected() {
-        options->setUserConstantRows({{"a", "1"}, {"b", "2"}, {"c", "3"}}, 2);
+        options_->setUserConstantRows({{"a", "1"}, {"b", "2"}, {"c", "3"}}, 2);
         QCOMPARE(grid()->currentRow() + 1, 5);
         QCOMPARE(grid()->currentColumn(), 1);
     }
 
     void typingOnASelectedUserCellEditsIt() {
-        options->show();
+        options_->show();
         control<QTabWidget>("PageControl")->setCurrentIndex(1);
         grid()->setCurrentCell(3, 2);
         QTest::keyClick(grid(), Qt::Key_5);
@@ -260,13 +260,13 @@ private slots:
         QCOMPARE(grid()->rowCount() + 1, 7);
         typeIntoCell(5, 2, "");  // the row before the last is empty again
         QCOMPARE(grid()->rowCount() + 1, 6);
-        QCOMPARE(options->currentConstantRow(), 5);
+        QCOMPARE(options_->currentConstantRow(), 5);
     }
 
     void anEmptyRowBetweenFilledOnesDisappearsAtValidation() {
-        options->setUserConstantRows({{"a", "1"}, {"", ""}, {"b", "2"}}, 1);
-        QVERIFY(options->validate());
-        const auto rows = options->userConstantRows();
+        options_->setUserConstantRows({{"a", "1"}, {"", ""}, {"b", "2"}}, 1);
+        QVERIFY(options_->validate());
+        const auto rows = options_->userConstantRows();
         QCOMPARE(rows.size(), size_t(2));
         QCOMPARE(QString::fromStdString(rows[1].name), QString("b"));
         QCOMPARE(grid()->item(4, 0)->text(), QString("2."));
@@ -277,15 +277,15 @@ private slots:
         control<QCheckBox>("ChBoxEscExit")->setChecked(true);
         control<QRadioButton>("RButtonGrad")->setChecked(true);
         control<QLineEdit>("EditPlotnVoda")->setText("1000");
-        options->setUserConstantRows({{"a", "1"}}, 1);
-        options->setGridTitle("my.ini");
+        options_->setUserConstantRows({{"a", "1"}}, 1);
+        options_->setGridTitle("my.ini");
         control<QSlider>("TrBarNVir")->setValue(50);
-        options->resetToDefaults();
-        QCOMPARE(options->precisionText(), QString("11"));
+        options_->resetToDefaults();
+        QCOMPARE(options_->precisionText(), QString("11"));
         QVERIFY(control<QCheckBox>("ChBoxEscExit")->isChecked());
-        QCOMPARE(options->angleUnit(), qel::AngleUnit::Radians);
+        QCOMPARE(options_->angleUnit(), qel::AngleUnit::Radians);
         QCOMPARE(control<QLineEdit>("EditPlotnVoda")->text(), QString("970"));
-        QVERIFY(options->userConstantRows().empty());
+        QVERIFY(options_->userConstantRows().empty());
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), QString());
         QCOMPARE(control<QSlider>("TrBarNVir")->value(), 255);
     }
@@ -293,42 +293,42 @@ private slots:
     void editsOfTheControlsGoIntoTheModelTheEvaluationContextIsMadeOf() {
         control<QCheckBox>("ChBoxFixToch")->setChecked(true);
         control<QRadioButton>("RButtonGradus")->setChecked(true);
-        options->setPrecisionText("5");
+        options_->setPrecisionText("5");
         typeIntoCell(4, 1, "k");
         typeIntoCell(4, 2, "2");
         typeIntoCell(5, 2, "3");
         control<QLineEdit>("EditPlotnVoda")->setText("1000");
-        const qel::EvaluationContext context = qel::settings::evaluationContextOf(model);
+        const qel::EvaluationContext context = qel::settings::evaluationContextOf(model_);
         QCOMPARE(context.accuracy, 5);
         QVERIFY(context.onlyFixedPoint);
         QCOMPARE(context.angleUnit, qel::AngleUnit::Degrees);
         QCOMPARE(context.userConstants.size(), size_t(2));
         QCOMPARE(context.userConstants[0].value, std::string("2"));
-        QCOMPARE(model.constants.waterDensity, std::string("1000"));
+        QCOMPARE(model_.constants.waterDensity, std::string("1000"));
         QCOMPARE(context.workingValues.waterDensity, 970.0f);  // until the dialog is closed
-        QCOMPARE(model.currentConstant, 2);
+        QCOMPARE(model_.currentConstant, 2);
 
-        model.accuracy = std::string("9");  // changed elsewhere: the controls follow when told
-        options->showSettings();
+        model_.accuracy = std::string("9");  // changed elsewhere: the controls follow when told
+        options_->showSettings();
         QCOMPARE(control<QLineEdit>("EditToch")->text(), QString("9"));
     }
 
     void aPrecisionThatIsNoIntegerGivesTheConversionErrorOnClose() {
-        options->show();
-        options->setPrecisionText("abc");
+        options_->show();
+        options_->setPrecisionText("abc");
         control<QPushButton>("BBtnExitOpt")->click();
-        QCOMPARE(prompts->lastAsked().text, QString("'abc' is not a valid integer value"));
-        QCOMPARE(target->precisionCopy, 12);
+        QCOMPARE(prompts_->lastAsked().text, QString("'abc' is not a valid integer value"));
+        QCOMPARE(target_->precisionCopy, 12);
     }
 
     void theFileButtonAsksBeforeOpening() {
-        QSignalSpy open(options, &TFormOptions::openFileRequested);
-        prompts->messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+        QSignalSpy open(options_, &TFormOptions::openFileRequested);
+        prompts_->messageAnswers = {QMessageBox::No, QMessageBox::Yes};
         control<QPushButton>("BBtnIniFile")->click();
         QCOMPARE(open.count(), 0);
         control<QPushButton>("BBtnIniFile")->click();
         QCOMPARE(open.count(), 1);
-        QCOMPARE(prompts->lastAsked().text,
+        QCOMPARE(prompts_->lastAsked().text,
                  QString("Перед загрузкой новых настроек текущие будут потеряны. Загрузить "
                          "новые?..."));
     }
@@ -341,25 +341,25 @@ private slots:
         auto* check = control<QCheckBox>("ChBoxAutoLoad");
         auto* field = control<QLineEdit>("EditFAutoLoad");
 
-        prompts->fileAnswers = {folder.filePath("list.sl")};
+        prompts_->fileAnswers = {folder.filePath("list.sl")};
         check->click();  // switched on with an empty field: asks for the file
-        QCOMPARE(prompts->fileDialogTitles.last(), QString("Файл с настройками калькулятора"));
+        QCOMPARE(prompts_->fileDialogTitles.last(), QString("Файл с настройками калькулятора"));
         QVERIFY(field->text().isEmpty());
 
-        prompts->fileAnswers = {missing};
+        prompts_->fileAnswers = {missing};
         control<QPushButton>("BBtnAutoLoad")->click();
         QVERIFY(field->text().isEmpty());
         QVERIFY(!check->isChecked());
-        QCOMPARE(prompts->lastAsked().text, "Файл не существует:  " + missing);
+        QCOMPARE(prompts_->lastAsked().text, "Файл не существует:  " + missing);
 
         check->setChecked(true);
-        prompts->fileAnswers = {existing};
+        prompts_->fileAnswers = {existing};
         control<QPushButton>("BBtnAutoLoad")->click();
         QCOMPARE(field->text(), existing);
         QVERIFY(check->isChecked());
 
         field->setText("  ");  // a blank field switches autoload off when closing
-        options->show();
+        options_->show();
         control<QPushButton>("BBtnExitOpt")->click();
         QVERIFY(!check->isChecked());
     }

@@ -81,8 +81,8 @@ QStringList memoryTexts(const FakeTarget& target) {
 class SessionTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempFolder> folder;
-    QString path(const char* name) const { return QString::fromStdString(folder->file(name)); }
+    std::unique_ptr<TempFolder> folder_;
+    QString path(const char* name) const { return QString::fromStdString(folder_->file(name)); }
     int questionsAsked(const Run& run) const {
         return static_cast<int>(std::count_if(run.prompts.asked.begin(), run.prompts.asked.end(),
                                               [](const auto& asked) {
@@ -91,8 +91,8 @@ class SessionTest : public QObject {
     }
 
 private slots:
-    void init() { folder = std::make_unique<TempFolder>(); }
-    void cleanup() { folder.reset(); }
+    void init() { folder_ = std::make_unique<TempFolder>(); }
+    void cleanup() { folder_.reset(); }
 
     void theExitQuestionComesExactlyWhenTheFileWouldChange_data() {
         QTest::addColumn<bool>("change");
@@ -109,9 +109,9 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, exits);
         QFETCH(bool, saved);
-        putBytes(folder->file("work.ini"), bytesOf(kFixture));
-        const std::string before = bytesOf(folder->file("work.ini"));
-        Run run(*folder);
+        putBytes(folder_->file("work.ini"), bytesOf(kFixture));
+        const std::string before = bytesOf(folder_->file("work.ini"));
+        Run run(*folder_);
         run.prompts.fileAnswers = {path("work.ini")};
         run.commands.nFileLoadClick();
         QCOMPARE(run.commands.currentFile(), path("work.ini"));
@@ -122,18 +122,18 @@ private slots:
             run.prompts.messageAnswers = {QMessageBox::StandardButton(answer)};
         QCOMPARE(run.exit(), exits);
         QCOMPARE(questionsAsked(run), change ? 1 : 0);
-        const auto read = qel::settings::readUserSettingsFile(folder->file("work.ini"));
+        const auto read = qel::settings::readUserSettingsFile(folder_->file("work.ini"));
         const bool hasConstant = !read.values.userConstants.empty() &&
                                  read.values.userConstants[0].name == "Lуч";
         QCOMPARE(hasConstant, saved);
         if (!saved)
-            QCOMPARE(bytesOf(folder->file("work.ini")) == before, true);
+            QCOMPARE(bytesOf(folder_->file("work.ini")) == before, true);
         QCOMPARE(QFile::exists(path("Qel.ini")), exits);
     }
 
     void aFailedSaveKeepsTheProgramOpen() {
-        putBytes(folder->file("work.ini"), bytesOf(kFixture));
-        Run run(*folder);
+        putBytes(folder_->file("work.ini"), bytesOf(kFixture));
+        Run run(*folder_);
         run.prompts.fileAnswers = {path("work.ini")};
         run.commands.nFileLoadClick();
         run.options.setPrecisionText("7");
@@ -156,10 +156,10 @@ private slots:
     void everyWayOfLeavingAFileAsks() {
         QFETCH(QString, way);
         QFETCH(int, answer);
-        putBytes(folder->file("work.ini"), bytesOf(kFixture));
-        putBytes(folder->file("other.ini"), bytesOf(kFixture));
-        const std::string before = bytesOf(folder->file("work.ini"));
-        Run run(*folder);
+        putBytes(folder_->file("work.ini"), bytesOf(kFixture));
+        putBytes(folder_->file("other.ini"), bytesOf(kFixture));
+        const std::string before = bytesOf(folder_->file("work.ini"));
+        Run run(*folder_);
         run.prompts.fileAnswers = {path("work.ini")};
         run.commands.nFileLoadClick();
         run.options.setPrecisionText("7");
@@ -184,16 +184,16 @@ private slots:
                                  : way == "close" ? QString()
                                                   : path("other.ini");
         QCOMPARE(run.commands.currentFile(), expected);
-        const bool saved = bytesOf(folder->file("work.ini")) != before;
+        const bool saved = bytesOf(folder_->file("work.ini")) != before;
         QCOMPARE(saved, answer == QMessageBox::Yes);
         if (saved)
-            QCOMPARE(qel::settings::readUserSettingsFile(folder->file("work.ini")).values.accuracy,
+            QCOMPARE(qel::settings::readUserSettingsFile(folder_->file("work.ini")).values.accuracy,
                      std::string("7"));
     }
 
     void theSessionComesBackAfterARestart() {
         {
-            Run run(*folder);
+            Run run(*folder_);
             run.activate();
             run.calculate("2+2", "4");
             run.calculate("Lуч*3", "36");
@@ -201,7 +201,7 @@ private slots:
             run.target.selectTopic(7);
             run.options.done(QDialog::Accepted);  // closing the options writes the session
         }  // killed: no exit
-        Run next(*folder);
+        Run next(*folder_);
         next.activate();
         QCOMPARE(memoryTexts(next.target), QStringList({"2+2//!4//!", "Lуч*3//!36//!"}));
         QCOMPARE(next.target.history, QStringList({"Lуч*3", "2+2"}));
@@ -212,15 +212,15 @@ private slots:
     }
 
     void anAutoloadedFileWinsOverTheSession() {
-        putBytes(folder->file("auto.ini"), bytesOf(kFixture));
+        putBytes(folder_->file("auto.ini"), bytesOf(kFixture));
         {
-            Run run(*folder);
+            Run run(*folder_);
             run.calculate("2+2", "4");
             run.model.autoLoad = true;
-            run.model.autoLoadFile = folder->file("auto.ini");
+            run.model.autoLoadFile = folder_->file("auto.ini");
             QVERIFY(run.exit());
         }
-        Run next(*folder);
+        Run next(*folder_);
         next.activate();
         QCOMPARE(next.commands.currentFile(), path("auto.ini"));
         QCOMPARE(memoryTexts(next.target).first(), QString("2*pi//!6.283185307180//!длина окружности"));
@@ -229,31 +229,31 @@ private slots:
 
     void theOptionTurnsKeepingOff() {
         {
-            Run run(*folder);
+            Run run(*folder_);
             run.calculate("2+2", "4");
             QVERIFY(run.exit());
         }
         {
-            Run run(*folder);
+            Run run(*folder_);
             run.activate();
             QCOMPARE(run.target.history, QStringList({"2+2"}));
             run.options.findChild<QCheckBox*>("ChBoxKeepSession")->setChecked(false);
             QVERIFY(run.exit());
         }
         qel::textfiles::IniFile ini;
-        QVERIFY(ini.load(folder->file("Qel.ini")));
+        QVERIFY(ini.load(folder_->file("Qel.ini")));
         QVERIFY(!ini.hasSection("SessionMemory"));
-        Run next(*folder);
+        Run next(*folder_);
         next.activate();
         QVERIFY(next.target.history.isEmpty());
         QVERIFY(!next.options.findChild<QCheckBox*>("ChBoxKeepSession")->isChecked());
     }
 
     void aSecondCopyIsToldOnceAndKeepsItsSessionInMemory() {
-        Run first(*folder);
+        Run first(*folder_);
         first.activate();
         first.calculate("1+1", "2");
-        Run second(*folder);
+        Run second(*folder_);
         second.activate();
         QCOMPARE(second.prompts.asked.size(), 1);
         QCOMPARE(second.prompts.lastAsked().kind, MessageKind::Information);
@@ -262,7 +262,7 @@ private slots:
         second.calculate("9*9", "81");
         QVERIFY(second.exit());
         first.calculate("3+3", "6");
-        Run third(*folder);  // as the first copy leaves it
+        Run third(*folder_);  // as the first copy leaves it
         QVERIFY(!third.keeper.ownsSession());
         third.activate();
         QCOMPARE(third.target.history, QStringList({"3+3", "1+1"}));
@@ -278,9 +278,9 @@ private slots:
             "MicroCalcFontName=\r\nMicroCalcFontStyle=0000\r\nMicroCalcFontColor=0\r\n"
             "MicroCalcColor=65535\r\nMicroCalcOpt=00000\r\n\r\n[AutoLoad]\r\nTrue=0\r\n"
             "FileName=\r\n\r\n[\xD0\xE0\xE7\xED\xEE\xE5]\r\n\xCA\xEB\xFE\xF7=\xC7\xED\xE0\xF7\r\n";
-        putBytes(folder->file("Qel.ini"), windows);
+        putBytes(folder_->file("Qel.ini"), windows);
         {
-            Run run(*folder);
+            Run run(*folder_);
             run.activate();
             run.calculate("2*3", "6");
             run.target.position = {120, 80};
@@ -288,7 +288,7 @@ private slots:
             QVERIFY(run.exit());
         }
         qel::textfiles::IniFile written;
-        QVERIFY(written.load(folder->file("Qel.ini")));
+        QVERIFY(written.load(folder_->file("Qel.ini")));
         QCOMPARE(written.readString("SessionHistory", "row-1"), std::string("2*3"));
         for (const char* section : {"Window", "Session", "SessionMemory", "SessionHistory",
                                     "SessionConstants"})
@@ -296,7 +296,7 @@ private slots:
         qel::textfiles::IniFile original;
         original.parse(qel::textfiles::decodeFileText(windows));
         QCOMPARE(QString::fromStdString(written.text()), QString::fromStdString(original.text()));
-        QCOMPARE(bytesOf(folder->file("Qel.ini")).substr(0, 6), std::string("[Progr"));
+        QCOMPARE(bytesOf(folder_->file("Qel.ini")).substr(0, 6), std::string("[Progr"));
     }
 };
 
