@@ -32,8 +32,7 @@ public:
         };
     }
     ~BusyPointer() {
-        if (shown_)
-            QApplication::restoreOverrideCursor();
+        if (shown_) QApplication::restoreOverrideCursor();
     }
 
 private:
@@ -45,8 +44,7 @@ private:
 void TFormFace::bBtnVichislClick() {
     cBoxMainStr_->setFocus();
     const QString entered = lineText();
-    if (entered.trimmed().isEmpty())
-        return;
+    if (entered.trimmed().isEmpty()) return;
 
     const std::string text = entered.toStdString();
     qel::LineResult result;
@@ -64,7 +62,8 @@ void TFormFace::bBtnVichislClick() {
                              QString::fromStdString(qel::failureText(failure)));
         if (failure.reason == qel::FailureReason::ArithmeticFault)
             prompts_.message(this, qel::ui::MessageKind::Error,
-                             QString::fromStdString(qel::faultText(failure.fault)), QMessageBox::Ok);
+                             QString::fromStdString(qel::faultText(failure.fault)),
+                             QMessageBox::Ok);
         return;
     }
     const QString shown = QString::fromStdString(result.shown);
@@ -100,9 +99,7 @@ void TFormFace::bBtnVichislClick() {
     cBoxMainStr_->focusAtEnd();
 }
 
-void TFormFace::spButtonLastVClick() {
-    cBoxMainStr_->recallPrevious();
-}
+void TFormFace::spButtonLastVClick() { cBoxMainStr_->recallPrevious(); }
 
 // --- Recent calculations --------------------------------------------------------------------
 
@@ -112,8 +109,7 @@ void TFormFace::clearRecentCalculations() {
 }
 
 void TFormFace::recordRecentCalculation(const QString& text) {
-    if (recent_.record(text.toStdString(), selectedTopicIndex()))
-        refreshRecentList(0);
+    if (recent_.record(text.toStdString(), selectedTopicIndex())) refreshRecentList(0);
 }
 
 void TFormFace::refreshRecentList(int row) {
@@ -126,24 +122,19 @@ void TFormFace::refreshRecentList(int row) {
 
 void TFormFace::stepBackRecentCalculation() {
     const auto target = recent_.stepBack(selectedTopicIndex());
-    if (!target)
-        return;
+    if (!target) return;
     topics_->selectNode(target->topicIndex);
     topics_->focusTree();
     if (target->topicIndex == 0)
         topics_->showPicture(QString::fromStdString(qel::topicTree().front().picture));
-    if (comBoxSelRas_->count() > 0)
-        comBoxSelRas_->setCurrentIndex(target->row);
+    if (comBoxSelRas_->count() > 0) comBoxSelRas_->setCurrentIndex(target->row);
 }
 
-void TFormFace::spButtonLastRClick() {
-    stepBackRecentCalculation();
-}
+void TFormFace::spButtonLastRClick() { stepBackRecentCalculation(); }
 
 void TFormFace::comBoxSelRasChange(int row) {
     const auto target = recent_.choose(row);
-    if (!target)
-        return;
+    if (!target) return;
     topics_->selectNode(target->topicIndex);
     topics_->focusTree();
 }

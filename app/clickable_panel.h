@@ -36,8 +36,7 @@ protected:
         const QString shown =
             elided_ ? fontMetrics().elidedText(full, Qt::ElideRight, area.width()) : full;
         if (shown == full) {
-            if (elided_)
-                setToolTip(QString());
+            if (elided_) setToolTip(QString());
             QLabel::paintEvent(event);
             return;
         }

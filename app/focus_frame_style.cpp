@@ -41,8 +41,7 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    if (option->state & State_KeyboardFocusChange)
-        drawFocusFrame(painter, option->rect);
+    if (option->state & State_KeyboardFocusChange) drawFocusFrame(painter, option->rect);
 }
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,

@@ -21,15 +21,12 @@ InputLine::InputLine(const lists::MemoryModel& memory, QWidget* parent)
     lineEdit()->setObjectName(QStringLiteral("CBoxMainStrEdit"));
     lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (!walking_)
-            walkIndex_ = -1;
+        if (!walking_) walkIndex_ = -1;
         emit edited();
     });
 }
 
-void InputLine::setText(const QString& text) {
-    setEditText(text);
-}
+void InputLine::setText(const QString& text) { setEditText(text); }
 
 void InputLine::focusAtEnd() {
     setFocus();
@@ -43,8 +40,7 @@ void InputLine::setBracketText(const QString& text) {
     // Inside the first empty pair, or else the first pair: its content is selected, so what is
     // typed replaces it.
     qsizetype open = text.indexOf(QStringLiteral("[ ]"));
-    if (open < 0)
-        open = text.indexOf(QLatin1Char('['));
+    if (open < 0) open = text.indexOf(QLatin1Char('['));
     const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char(']'), open);
     if (close < 0) {
         focusAtEnd();
@@ -60,8 +56,7 @@ void InputLine::appendMemoryResult(int row) {
 
 QStringList InputLine::history() const {
     QStringList items;
-    for (int i = 0; i < count(); ++i)
-        items << itemText(i);
+    for (int i = 0; i < count(); ++i) items << itemText(i);
     return items;
 }
 
@@ -73,9 +68,7 @@ void InputLine::clearHistory() {
     setEditText(shown);
 }
 
-void InputLine::appendHistory(const QString& expression) {
-    insertHistoryItem(count(), expression);
-}
+void InputLine::appendHistory(const QString& expression) { insertHistoryItem(count(), expression); }
 
 void InputLine::insertHistoryItem(int position, const QString& expression) {
     // Adding to the drop-down of an editable combo box may replace the line's text; the line
@@ -95,10 +88,8 @@ void InputLine::rememberEntered(const QString& expression) {
 
 void InputLine::recallPrevious() {
     const int items = count();
-    if (items == 0)
-        return;
-    if (previousExpressionIndex_ >= items)
-        previousExpressionIndex_ = 0;
+    if (items == 0) return;
+    if (previousExpressionIndex_ >= items) previousExpressionIndex_ = 0;
     setEditText(itemText(previousExpressionIndex_));
     previousExpressionIndex_ = (previousExpressionIndex_ + 1) % items;
     focusAtEnd();
@@ -106,10 +97,8 @@ void InputLine::recallPrevious() {
 
 bool InputLine::stepHistory(int direction) {
     const int target = walkIndex_ + direction;
-    if (target < -1 || target >= count())
-        return false;
-    if (walkIndex_ == -1)
-        walkDraft_ = text();
+    if (target < -1 || target >= count()) return false;
+    if (walkIndex_ == -1) walkDraft_ = text();
     walking_ = true;
     {
         // The drop-down's current item stays as it was: only the text changes.

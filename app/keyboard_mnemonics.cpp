@@ -27,14 +27,12 @@ bool takesMnemonic(const QAbstractButton* button) {
 }
 
 void takeLetterOf(const QString& caption, QSet<QChar>& taken) {
-    if (const QChar letter = mnemonicOf(caption); !letter.isNull())
-        taken.insert(letter);
+    if (const QChar letter = mnemonicOf(caption); !letter.isNull()) taken.insert(letter);
 }
 
 // The items of one menu or menu bar share their letters; a caption that marks one keeps it.
 void assignItemMnemonics(const QList<QAction*>& items, QSet<QChar> taken = {}) {
-    for (const QAction* item : items)
-        takeLetterOf(item->text(), taken);
+    for (const QAction* item : items) takeLetterOf(item->text(), taken);
     for (QAction* item : items)
         if (!item->isSeparator() && mnemonicOf(item->text()).isNull())
             item->setText(withMnemonic(item->text(), taken));
@@ -68,30 +66,24 @@ private:
 
 QChar mnemonicOf(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return caption[i + 1].toLower();
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
         ++i;  // "&&" is an ampersand
     }
     return {};
 }
 
 QString withMnemonic(const QString& caption, QSet<QChar>& taken) {
-    if (!mnemonicOf(caption).isNull())
-        return caption;
+    if (!mnemonicOf(caption).isNull()) return caption;
     const auto isFree = [&](qsizetype i) {
         return caption[i].isLetter() && !taken.contains(caption[i].toLower());
     };
     qsizetype chosen = -1;
     for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i)
-        if ((i == 0 || !caption[i - 1].isLetterOrNumber()) && isFree(i))
-            chosen = i;
+        if ((i == 0 || !caption[i - 1].isLetterOrNumber()) && isFree(i)) chosen = i;
     for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i)
-        if (isFree(i))
-            chosen = i;
-    if (chosen < 0)
-        return caption;
+        if (isFree(i)) chosen = i;
+    if (chosen < 0) return caption;
     taken.insert(caption[chosen].toLower());
     return caption.left(chosen) + QLatin1Char('&') + caption.mid(chosen);
 }
@@ -100,20 +92,17 @@ void assignMnemonics(QWidget* window) {
     // The menu bar's letters open its menus; a button of the window must not take one of them.
     QSet<QChar> taken;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
-        if (bar->window() != window)
-            continue;
+        if (bar->window() != window) continue;
         assignItemMnemonics(bar->actions());
         for (const QAction* item : bar->actions()) {
             takeLetterOf(item->text(), taken);
-            if (item->menu() != nullptr)
-                assignItemMnemonics(item->menu()->actions());
+            if (item->menu() != nullptr) assignItemMnemonics(item->menu()->actions());
         }
     }
 
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->window() != window || !takesMnemonic(button))
-            continue;
+        if (button->window() != window || !takesMnemonic(button)) continue;
         if (mnemonicOf(button->text()).isNull())
             buttons << button;
         else
@@ -126,8 +115,7 @@ void assignMnemonics(QWidget* window) {
     std::stable_partition(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
         return qobject_cast<const QPushButton*>(button) != nullptr;
     });
-    for (QAbstractButton* button : buttons)
-        button->setText(withMnemonic(button->text(), taken));
+    for (QAbstractButton* button : buttons) button->setText(withMnemonic(button->text(), taken));
 }
 
 void installMnemonics(QApplication& application) {

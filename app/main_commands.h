@@ -37,11 +37,11 @@ struct MainCommandInfo {
     MainMenu menu;
     const char* menuItemName;  // objectName of the menu item (QAction)
     const char* caption;
-    const char* shortcut;      // QKeySequence text, "" for none
-    const char* buttonName;    // objectName of the toolbar button, "" for none
-    const char* hint;          // tooltip of the toolbar button
-    const char* icon;          // resource icon name, "" for none
-    const char* menuHint = ""; // status tip of the menu item (the menu-hint banner reads it)
+    const char* shortcut;       // QKeySequence text, "" for none
+    const char* buttonName;     // objectName of the toolbar button, "" for none
+    const char* hint;           // tooltip of the toolbar button
+    const char* icon;           // resource icon name, "" for none
+    const char* menuHint = "";  // status tip of the menu item (the menu-hint banner reads it)
 };
 
 // In menu order; MicroCalcOptions has no menu item (its button sits by the micro-calculator).
@@ -50,8 +50,8 @@ inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
      "Открыть файл с настройками", "document-open"},
     {MainCommand::FileSave, MainMenu::File, "NFileSave", "&Сохранить...", "F2", "SpButSave",
      "Сохранить текущие настройки", "document-save"},
-    {MainCommand::FileSaveAs, MainMenu::File, "NFileSaveAs", "Сохранить &как...", "Alt+F2", "",
-     "", "document-save-as"},
+    {MainCommand::FileSaveAs, MainMenu::File, "NFileSaveAs", "Сохранить &как...", "Alt+F2", "", "",
+     "document-save-as"},
     {MainCommand::FileClose, MainMenu::File, "NFileClose", "&Закрыть", "Alt+F3", "SpButClose",
      "Закрыть файл с настройками и установить все \"по умолчанию\"", "document-revert"},
     {MainCommand::Options, MainMenu::File, "NNastrOptions", "&Настройки...", "F4", "SpButOpt",
@@ -62,8 +62,8 @@ inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
      "SpButSList", "Списки строк для вычисления", "format-justify-left"},
     {MainCommand::ShowMode, MainMenu::File, "NShowMode", "&Изменить вид (1)", "",
      "SpButtonShowMode", "Изменить внешний вид окна", ""},
-    {MainCommand::Exit, MainMenu::File, "NFileExit", "В&ыход", "Alt+X", "", "",
-     "application-exit", "Закрыть программу"},
+    {MainCommand::Exit, MainMenu::File, "NFileExit", "В&ыход", "Alt+X", "", "", "application-exit",
+     "Закрыть программу"},
     {MainCommand::InsertFormula, MainMenu::Help, "NVstFunc", "&Вставить формулу...", "Ctrl+F",
      "SpButtonIncFunc", "Вставить строковое выражение расчета", "insert-text"},
     {MainCommand::Literature, MainMenu::Help, "NVstLiter", "&Литература...", "",
@@ -71,12 +71,11 @@ inline constexpr MainCommandInfo kMainCommands[kMainCommandCount] = {
     {MainCommand::Sweep, MainMenu::Help, "NSweep", "&Ряд значений...", "Ctrl+R", "", "", "",
      "Таблица и график результата выбранного расчета при изменении одного значения"},
     {MainCommand::CalculationSheet, MainMenu::Help, "NCalcSheet", "Лист р&асчёта...",
-     "Ctrl+Shift+P", "", "", "",
-     "Последний готовый расчёт на странице: печать или PDF"},
+     "Ctrl+Shift+P", "", "", "", "Последний готовый расчёт на странице: печать или PDF"},
     {MainCommand::Functions, MainMenu::Help, "NHelpFunc", "&Функции...", "F8", "SpButtonInsFunc",
      "Список доступных функций", "accessories-character-map"},
-    {MainCommand::Reference, MainMenu::Help, "NHelpEdIzm", "&Справочник...", "F6",
-     "SpButtonSprav", "Справочник переводов единиц, константы", "applications-office"},
+    {MainCommand::Reference, MainMenu::Help, "NHelpEdIzm", "&Справочник...", "F6", "SpButtonSprav",
+     "Справочник переводов единиц, константы", "applications-office"},
     {MainCommand::Encyclopedia, MainMenu::Help, "NHelpEncic", "&Энциклопедия...", "Shift+F6",
      "SpButtonEnciklop", "Энциклопедия (\"маленькая\")", "applications-science"},
     {MainCommand::Help, MainMenu::Help, "NHelpHtml", "&Открыть Qel.html", "F1", "BBtnHelp",

@@ -7,16 +7,16 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "app/input_line.h"
-#include "app/status_area.h"
-#include "app/topic_tree_panel.h"
-#include "build_info.h"
 #include "app/dialogs/about_window.h"
 #include "app/dialogs/functions_window.h"
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/literature_command.h"
 #include "app/dialogs/micro_calc_edit.h"
 #include "app/dialogs/micro_calc_options_dialog.h"
+#include "app/input_line.h"
+#include "app/status_area.h"
+#include "app/topic_tree_panel.h"
+#include "build_info.h"
 #include "engine/topic_tree.h"
 #include "lists/memory_model.h"
 #include "ui/library_loader.h"
@@ -26,9 +26,7 @@ using qel::app::MainCommand;
 
 // The icons and the start picture live in this static library; its resources are registered by
 // name, from outside any namespace, before the first window uses them.
-static void initialiseAppResources() {
-    Q_INIT_RESOURCE(app);
-}
+static void initialiseAppResources() { Q_INIT_RESOURCE(app); }
 
 namespace {
 
@@ -77,9 +75,7 @@ TFormFace::TFormFace(qel::ui::Prompts& prompts, qel::lists::MemoryModel& memory,
     qApp->installEventFilter(this);
 }
 
-TFormFace::~TFormFace() {
-    qApp->removeEventFilter(this);
-}
+TFormFace::~TFormFace() { qApp->removeEventFilter(this); }
 
 void TFormFace::setEvaluationContextSource(std::function<qel::EvaluationContext()> source) {
     contextSource_ = std::move(source);
@@ -117,7 +113,8 @@ void TFormFace::refreshIndicators() {
     static const QString kAngleUnits[] = {QStringLiteral("РАД"), QStringLiteral("ГРАД"),
                                           QStringLiteral("ГОН")};
     const qel::EvaluationContext context = evaluationContext();
-    status_->setAngleAndAccuracy(kAngleUnits[static_cast<int>(context.angleUnit)], context.accuracy);
+    status_->setAngleAndAccuracy(kAngleUnits[static_cast<int>(context.angleUnit)],
+                                 context.accuracy);
     status_->setSettingsFile(settingsFileSource_ ? settingsFileSource_() : QString(),
                              settingsChanged_);
 }
@@ -127,57 +124,37 @@ void TFormFace::setMenuHintForwarder(std::function<void(const QString&)> forward
 }
 
 QString TFormFace::versionCaption() {
-    return QStringLiteral("qel (версия %1), [115 расчетов]").arg(QString::fromLatin1(qel::build::kVersion));
+    return QStringLiteral("qel (версия %1), [115 расчетов]")
+        .arg(QString::fromLatin1(qel::build::kVersion));
 }
 
-QString TFormFace::lineText() const {
-    return cBoxMainStr_->text();
-}
+QString TFormFace::lineText() const { return cBoxMainStr_->text(); }
 
-void TFormFace::setLineText(const QString& text) {
-    cBoxMainStr_->setText(text);
-}
+void TFormFace::setLineText(const QString& text) { cBoxMainStr_->setText(text); }
 
-QStringList TFormFace::history() const {
-    return cBoxMainStr_->history();
-}
+QStringList TFormFace::history() const { return cBoxMainStr_->history(); }
 
-int TFormFace::historyCount() const {
-    return cBoxMainStr_->count();
-}
+int TFormFace::historyCount() const { return cBoxMainStr_->count(); }
 
-void TFormFace::clearHistory() {
-    cBoxMainStr_->clearHistory();
-}
+void TFormFace::clearHistory() { cBoxMainStr_->clearHistory(); }
 
 void TFormFace::appendHistory(const QString& expression) {
     cBoxMainStr_->appendHistory(expression);
 }
 
-int TFormFace::insertionPoint() const {
-    return cBoxMainStr_->insertionPoint();
-}
+int TFormFace::insertionPoint() const { return cBoxMainStr_->insertionPoint(); }
 
-int TFormFace::calculationCode() const {
-    return topics_->calculationCode();
-}
+int TFormFace::calculationCode() const { return topics_->calculationCode(); }
 
-int TFormFace::selectedTopicIndex() const {
-    return topics_->selectedTopicIndex();
-}
+int TFormFace::selectedTopicIndex() const { return topics_->selectedTopicIndex(); }
 
-void TFormFace::selectTopic(int absoluteIndex) {
-    topics_->selectTopic(absoluteIndex);
-}
+void TFormFace::selectTopic(int absoluteIndex) { topics_->selectTopic(absoluteIndex); }
 
-void TFormFace::disableTopicCommands() {
-    setTopicCommandsEnabled(false, false);
-}
+void TFormFace::disableTopicCommands() { setTopicCommandsEnabled(false, false); }
 
 void TFormFace::focusAfterLoading() {
     if (selectedTopicIndex() == 0) {
-        if (activated_)
-            cBoxMainStr_->setFocus();
+        if (activated_) cBoxMainStr_->setFocus();
     } else if (showMode_ > 0) {
         topics_->focusTree();
     }
@@ -186,8 +163,7 @@ void TFormFace::focusAfterLoading() {
 void TFormFace::setStayOnTop(bool on) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown)
-        show();
+    if (shown) show();
 }
 
 QAction* TFormFace::action(MainCommand command) const {
@@ -204,8 +180,9 @@ void TFormFace::runCommand(MainCommand command) {
     case MainCommand::Options: nNastrOptionsClick(); return;
     case MainCommand::Functions: TFormFunc::showModal(this); return;
     case MainCommand::About:
-        TFormAbout::showModal(this, {QString::fromLatin1(qel::build::kVersion), QString::fromLatin1(qel::build::kVersionDate),
-                                     int(screenArea_)});
+        TFormAbout::showModal(this,
+                              {QString::fromLatin1(qel::build::kVersion),
+                               QString::fromLatin1(qel::build::kVersionDate), int(screenArea_)});
         return;
     case MainCommand::Literature:
         qel::dialogs::showLiteratureReferences(this, prompts_, startFolder_, calculationCode());
@@ -215,15 +192,13 @@ void TFormFace::runCommand(MainCommand command) {
         return;
     default: break;
     }
-    if (const auto& handler = handlers_[static_cast<std::size_t>(command)])
-        handler();
+    if (const auto& handler = handlers_[static_cast<std::size_t>(command)]) handler();
     refreshIndicators();
 }
 
 void TFormFace::updateCommandEnabled(MainCommand command) {
     QAction* commandAction = action(command);
-    if (commandAction == nullptr)
-        return;
+    if (commandAction == nullptr) return;
     bool available = true;
     switch (command) {
     case MainCommand::ShowMode:
@@ -263,25 +238,16 @@ void TFormFace::setHelpBrowser(qel::dialogs::BrowserOpener opener) {
     helpBrowser_ = std::move(opener);
 }
 
-void TFormFace::nHelpEdIzmClick() {
-    referenceLibrary_->show(qApp, this);
-}
+void TFormFace::nHelpEdIzmClick() { referenceLibrary_->show(qApp, this); }
 
-void TFormFace::spButtonEnciklopClick() {
-    encyclopediaLibrary_->show(qApp, this);
-}
+void TFormFace::spButtonEnciklopClick() { encyclopediaLibrary_->show(qApp, this); }
 
-void TFormFace::spButtonMemClick() {
-    runCommand(MainCommand::Memory);
-}
+void TFormFace::spButtonMemClick() { runCommand(MainCommand::Memory); }
 
-int TFormFace::inputLineTop() const {
-    return cBoxMainStr_->y();
-}
+int TFormFace::inputLineTop() const { return cBoxMainStr_->y(); }
 
 void TFormFace::nNastrOptionsClick() {
-    if (const auto& handler = handlers_[std::size_t(MainCommand::Options)])
-        handler();
+    if (const auto& handler = handlers_[std::size_t(MainCommand::Options)]) handler();
     layoutForShowMode();
     refreshIndicators();
 }
@@ -292,8 +258,7 @@ void TFormFace::openOptionsAt(const QString& controlName) {
     QTimer::singleShot(0, this, [controlName] {
         QWidget* dialog = QApplication::activeModalWidget();
         QWidget* control = dialog ? dialog->findChild<QWidget*>(controlName) : nullptr;
-        if (control == nullptr)
-            return;
+        if (control == nullptr) return;
         for (QWidget* page = control; page != dialog; page = page->parentWidget()) {
             if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget()))
                 pages->setCurrentWidget(page);
@@ -306,8 +271,8 @@ void TFormFace::openOptionsAt(const QString& controlName) {
 // --- Start-up settings ----------------------------------------------------------------------
 
 void TFormFace::readProgramSettings() {
-    const QString path = QDir(startFolder_).filePath(
-        QString::fromLatin1(qel::settings::kProgramSettingsFileName));
+    const QString path =
+        QDir(startFolder_).filePath(QString::fromLatin1(qel::settings::kProgramSettingsFileName));
     startSettings_ = qel::settings::readProgramSettingsFile(path.toStdString());
     if (startSettings_.state == qel::settings::ProgramFileState::Missing)
         return;  // the designed layout stays, with show mode 1
@@ -333,25 +298,20 @@ void TFormFace::readProgramSettings() {
 
 void TFormFace::placeFromSettings(const qel::settings::Settings& settings) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || (settings.windowLeft <= 0 && settings.windowTop <= 0))
-        return;
+    if (screen == nullptr || (settings.windowLeft <= 0 && settings.windowTop <= 0)) return;
     const QSize desktop = screen->size();
     const QSize window = frameSize();
     if (settings.windowLeft + window.width() >= desktop.width() ||
         settings.windowTop + window.height() >= desktop.height())
         return;
-    const int left = settings.windowLeft < 1
-                         ? qRound((desktop.width() - window.width()) / 2.0)
-                         : settings.windowLeft;
-    const int top = settings.windowTop < 1
-                        ? qRound((desktop.height() - window.height()) / 2.0)
-                        : settings.windowTop;
+    const int left = settings.windowLeft < 1 ? qRound((desktop.width() - window.width()) / 2.0)
+                                             : settings.windowLeft;
+    const int top = settings.windowTop < 1 ? qRound((desktop.height() - window.height()) / 2.0)
+                                           : settings.windowTop;
     move(left, top);
 }
 
-void TFormFace::applyMicroCalcLook() {
-    fcCalcEdit_->applyLook(microCalcLook_);
-}
+void TFormFace::applyMicroCalcLook() { fcCalcEdit_->applyLook(microCalcLook_); }
 
 void TFormFace::centreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -34,19 +34,18 @@ class MemoryModel;
 namespace qel::ui {
 class Prompts;
 class LibraryLoader;
-}
+}  // namespace qel::ui
 
 namespace qel::app {
 class InputLine;
 class StatusArea;
 class TopicTreePanel;
-}
+}  // namespace qel::app
 
 class TFormFace : public QMainWindow, public qel::settings::SettingsTarget {
     Q_OBJECT
 
 public:
-
     // The start folder is the current directory at this moment; the program folder is the
     // folder of the running executable (pictures and the libraries are found there). Reads
     // "Qel.ini" of the start folder for the window's own settings.

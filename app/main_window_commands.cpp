@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 #include "app/keyboard_mnemonics.h"
@@ -19,17 +19,16 @@ using qel::app::MainMenu;
 namespace {
 
 QIcon commandIcon(const char* name) {
-    if (*name == '\0')
-        return {};
+    if (*name == '\0') return {};
     return QIcon(QStringLiteral(":/icons/%1.png").arg(QString::fromLatin1(name)));
 }
 
 // The toolbar from the left; null marks the place of the recent calculations list.
 constexpr const char* kToolbarOrder[] = {
-    "SpButOpen",       "SpButSave",        "SpButClose",         "SpButOpt",
-    "SpButSList",      "SpButtonMem",      "SpButtonShowMode",   "SpButtonLastV",
-    "SpButtonLastR",   nullptr,            "SpButtonIncFunc",    "SpButtonliterature",
-    "SpButtonEnciklop", "SpButtonSprav",   "SpButtonInsFunc",    "SpeedButton1",
+    "SpButOpen",        "SpButSave",     "SpButClose",       "SpButOpt",
+    "SpButSList",       "SpButtonMem",   "SpButtonShowMode", "SpButtonLastV",
+    "SpButtonLastR",    nullptr,         "SpButtonIncFunc",  "SpButtonliterature",
+    "SpButtonEnciklop", "SpButtonSprav", "SpButtonInsFunc",  "SpeedButton1",
 };
 
 }  // namespace
@@ -50,8 +49,7 @@ void TFormFace::createCommands() {
         actions_[static_cast<std::size_t>(command)] = commandAction;
     }
     showModeMenuItem_ = action(MainCommand::ShowMode);
-    for (const auto& info : kMainCommands)
-        updateCommandEnabled(info.command);
+    for (const auto& info : kMainCommands) updateCommandEnabled(info.command);
 }
 
 // A tool button that runs a command's action, with its own hint (the button's hint is not the
@@ -84,15 +82,16 @@ void TFormFace::createToolbar() {
             continue;
         }
         const QString buttonName = QString::fromLatin1(name);
-        if (buttonName == spButtonLastV_->objectName() || buttonName == spButtonLastR_->objectName()) {
-            row->addWidget(buttonName == spButtonLastV_->objectName() ? spButtonLastV_ : spButtonLastR_);
+        if (buttonName == spButtonLastV_->objectName() ||
+            buttonName == spButtonLastR_->objectName()) {
+            row->addWidget(buttonName == spButtonLastV_->objectName() ? spButtonLastV_
+                                                                      : spButtonLastR_);
             continue;
         }
         for (const auto& info : kMainCommands) {
-            if (buttonName != QLatin1String(info.buttonName))
-                continue;
-            QToolButton* button = commandButton(panelTools_, action(info.command), info.buttonName,
-                                                info.hint);
+            if (buttonName != QLatin1String(info.buttonName)) continue;
+            QToolButton* button =
+                commandButton(panelTools_, action(info.command), info.buttonName, info.hint);
             if (info.command == MainCommand::ShowMode) {
                 spButtonShowMode_ = button;
                 button->setText(QString::number(showMode_));
@@ -111,8 +110,9 @@ void TFormFace::createToolbar() {
     }
     row->addStretch(1);
 
-    bitBtnOptMCalc_ = commandButton(client_, action(MainCommand::MicroCalcOptions),
-                                   "BitBtnOptMCalc", commandInfo(MainCommand::MicroCalcOptions).hint);
+    bitBtnOptMCalc_ =
+        commandButton(client_, action(MainCommand::MicroCalcOptions), "BitBtnOptMCalc",
+                      commandInfo(MainCommand::MicroCalcOptions).hint);
     bitBtnOptMCalc_->setAutoRaise(false);
     bitBtnOptMCalc_->hide();
 
@@ -129,8 +129,7 @@ void TFormFace::createMenus() {
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Помощь"));
     helpMenu->setObjectName(QStringLiteral("NHelp"));
     for (const auto& info : kMainCommands) {
-        if (info.menu == MainMenu::None)
-            continue;
+        if (info.menu == MainMenu::None) continue;
         QMenu* menu = info.menu == MainMenu::File ? fileMenu : helpMenu;
         if (info.command == MainCommand::Exit || info.command == MainCommand::ShowMode ||
             info.command == MainCommand::Options || info.command == MainCommand::Functions ||

@@ -15,9 +15,9 @@ bool TFormFace::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this)
-        return QMainWindow::eventFilter(watched, event);
-    return handleKeyPress(static_cast<QKeyEvent*>(event)) || QMainWindow::eventFilter(watched, event);
+    if (widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    return handleKeyPress(static_cast<QKeyEvent*>(event)) ||
+           QMainWindow::eventFilter(watched, event);
 }
 
 bool TFormFace::handleKeyPress(QKeyEvent* event) {
@@ -49,14 +49,11 @@ bool TFormFace::handleKeyPress(QKeyEvent* event) {
 
 bool TFormFace::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::StatusTip:
-        showMenuHint(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
+    case QEvent::StatusTip: showMenuHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
     case QEvent::WindowActivate:
         if (!firstActivationDone_) {
             firstActivationDone_ = true;
-            if (firstActivationHook_)
-                firstActivationHook_();
+            if (firstActivationHook_) firstActivationHook_();
             activated_ = true;
         }
         refreshIndicators();
@@ -75,8 +72,7 @@ void TFormFace::showMenuHint(const QString& hint) {
         panCloseProg_->setStyleSheet(QStringLiteral("background:yellow; color:black;"));
     } else {
         panCloseProg_->hide();
-        if (menuHintForwarder_)
-            menuHintForwarder_(hint);
+        if (menuHintForwarder_) menuHintForwarder_(hint);
         return;
     }
     panCloseProg_->show();
@@ -100,4 +96,3 @@ void TFormFace::closeEvent(QCloseEvent* event) {
     }
     QMainWindow::closeEvent(event);
 }
-

@@ -38,7 +38,7 @@ constexpr int kNarrowButton = 30;
 constexpr int kMicroCalcWidth = 200;
 constexpr int kMicroCalcGap = 17;  // the micro-calculator's right edge left of the line's
 constexpr int kTreeWidth = 276;
-constexpr int kTreeHeight = 188;   // caption row and tree in mode 1
+constexpr int kTreeHeight = 188;  // caption row and tree in mode 1
 constexpr int kHintHeight = 20;
 constexpr int kBannerWidth = 350;
 constexpr int kCompactBannerWidth = 314;
@@ -78,12 +78,12 @@ void TFormFace::createControls() {
     comBoxSelRas_->setMaxVisibleItems(12);
     comBoxSelRas_->setToolTip(QStringLiteral("Выбрать расчет из списка последних расчетов"));
 
-    spButtonLastV_ = toolButton(panelTools_, "SpButtonLastV",
-                               QStringLiteral("Вернуть предыдущее выражение"),
-                               QStringLiteral(":/icons/edit-undo.png"));
-    spButtonLastR_ = toolButton(panelTools_, "SpButtonLastR",
-                               QStringLiteral("Вернуть предыдущий расчет"),
-                               QStringLiteral(":/icons/go-previous.png"));
+    spButtonLastV_ =
+        toolButton(panelTools_, "SpButtonLastV", QStringLiteral("Вернуть предыдущее выражение"),
+                   QStringLiteral(":/icons/edit-undo.png"));
+    spButtonLastR_ =
+        toolButton(panelTools_, "SpButtonLastR", QStringLiteral("Вернуть предыдущий расчет"),
+                   QStringLiteral(":/icons/go-previous.png"));
 
     bBtnVichisl_ = new QPushButton(kCalculateCaption, client_);
     bBtnVichisl_->setObjectName(QStringLiteral("BBtnVichisl"));
@@ -127,18 +127,14 @@ void TFormFace::setShowMode(int mode) {
     layoutForShowMode();
 }
 
-void TFormFace::spButtonShowModeClick() {
-    setShowMode((showMode_ + 1) % 5);
-}
+void TFormFace::spButtonShowModeClick() { setShowMode((showMode_ + 1) % 5); }
 
 void TFormFace::setShowMicroCalculator(bool show) {
     showMicroCalc_ = show;
     layoutForShowMode();
 }
 
-void TFormFace::paintStatusStripeBlue() {
-    paintPanel(panelLine1_, qel::app::kBlue);
-}
+void TFormFace::paintStatusStripeBlue() { paintPanel(panelLine1_, qel::app::kBlue); }
 
 void TFormFace::layoutForShowMode() {
     const int mode = showMode_;
@@ -152,8 +148,8 @@ void TFormFace::layoutForShowMode() {
     const bool withButtons = full || mode == 3;
     const bool microCalc = withButtons && showMicroCalc_;
     panelTools_->setVisible(mode != 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             topics_, topics_->picturePanel(), topics_->hintLine()})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{topics_, topics_->picturePanel(), topics_->hintLine()})
         widget->setVisible(full);
     bBtnVichisl_->setVisible(withButtons);
     bBtnHelp_->setVisible(withButtons);
@@ -184,18 +180,14 @@ void TFormFace::layoutForShowMode() {
     resize(clientSize.width(), clientSize.height() + frameHeight);
     placeControls();
 
-    if (activated_ && mode != 1 && mode != 2)
-        cBoxMainStr_->setFocus();
+    if (activated_ && mode != 1 && mode != 2) cBoxMainStr_->setFocus();
 }
 
 int TFormFace::chromeHeight() const {
-    return menuBar()->sizeHint().height() +
-           (showMode_ != 0 ? statusBar()->sizeHint().height() : 0);
+    return menuBar()->sizeHint().height() + (showMode_ != 0 ? statusBar()->sizeHint().height() : 0);
 }
 
-QSize TFormFace::windowSize() const {
-    return client_->size();
-}
+QSize TFormFace::windowSize() const { return client_->size(); }
 
 void TFormFace::restoreClientSize(QSize size) {
     const int mode = showMode_;
@@ -205,8 +197,8 @@ void TFormFace::restoreClientSize(QSize size) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         limit = limit.expandedTo(screen->availableGeometry().size() - QSize(0, chromeHeight()));
     const int width = std::clamp(size.width(), kClientWidth, limit.width());
-    const int height =
-        full ? std::clamp(size.height(), kClientHeights[mode], limit.height()) : kClientHeights[mode];
+    const int height = full ? std::clamp(size.height(), kClientHeights[mode], limit.height())
+                            : kClientHeights[mode];
     client_->resize(width, height);
     resize(width, height + chromeHeight());
     placeControls();
@@ -268,7 +260,8 @@ void TFormFace::placeControls() {
         if (mode == 3)
             panCloseProg_->setGeometry(bannerLeft, buttonTop, kCompactBannerWidth, buttonHeight);
         else
-            panCloseProg_->setGeometry(bannerLeft, cBoxMainStr_->y(), kCompactBannerWidth, lineHeight);
+            panCloseProg_->setGeometry(bannerLeft, cBoxMainStr_->y(), kCompactBannerWidth,
+                                       lineHeight);
     } else {
         cBoxMainStr_->setGeometry(0, 0, width, lineHeight);
         panCloseProg_->setGeometry(width - kCompactBannerWidth, 0, kCompactBannerWidth, lineHeight);
@@ -283,7 +276,7 @@ void TFormFace::placeControls() {
     bBtnHelp_->setText(narrow ? QString() : kHelpCaption);
     bBtnVichisl_->setGeometry(buttonLeft, buttonTop, buttonWidth, buttonHeight);
     bBtnHelp_->setGeometry(buttonLeft + buttonWidth + (narrow ? 4 : 8), buttonTop, buttonWidth,
-                          buttonHeight);
+                           buttonHeight);
     if (microCalc) {
         const int calcLeft = lineRight - kMicroCalcGap - kMicroCalcWidth;
         fcCalcEdit_->setGeometry(calcLeft, buttonTop, kMicroCalcWidth, buttonHeight);

@@ -28,7 +28,8 @@ void TFormFace::connectReactions() {
             [this] { action(MainCommand::Literature)->trigger(); });
     connect(topics_, &TopicTreePanel::fullSizePictureRequested, topics_->picturePanel(),
             &qel::app::TopicPicture::showFullSize);
-    connect(topics_, &TopicTreePanel::hintLineClicked, cBoxMainStr_, &qel::app::InputLine::focusAtEnd);
+    connect(topics_, &TopicTreePanel::hintLineClicked, cBoxMainStr_,
+            &qel::app::InputLine::focusAtEnd);
     connect(cBoxMainStr_, &qel::app::InputLine::edited, this, [this] {
         settingsChanged_ = true;
         paintPanel(panelLine1_, qel::app::kLime);

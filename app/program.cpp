@@ -10,14 +10,14 @@
 #include "app/dialogs/inc_func_dialog.h"
 #include "app/focus_frame_style.h"
 #include "app/keyboard_mnemonics.h"
-#include "build_info.h"
 #include "app/main_window.h"
 #include "app/sweep_launcher.h"
+#include "build_info.h"
 #include "lists/list_window.h"
-#include "reports/calculation_sheet.h"
-#include "reports/report_commands.h"
 #include "lists/memory_model.h"
 #include "lists/memory_window.h"
+#include "reports/calculation_sheet.h"
+#include "reports/report_commands.h"
 #include "settings/clarification_dialog.h"
 #include "settings/options_dialog.h"
 #include "settings/session_keeper.h"
@@ -33,7 +33,8 @@ void setUpApplication(QApplication& application) {
     // titles are the windows' own captions. The desktop entry names the program.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));
     // The icon lies in the program folder; QIcon reads it only when a window needs it.
-    QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/qel.png")));
+    QApplication::setWindowIcon(
+        QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/qel.png")));
     // The interface is Russian whatever the system's language: Qt's own dialogs and buttons too,
     // and the dates and numbers of the file dialogs.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -101,13 +102,11 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
     // Closing the program closes an open expression list as its own button would, with its
     // question about unsaved changes; the list staying open keeps the program open.
     w.files.setExitCheck([&w] {
-        if (w.listWindow.isVisible())
-            w.listWindow.reject();
+        if (w.listWindow.isVisible()) w.listWindow.reject();
         return !w.listWindow.isVisible();
     });
     face.setCloseRequestHook([&w] {
-        if (!w.files.confirmExit())
-            return false;
+        if (!w.files.confirmExit()) return false;
         w.session.changed();
         return true;
     });
@@ -136,13 +135,11 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
                                  [&face](const QString& text) { face.setLineText(text); },
                                  [&face] { return face.insertionPoint(); }});
     w.memoryWindow.setSettingsChangedHook([&w] {
-        if (!w.files.currentFile().isEmpty())
-            w.face.setSettingsChanged(true);
+        if (!w.files.currentFile().isEmpty()) w.face.setSettingsChanged(true);
     });
     w.memoryWindow.setHistoryRebuilder([&w](const QStringList& expressions) {
         w.face.clearHistory();
-        for (const QString& expression : expressions)
-            w.face.appendHistory(expression);
+        for (const QString& expression : expressions) w.face.appendHistory(expression);
         w.session.changed();
     });
     w.memoryWindow.setCopyToList([&w] { w.listWindow.copyFromMemory(w.memory, &w.memoryWindow); });
@@ -168,9 +165,9 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
                             entry.note.toStdString()});
         if (w.listWindow.addBlock(title.toStdString(), rows))
             static_cast<ui::Prompts&>(w.prompts).message(
-                              QApplication::activeWindow(), ui::MessageKind::Information,
-                              QStringLiteral("Точки ряда добавлены в список строк-выражений.\r"
-                                             "См. команду меню \"Файл|Список выражений...\""));
+                QApplication::activeWindow(), ui::MessageKind::Information,
+                QStringLiteral("Точки ряда добавлены в список строк-выражений.\r"
+                               "См. команду меню \"Файл|Список выражений...\""));
     });
     w.formulaDialog.setSweepHandler(
         [&w](int code, const TMasDatStr& record, const QStringList& values) {
@@ -178,37 +175,31 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
         });
     face.setCommandHandler(C::Sweep, [&w] {
         const int code = w.face.calculationCode();
-        if (const auto record =
-                formulaFor(code, w.settings.constants))
+        if (const auto record = formulaFor(code, w.settings.constants))
             w.sweep.run(code, *record, {});
     });
     // The sheet of the ready calculation computed last: a preview to print from or save as PDF.
     face.setCommandHandler(C::CalculationSheet, [&w] {
         const auto& computed = w.face.lastComputedCalculation();
-        if (!computed)
-            return;
+        if (!computed) return;
         const reports::ReadyCalculationRecord record{
             computed->code, computed->input.toStdString(), computed->result.toStdString(),
-            computed->picturePath.toStdString(),
-            w.settings.constants};
-        const reports::ReportDocument sheet = reports::calculationSheet(record, reports::todayText());
+            computed->picturePath.toStdString(), w.settings.constants};
+        const reports::ReportDocument sheet =
+            reports::calculationSheet(record, reports::todayText());
         reports::previewReport(&w.face, sheet, [&w, &sheet, code = computed->code] {
             reports::saveReportPdf(QApplication::activeWindow(), w.prompts, sheet,
-                                   w.face.startFolder(),
-                                   QStringLiteral("Расчёт %1.pdf").arg(code));
+                                   w.face.startFolder(), QStringLiteral("Расчёт %1.pdf").arg(code));
         });
     });
     face.setCommandHandler(C::InsertFormula, [&w] {
         const auto text = w.formulaDialog.run(w.face.calculationCode(), w.settings.constants);
-        if (text)
-            w.face.setLineText(*text);
+        if (text) w.face.setLineText(*text);
     });
 }
 
 Program::~Program() = default;
 
-TFormFace& Program::mainWindow() {
-    return windows_->face;
-}
+TFormFace& Program::mainWindow() { return windows_->face; }
 
 }  // namespace qel::app

@@ -7,8 +7,7 @@ std::string RecentCalculations::itemText(int entry, const std::string& text) con
 }
 
 bool RecentCalculations::record(const std::string& text, int selectedTopicIndex) {
-    if (entryCount_ == kCapacity)
-        return false;
+    if (entryCount_ == kCapacity) return false;
     if (entryCount_ > 0 && topics_[entryCount_] == selectedTopicIndex && !items_.empty()) {
         items_.front() = itemText(entryCount_, text);
         return true;
@@ -28,8 +27,7 @@ void RecentCalculations::clear() {
 }
 
 std::optional<RecentCalculations::Target> RecentCalculations::stepBack(int selectedTopicIndex) {
-    if (entryCount_ == 0)
-        return std::nullopt;
+    if (entryCount_ == 0) return std::nullopt;
     if (currentEntry_ < 2)
         currentEntry_ = entryCount_;
     else if (topics_[currentEntry_] == selectedTopicIndex)
@@ -38,8 +36,7 @@ std::optional<RecentCalculations::Target> RecentCalculations::stepBack(int selec
 }
 
 std::optional<RecentCalculations::Target> RecentCalculations::choose(int row) {
-    if (row < 0 || row >= entryCount_)
-        return std::nullopt;
+    if (row < 0 || row >= entryCount_) return std::nullopt;
     currentEntry_ = entryCount_ - row;
     return Target{topics_[currentEntry_], row};
 }

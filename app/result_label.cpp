@@ -7,8 +7,7 @@ namespace qel::app {
 
 QString ResultLabel::sentence(const QString& value) const {
     QString text = title.isEmpty() ? value : title + QStringLiteral(" = ") + value;
-    if (!unit.isEmpty())
-        text += QLatin1Char(' ') + unit;
+    if (!unit.isEmpty()) text += QLatin1Char(' ') + unit;
     return text;
 }
 
@@ -19,8 +18,7 @@ ResultLabel labelOfResult(int code) {
     const QString title = QString::fromStdString(dialogTitle(code)).trimmed();
     const QString unit = QString::fromStdString(resultUnit(code));
     const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
-    if (unit.isEmpty() || comma < 0)
-        return {title, unit};
+    if (unit.isEmpty() || comma < 0) return {title, unit};
     return {title.left(comma).trimmed(), unit};
 }
 

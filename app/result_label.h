@@ -8,7 +8,7 @@ namespace qel::app {
 
 struct ResultLabel {
     QString title;  // "Скорость перемещения жидкости по трубопроводу"
-    QString unit;   // "м/с"; empty for a pure number
+    QString unit;  // "м/с"; empty for a pure number
 
     // "title = value unit".
     QString sentence(const QString& value) const;

@@ -50,21 +50,17 @@ void StatusArea::showMessage(MessageKind kind, const QString& text) {
                                                          : QString());
 }
 
-void StatusArea::clearMessage() {
-    message_->clear();
-}
+void StatusArea::clearMessage() { message_->clear(); }
 
-QString StatusArea::message() const {
-    return message_->text();
-}
+QString StatusArea::message() const { return message_->text(); }
 
 void StatusArea::setAngleAndAccuracy(const QString& angleUnit, int accuracy) {
     indicator_->setText(QStringLiteral("%1 · %2").arg(angleUnit).arg(accuracy));
 }
 
 void StatusArea::setSettingsFile(const QString& path, bool changed) {
-    const QString name = path.isEmpty() ? QStringLiteral("без файла настроек")
-                                        : QFileInfo(path).fileName();
+    const QString name =
+        path.isEmpty() ? QStringLiteral("без файла настроек") : QFileInfo(path).fileName();
     settingsFile_->setText(changed && !path.isEmpty() ? name + QStringLiteral(" *") : name);
     settingsFile_->setToolTip(path.isEmpty()
                                   ? QStringLiteral("Файл настроек не открыт")

@@ -22,8 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const QPixmap shown = pixmap();
-        if (shown.isNull())
-            return;
+        if (shown.isNull()) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QSize size = shown.deviceIndependentSize().toSize();
@@ -57,13 +56,9 @@ void TopicPicture::setPicture(const QPixmap& picture, const QString& title) {
     refreshFullSizeWindow();
 }
 
-QPixmap TopicPicture::picture() const {
-    return image_->pixmap();
-}
+QPixmap TopicPicture::picture() const { return image_->pixmap(); }
 
-QWidget* TopicPicture::fullSizeWindow() const {
-    return fullSize_;
-}
+QWidget* TopicPicture::fullSizeWindow() const { return fullSize_; }
 
 void TopicPicture::showFullSize() {
     if (fullSize_ == nullptr) {
@@ -76,7 +71,8 @@ void TopicPicture::showFullSize() {
         label->setObjectName(QStringLiteral("FullSizeImage"));
         fullSize_->setWidget(label);
         // Esc closes it, as it closes the program's dialogs.
-        new QShortcut(QKeySequence(Qt::Key_Escape), fullSize_.data(), fullSize_.data(), &QWidget::close);
+        new QShortcut(QKeySequence(Qt::Key_Escape), fullSize_.data(), fullSize_.data(),
+                      &QWidget::close);
     }
     refreshFullSizeWindow();
     // As large as the picture, within the screen's free area.
@@ -90,8 +86,7 @@ void TopicPicture::showFullSize() {
 }
 
 void TopicPicture::refreshFullSizeWindow() {
-    if (fullSize_ == nullptr)
-        return;
+    if (fullSize_ == nullptr) return;
     fullSize_->setWindowTitle(title_);
     auto* label = static_cast<QLabel*>(fullSize_->widget());
     label->setPixmap(image_->pixmap());

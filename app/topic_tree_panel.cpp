@@ -33,7 +33,8 @@ TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& progra
                                QWidget* parent)
     : QWidget(parent), startFolder_(startFolder), programFolder_(programFolder) {
     setObjectName(QStringLiteral("TopicTreePanel"));
-    caption_ = sunkenPanel(new ClickablePanel(QStringLiteral("Область вычислений"), this), "PanTema");
+    caption_ =
+        sunkenPanel(new ClickablePanel(QStringLiteral("Область вычислений"), this), "PanTema");
     caption_->setAlignment(Qt::AlignCenter);
     QFont bold = caption_->font();
     bold.setBold(true);
@@ -97,8 +98,8 @@ TopicTreePanel::TopicTreePanel(const QString& startFolder, const QString& progra
         if (tree_->currentItem() != nullptr && tree_->currentItem() != items_.front())
             paintPanel(hint_, kYellow);
     });
-    for (QWidget* source : {static_cast<QWidget*>(tree_),
-                            static_cast<QWidget*>(picture_->imageControl())}) {
+    for (QWidget* source :
+         {static_cast<QWidget*>(tree_), static_cast<QWidget*>(picture_->imageControl())}) {
         connect(source, &QWidget::customContextMenuRequested, this,
                 [this, source](const QPoint& at) { popup_->popup(source->mapToGlobal(at)); });
     }
@@ -134,8 +135,7 @@ void TopicTreePanel::createPopupMenu() {
 
 void TopicTreePanel::onSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
-    if (selected.isEmpty())
-        return;
+    if (selected.isEmpty()) return;
     const int index = selected.front()->data(0, kAbsoluteIndexRole).toInt();
     const TopicNode* node = nodeAt(index);
     selectedTopicIndex_ = index;
@@ -152,25 +152,20 @@ void TopicTreePanel::selectNode(int absoluteIndex) {
 
 void TopicTreePanel::selectTopic(int absoluteIndex) {
     selectNode(absoluteIndex);
-    if (absoluteIndex == 0)
-        showPicture(QString::fromLatin1(kStartPictureName));
+    if (absoluteIndex == 0) showPicture(QString::fromLatin1(kStartPictureName));
 }
 
-void TopicTreePanel::focusTree() {
-    tree_->setFocus();
-}
+void TopicTreePanel::focusTree() { tree_->setFocus(); }
 
 void TopicTreePanel::markBracketsInserted() {
-    if (calculationCode_ > 0)
-        paintPanel(hint_, kYellow);
+    if (calculationCode_ > 0) paintPanel(hint_, kYellow);
 }
 
-void TopicTreePanel::clearHintMark() {
-    paintPanelFace(hint_);
-}
+void TopicTreePanel::clearHintMark() { paintPanelFace(hint_); }
 
 bool TopicTreePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tree_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (watched == tree_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (event->type() == QEvent::FocusIn)
             paintPanel(caption_, kYellow);
         else
@@ -184,8 +179,7 @@ QString TopicTreePanel::picturePath(const QString& name) const {
     const QString relative = QStringLiteral("Pict/") + name + QStringLiteral(".jpg");
     for (const QString& folder : {startFolder_, programFolder_}) {
         const QString path = QDir(folder).filePath(relative);
-        if (QFileInfo::exists(path))
-            return path;
+        if (QFileInfo::exists(path)) return path;
     }
     return {};
 }
@@ -198,13 +192,10 @@ QString TopicTreePanel::picturePathOf(int absoluteIndex) const {
 
 bool TopicTreePanel::showPicture(const QString& name) {
     QString path = picturePath(name);
-    if (path.isEmpty())
-        path = picturePath(QString::fromLatin1(kStartPictureName));
-    if (path.isEmpty())
-        return false;  // the picture shown stays
+    if (path.isEmpty()) path = picturePath(QString::fromLatin1(kStartPictureName));
+    if (path.isEmpty()) return false;  // the picture shown stays
     const QPixmap picture(path);
-    if (picture.isNull())
-        return false;
+    if (picture.isNull()) return false;
     const TopicNode* node = nodeAt(selectedTopicIndex_);
     picture_->setPicture(picture, node != nullptr && tree_->currentItem() != nullptr
                                       ? QString::fromStdString(node->caption)

@@ -20,14 +20,12 @@
 
 namespace {
 
-const std::vector<std::string>& corpus()
-{
+const std::vector<std::string>& corpus() {
     static const std::vector<std::string> lines = [] {
         std::vector<std::string> read;
         std::ifstream file(QEL_BENCH_CORPUS);
         for (std::string line; std::getline(file, line);)
-            if (!line.empty())
-                read.push_back(line);
+            if (!line.empty()) read.push_back(line);
         if (read.empty()) {
             std::cerr << "no corpus lines in " << QEL_BENCH_CORPUS << '\n';
             std::exit(1);
@@ -40,15 +38,15 @@ const std::vector<std::string>& corpus()
 // Times every line on its own in each iteration; reports the median and mean per line.
 template <typename Evaluate>
 void timeEachLine(benchmark::State& state, const std::vector<std::string>& lines,
-                  Evaluate evaluate)
-{
+                  Evaluate evaluate) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> nanoseconds(lines.size(), 0.0);
     for (auto _ : state) {
         for (size_t i = 0; i < lines.size(); ++i) {
             const auto start = Clock::now();
             benchmark::DoNotOptimize(evaluate(lines[i]));
-            nanoseconds[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+            nanoseconds[i] +=
+                std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         }
     }
     const auto iterations = static_cast<double>(state.iterations());
@@ -62,52 +60,38 @@ void timeEachLine(benchmark::State& state, const std::vector<std::string>& lines
     state.counters["median_us"] = nanoseconds[nanoseconds.size() / 2] / 1000;
     state.counters["mean_us"] = total / static_cast<double>(lines.size()) / 1000;
     state.counters["lines"] = static_cast<double>(lines.size());
-    state.counters["failed"] = static_cast<double>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return evaluate(line) == -1;
-        }));
+    state.counters["failed"] = static_cast<double>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return evaluate(line) == -1; }));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
 }
 
-long double evaluateWithEngine(const std::string& line)
-{
+long double evaluateWithEngine(const std::string& line) {
     static const qel::EvaluationContext context;
     long double value = 0;
-    if (!qel::evaluateExpression(line, context, value))
-        return -1;
+    if (!qel::evaluateExpression(line, context, value)) return -1;
     return value;
 }
 
-void BM_EngineCorpus(benchmark::State& state)
-{
-    timeEachLine(state, corpus(), evaluateWithEngine);
-}
+void BM_EngineCorpus(benchmark::State& state) { timeEachLine(state, corpus(), evaluateWithEngine); }
 BENCHMARK(BM_EngineCorpus)->Unit(benchmark::kMillisecond);
 
 // Terms with an unknown name and an implicit multiplication at the end: a few passes reduce
 // what they can, then the text stops changing. The engine gives up at that pass instead of
 // making all 10000 (about 130 ms for this line).
-std::string unreducibleLine()
-{
+std::string unreducibleLine() {
     std::string line;
-    while (line.size() < 251)
-        line += "sin(x1)*2-3/4+";
+    while (line.size() < 251) line += "sin(x1)*2-3/4+";
     line.resize(251);
-    while (!line.empty() && line.back() != '+')
-        line.pop_back();
+    while (!line.empty() && line.back() != '+') line.pop_back();
     line += "2(3)";
-    while (line.size() + 2 <= 255)
-        line.insert(0, "1+");
-    if (line.size() < 255)
-        line.insert(0, "1");
+    while (line.size() + 2 <= 255) line.insert(0, "1+");
+    if (line.size() < 255) line.insert(0, "1");
     return line;
 }
 
-void BM_EngineUnreducible255(benchmark::State& state)
-{
+void BM_EngineUnreducible255(benchmark::State& state) {
     const std::string line = unreducibleLine();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evaluateWithEngine(line));
+    for (auto _ : state) benchmark::DoNotOptimize(evaluateWithEngine(line));
     state.counters["chars"] = static_cast<double>(line.size());
     state.counters["fails"] = evaluateWithEngine(line) == -1 ? 1 : 0;
 }
@@ -115,30 +99,28 @@ BENCHMARK(BM_EngineUnreducible255)->Unit(benchmark::kMicrosecond);
 
 #ifdef QEL_HAVE_MUPARSER
 // The same line in muparser's spelling: tg is tan, lg is log10, constants _pi and _e.
-std::string forMuparser(const std::string& line)
-{
+std::string forMuparser(const std::string& line) {
     static const std::pair<std::string, std::string> names[] = {
-        {"tg", "tan"}, {"arctg", "atan"}, {"lg", "log10"}, {"sh", "sinh"},
-        {"ch", "cosh"}, {"pi", "_pi"},    {"e", "_e"}};
+        {"tg", "tan"},  {"arctg", "atan"}, {"lg", "log10"}, {"sh", "sinh"},
+        {"ch", "cosh"}, {"pi", "_pi"},     {"e", "_e"}};
     std::string out;
     for (size_t i = 0; i < line.size();) {
         const char c = line[i];
         if ((c >= '0' && c <= '9') || c == '.') {
             size_t end = i;
-            while (end < line.size() && ((line[end] >= '0' && line[end] <= '9') || line[end] == '.' ||
-                                         (line[end] == 'E' && end + 1 < line.size()) ||
-                                         ((line[end] == '+' || line[end] == '-') && line[end - 1] == 'E')))
+            while (end < line.size() &&
+                   ((line[end] >= '0' && line[end] <= '9') || line[end] == '.' ||
+                    (line[end] == 'E' && end + 1 < line.size()) ||
+                    ((line[end] == '+' || line[end] == '-') && line[end - 1] == 'E')))
                 ++end;
             out.append(line, i, end - i);
             i = end;
         } else if (c >= 'a' && c <= 'z') {
             size_t end = i;
-            while (end < line.size() && line[end] >= 'a' && line[end] <= 'z')
-                ++end;
+            while (end < line.size() && line[end] >= 'a' && line[end] <= 'z') ++end;
             std::string name = line.substr(i, end - i);
             for (const auto& [ours, theirs] : names)
-                if (name == ours)
-                    name = theirs;
+                if (name == ours) name = theirs;
             out += name;
             i = end;
         } else {
@@ -149,11 +131,9 @@ std::string forMuparser(const std::string& line)
     return out;
 }
 
-void BM_MuparserCorpus(benchmark::State& state)
-{
+void BM_MuparserCorpus(benchmark::State& state) {
     std::vector<std::string> lines;
-    for (const std::string& line : corpus())
-        lines.push_back(forMuparser(line));
+    for (const std::string& line : corpus()) lines.push_back(forMuparser(line));
     mu::Parser parser;
     parser.DefineConst("g", 9.80665);
     timeEachLine(state, lines, [&parser](const std::string& line) {

@@ -17,23 +17,19 @@ namespace qel::cli {
 
 namespace {
 
-bool applyAccuracy(std::string_view value, Invocation& invocation)
-{
+bool applyAccuracy(std::string_view value, Invocation& invocation) {
     const std::optional<int> accuracy = textfiles::parseDecimal<int>(value);
-    if (!accuracy || *accuracy < 1 || *accuracy > 16)
-        return false;
+    if (!accuracy || *accuracy < 1 || *accuracy > 16) return false;
     invocation.context.accuracy = *accuracy;
     return true;
 }
 
-bool applyFixed(std::string_view, Invocation& invocation)
-{
+bool applyFixed(std::string_view, Invocation& invocation) {
     invocation.context.onlyFixedPoint = true;
     return true;
 }
 
-bool applyAngle(std::string_view value, Invocation& invocation)
-{
+bool applyAngle(std::string_view value, Invocation& invocation) {
     if (value == "rad")
         invocation.context.angleUnit = AngleUnit::Radians;
     else if (value == "deg")
@@ -45,11 +41,9 @@ bool applyAngle(std::string_view value, Invocation& invocation)
     return true;
 }
 
-bool applyConstant(std::string_view value, Invocation& invocation)
-{
+bool applyConstant(std::string_view value, Invocation& invocation) {
     const auto equals = value.find('=');
-    if (equals == std::string_view::npos || equals == 0)
-        return false;
+    if (equals == std::string_view::npos || equals == 0) return false;
     invocation.context.userConstants.push_back(
         {std::string(value.substr(0, equals)), std::string(value.substr(equals + 1))});
     return true;
@@ -58,15 +52,13 @@ bool applyConstant(std::string_view value, Invocation& invocation)
 // Accuracy, fixed point, angle unit, physical and user constants from a user settings file of
 // the calculator; options after it override. A file that is not the calculator's, or that
 // the calculator would stop reading part way, is refused.
-bool applySettings(std::string_view value, Invocation& invocation)
-{
+bool applySettings(std::string_view value, Invocation& invocation) {
     // A Radian value that is no unit leaves the unit an earlier option chose.
     settings::Settings base;
     base.angleUnit = invocation.context.angleUnit;
     const settings::UserSettingsRead read =
         settings::readUserSettingsFile(std::string(value), base);
-    if (read.outcome != settings::UserSettingsRead::Outcome::Read)
-        return false;
+    if (read.outcome != settings::UserSettingsRead::Outcome::Read) return false;
     EvaluationContext context = settings::evaluationContextOf(read.values);
     context.calculationCode = invocation.context.calculationCode;
     invocation.context = std::move(context);
@@ -74,18 +66,15 @@ bool applySettings(std::string_view value, Invocation& invocation)
 }
 
 // Bracketed input is computed as this ready calculation (50301: the time addition).
-bool applyCode(std::string_view value, Invocation& invocation)
-{
+bool applyCode(std::string_view value, Invocation& invocation) {
     const std::optional<int> code = textfiles::parseDecimal<int>(value);
-    if (!code || !isCalculationCode(*code))
-        return false;
+    if (!code || !isCalculationCode(*code)) return false;
     invocation.context.calculationCode = *code;
     return true;
 }
 
 // Every ready calculation as "code<TAB>caption path<TAB>hint line", in tree order.
-int listCodes(const Invocation&, std::ostream& out, std::ostream&)
-{
+int listCodes(const Invocation&, std::ostream& out, std::ostream&) {
     const auto& nodes = topicTree();
     for (int index = 0; index < static_cast<int>(nodes.size()); ++index)
         if (isLeaf(index))
@@ -94,27 +83,23 @@ int listCodes(const Invocation&, std::ostream& out, std::ostream&)
     return kExitOk;
 }
 
-bool applyListCodes(std::string_view, Invocation& invocation)
-{
+bool applyListCodes(std::string_view, Invocation& invocation) {
     invocation.action = listCodes;
     return true;
 }
 
-bool applyList(std::string_view value, Invocation& invocation)
-{
+bool applyList(std::string_view value, Invocation& invocation) {
     invocation.listFile = std::string(value);
     invocation.action = runListFile;
     return !value.empty();
 }
 
-bool applyLayout(std::string_view value, Invocation& invocation)
-{
+bool applyLayout(std::string_view value, Invocation& invocation) {
     invocation.layoutFile = std::string(value);
     return !value.empty();
 }
 
-bool applyPdf(std::string_view value, Invocation& invocation)
-{
+bool applyPdf(std::string_view value, Invocation& invocation) {
     invocation.pdfFile = std::string(value);
     return !value.empty();
 }
@@ -122,14 +107,12 @@ bool applyPdf(std::string_view value, Invocation& invocation)
 // --help is handled by the parser itself; its row is here for the usage text.
 bool applyHelp(std::string_view, Invocation&) { return true; }
 
-int printVersion(const Invocation&, std::ostream& out, std::ostream&)
-{
+int printVersion(const Invocation&, std::ostream& out, std::ostream&) {
     out << "qelc (КЕЛ) " << build::kVersion << '\n';
     return kExitOk;
 }
 
-bool applyVersion(std::string_view, Invocation& invocation)
-{
+bool applyVersion(std::string_view, Invocation& invocation) {
     invocation.action = printVersion;
     return true;
 }
@@ -148,14 +131,14 @@ constexpr std::array kOptions{
            "with --code: vary input K over a range (FROM:TO:COUNT@log for a logarithmic one) and "
            "print input, result and reason per point",
            applySweep},
-    Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs", applyListCodes},
+    Option{"--list-codes", "", "list the ready calculations: code, topic path, inputs",
+           applyListCodes},
     Option{"--list", "FILE.sl",
            "compute every row of a list file and print \"N. expression = result\" per row",
            applyList},
     Option{"--layout", "OUT.txt", "with --list: also write the list's print layout", applyLayout},
     Option{"--pdf", "OUT.pdf",
-           "with --list: also write the computed list as the list window's PDF document",
-           applyPdf},
+           "with --list: also write the computed list as the list window's PDF document", applyPdf},
     Option{"--convert", "VALUE",
            "VALUE UNIT [TO_UNIT...]: the value in those units (1.8 Гкал/ч кВт), or in every "
            "unit of its quantity without TO_UNIT",
@@ -164,11 +147,9 @@ constexpr std::array kOptions{
     Option{"--help", "", "show this text", applyHelp},
 };
 
-const Option* findOption(std::string_view name)
-{
+const Option* findOption(std::string_view name) {
     for (const Option& option : kOptions)
-        if (option.name == name)
-            return &option;
+        if (option.name == name) return &option;
     return nullptr;
 }
 
@@ -177,8 +158,7 @@ const Option* findOption(std::string_view name)
 std::span<const Option> options() { return kOptions; }
 
 ParseOutcome parseArguments(std::span<const std::string_view> arguments, Invocation& invocation,
-                            std::string& error)
-{
+                            std::string& error) {
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
@@ -203,8 +183,7 @@ ParseOutcome parseArguments(std::span<const std::string_view> arguments, Invocat
             error = "unknown option " + std::string(name);
             return ParseOutcome::BadUsage;
         }
-        if (option->name == "--help")
-            return ParseOutcome::Help;
+        if (option->name == "--help") return ParseOutcome::Help;
         if (option->valueName.empty()) {
             if (inlineValue) {
                 error = "option " + std::string(name) + " takes no value";
@@ -222,8 +201,8 @@ ParseOutcome parseArguments(std::span<const std::string_view> arguments, Invocat
             return ParseOutcome::BadUsage;
         }
     }
-    for (const auto& [file, name] : {std::pair{&invocation.layoutFile, "--layout"},
-                                     std::pair{&invocation.pdfFile, "--pdf"}}) {
+    for (const auto& [file, name] :
+         {std::pair{&invocation.layoutFile, "--layout"}, std::pair{&invocation.pdfFile, "--pdf"}}) {
         if (!file->empty() && invocation.listFile.empty()) {
             error = std::string(name) + " needs --list";
             return ParseOutcome::BadUsage;
@@ -237,19 +216,16 @@ ParseOutcome parseArguments(std::span<const std::string_view> arguments, Invocat
     return ParseOutcome::Run;
 }
 
-void printUsage(std::ostream& out)
-{
+void printUsage(std::ostream& out) {
     out << "Usage: qelc [options] [EXPR ...]\n"
            "  or:  qelc --convert VALUE UNIT [TO_UNIT ...]\n"
            "Evaluates each EXPR, or each line of standard input when there is none, and prints\n"
            "the result as the calculator's input line shows it.\n\nOptions:\n";
     for (const Option& option : kOptions) {
         std::string head(option.name);
-        if (!option.valueName.empty())
-            head += " " + std::string(option.valueName);
+        if (!option.valueName.empty()) head += " " + std::string(option.valueName);
         out << "  " << head;
-        for (size_t column = head.size(); column < 24; ++column)
-            out << ' ';
+        for (size_t column = head.size(); column < 24; ++column) out << ' ';
         out << ' ' << option.help << '\n';
     }
     out << "\nExit status:\n"

@@ -7,20 +7,18 @@
 
 namespace qel::cli {
 
-bool applyConvert(std::string_view value, Invocation& invocation)
-{
+bool applyConvert(std::string_view value, Invocation& invocation) {
     const auto number = fendra::parseTypedNumber(value);
-    if (!number)
-        return false;
+    if (!number) return false;
     invocation.convertValue = *number;
     invocation.action = runConversion;
     return true;
 }
 
-int runConversion(const Invocation& invocation, std::ostream& out, std::ostream& err)
-{
+int runConversion(const Invocation& invocation, std::ostream& out, std::ostream& err) {
     if (invocation.expressions.empty()) {
-        err << "qelc: --convert needs the unit of the value, for example --convert 1.8 Гкал/ч кВт\n";
+        err << "qelc: --convert needs the unit of the value, for example --convert 1.8 Гкал/ч "
+               "кВт\n";
         return kExitUsage;
     }
     const std::vector<std::string> targets(invocation.expressions.begin() + 1,
@@ -42,8 +40,7 @@ int runConversion(const Invocation& invocation, std::ostream& out, std::ostream&
         err << "qelc: " << plan.offendingName << " is not a unit of \"" << quantity.name
             << "\", the quantity of " << invocation.expressions[0] << '\n';
         return kExitCannotEvaluate;
-    case fendra::ConversionPlan::Problem::None:
-        break;
+    case fendra::ConversionPlan::Problem::None: break;
     }
     const fendra::Unit& from = quantity.units[plan.from];
     for (const std::size_t to : plan.to)

@@ -6,8 +6,7 @@
 namespace qel::cli {
 
 int reportLine(std::string_view line, const EvaluationContext& context, bool answerEveryLine,
-               std::ostream& out, std::ostream& err)
-{
+               std::ostream& out, std::ostream& err) {
     const LineResult result = evaluateInputLine(line, context);
     if (result.ok()) {
         out << result.shown << '\n';
@@ -15,10 +14,9 @@ int reportLine(std::string_view line, const EvaluationContext& context, bool ans
     }
     const EvaluationFailure& failure = *result.failure;
     err << "error: cannot evaluate: " << line << ": " << failureText(failure) << '\n';
-    if (answerEveryLine)
-        out << '\n';
+    if (answerEveryLine) out << '\n';
     return failure.reason == FailureReason::ArithmeticFault ? kExitFloatingPointFault
-                                                           : kExitCannotEvaluate;
+                                                            : kExitCannotEvaluate;
 }
 
 }  // namespace qel::cli

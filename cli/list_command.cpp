@@ -6,8 +6,8 @@
 #include "lists/list_computation.h"
 #include "lists/list_file.h"
 #include "lists/print_layout.h"
-#include "textfiles/text_strings.h"
 #include "textfiles/file_io.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <ostream>
@@ -18,13 +18,13 @@ int runListFile(const Invocation& invocation, std::ostream& out, std::ostream& e
     using namespace qel::lists;
     ListFileContents contents;
     switch (readListFile(invocation.listFile, contents)) {
-        case ListFileStatus::Missing:
-            err << "qelc: cannot read " << invocation.listFile << '\n';
-            return kExitCannotEvaluate;
-        case ListFileStatus::NotAListFile:
-            err << "qelc: not a list file of the calculator: " << invocation.listFile << '\n';
-            return kExitCannotEvaluate;
-        case ListFileStatus::Read: break;
+    case ListFileStatus::Missing:
+        err << "qelc: cannot read " << invocation.listFile << '\n';
+        return kExitCannotEvaluate;
+    case ListFileStatus::NotAListFile:
+        err << "qelc: not a list file of the calculator: " << invocation.listFile << '\n';
+        return kExitCannotEvaluate;
+    case ListFileStatus::Read: break;
     }
     ExpressionList list;
     placeListRows(list, contents.rowTexts, false);

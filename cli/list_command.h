@@ -1,6 +1,6 @@
 #pragma once
-// qelc --list FILE.sl [--layout OUT.txt] [--pdf OUT.pdf]: computes every row of a list file as the list
-// window's compute-all does and prints "N. expression = result" per row.
+// qelc --list FILE.sl [--layout OUT.txt] [--pdf OUT.pdf]: computes every row of a list file as the
+// list window's compute-all does and prints "N. expression = result" per row.
 
 #include <iosfwd>
 

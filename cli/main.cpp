@@ -13,31 +13,25 @@ using namespace qel::cli;
 
 namespace {
 
-int report(std::string_view line, const qel::EvaluationContext& context, bool answerEveryLine)
-{
+int report(std::string_view line, const qel::EvaluationContext& context, bool answerEveryLine) {
     return reportLine(line, context, answerEveryLine, std::cout, std::cerr);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Invocation invocation;
     std::string error;
     switch (parseArguments(arguments, invocation, error)) {
-    case ParseOutcome::Help:
-        printUsage(std::cout);
-        return kExitOk;
+    case ParseOutcome::Help: printUsage(std::cout); return kExitOk;
     case ParseOutcome::BadUsage:
         std::cerr << "qelc: " << error << '\n';
         printUsage(std::cerr);
         return kExitUsage;
-    case ParseOutcome::Run:
-        break;
+    case ParseOutcome::Run: break;
     }
-    if (invocation.action)
-        return invocation.action(invocation, std::cout, std::cerr);
+    if (invocation.action) return invocation.action(invocation, std::cout, std::cerr);
 
     int status = kExitOk;
     if (!invocation.expressions.empty()) {
@@ -47,8 +41,7 @@ int main(int argc, char** argv)
     }
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         status = std::max(status, report(line, invocation.context, true));
         std::cout.flush();
     }

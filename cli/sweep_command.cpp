@@ -12,22 +12,19 @@ namespace qel::cli {
 namespace {
 
 // The texts between "[" and "]", in order.
-std::vector<std::string> bracketedValues(std::string_view line)
-{
+std::vector<std::string> bracketedValues(std::string_view line) {
     std::vector<std::string> values;
     for (size_t open = line.find('['); open != std::string_view::npos;
          open = line.find('[', open + 1)) {
         const size_t close = line.find(']', open);
-        if (close == std::string_view::npos)
-            break;
+        if (close == std::string_view::npos) break;
         values.emplace_back(line.substr(open + 1, close - open - 1));
         open = close;
     }
     return values;
 }
 
-int runSweepCommand(const Invocation& invocation, std::ostream& out, std::ostream& err)
-{
+int runSweepCommand(const Invocation& invocation, std::ostream& out, std::ostream& err) {
     sweep::SweepRequest request = invocation.sweep;
     request.code = invocation.context.calculationCode;
     if (request.code == 0) {
@@ -53,18 +50,15 @@ int runSweepCommand(const Invocation& invocation, std::ostream& out, std::ostrea
     const sweep::SweepSeries& series = outcome.series.front();
     out << sweep::pointLines(series);
     for (const sweep::SweepPoint& point : series.points)
-        if (!point.result)
-            return kExitCannotEvaluate;
+        if (!point.result) return kExitCannotEvaluate;
     return kExitOk;
 }
 
 }  // namespace
 
-bool applySweep(std::string_view value, Invocation& invocation)
-{
+bool applySweep(std::string_view value, Invocation& invocation) {
     const size_t equals = value.find('=');
-    if (equals == std::string_view::npos)
-        return false;
+    if (equals == std::string_view::npos) return false;
     int input = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + equals, input);
     if (error != std::errc() || end != value.data() + equals || input < 1 || input > 6)

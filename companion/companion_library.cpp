@@ -51,14 +51,11 @@ void deleteWithOwner(QObject* window, QObject* owner) {
 void watchHostQuit() {
     static QPointer<QuitWatcher> watcher;
     QCoreApplication* application = QCoreApplication::instance();
-    if (watcher || application == nullptr)
-        return;
+    if (watcher || application == nullptr) return;
     watcher = new QuitWatcher(application);
     application->installEventFilter(watcher);
 }
 
-bool hostIsQuitting() {
-    return quitting;
-}
+bool hostIsQuitting() { return quitting; }
 
 }  // namespace qel::companion

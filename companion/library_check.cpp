@@ -64,8 +64,7 @@ public:
     }
     template <typename T>
     std::optional<T> read(std::uint64_t offset) const {
-        if (!holds(offset, sizeof(T)))
-            return std::nullopt;
+        if (!holds(offset, sizeof(T))) return std::nullopt;
         T value;
         std::memcpy(&value, bytes_.data() + offset, sizeof(T));
         return value;
@@ -73,12 +72,10 @@ public:
     // The NUL-terminated name at offset inside [tableStart, tableEnd), if it ends there.
     std::optional<std::string_view> name(std::uint64_t tableStart, std::uint64_t tableEnd,
                                          std::uint64_t offset) const {
-        if (offset >= tableEnd - tableStart)
-            return std::nullopt;
+        if (offset >= tableEnd - tableStart) return std::nullopt;
         const char* start = bytes_.data() + tableStart + offset;
         const void* end = std::memchr(start, '\0', tableEnd - tableStart - offset);
-        if (end == nullptr)
-            return std::nullopt;
+        if (end == nullptr) return std::nullopt;
         return std::string_view(start, static_cast<const char*>(end) - start);
     }
 
@@ -96,13 +93,11 @@ bool inExecutableSegment(const std::vector<Phdr>& segments, std::uint64_t addres
 
 LibraryFault checkImage(const Image& image, std::string_view exportName) {
     const auto header = image.read<Ehdr>(0);
-    if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0)
-        return LibraryFault::NotElf;
+    if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0) return LibraryFault::NotElf;
     if (header->e_ident[EI_CLASS] != kHostClass || header->e_ident[EI_DATA] != kHostByteOrder ||
         header->e_machine != kHostMachine)
         return LibraryFault::OtherMachine;
-    if (header->e_type != ET_DYN)
-        return LibraryFault::NotSharedObject;
+    if (header->e_type != ET_DYN) return LibraryFault::NotSharedObject;
     if (header->e_phentsize != sizeof(Phdr) || header->e_shentsize != sizeof(Shdr) ||
         header->e_phnum == 0 || header->e_shnum == 0)
         return LibraryFault::Truncated;
@@ -110,8 +105,7 @@ LibraryFault checkImage(const Image& image, std::string_view exportName) {
     std::vector<Phdr> segments;
     for (std::uint64_t i = 0; i < header->e_phnum; ++i) {
         const auto segment = image.read<Phdr>(header->e_phoff + i * sizeof(Phdr));
-        if (!segment)
-            return LibraryFault::Truncated;
+        if (!segment) return LibraryFault::Truncated;
         if (segment->p_type == PT_LOAD && !image.holds(segment->p_offset, segment->p_filesz))
             return LibraryFault::Truncated;
         segments.push_back(*segment);
@@ -119,8 +113,7 @@ LibraryFault checkImage(const Image& image, std::string_view exportName) {
     std::vector<Shdr> sections;
     for (std::uint64_t i = 0; i < header->e_shnum; ++i) {
         const auto section = image.read<Shdr>(header->e_shoff + i * sizeof(Shdr));
-        if (!section)
-            return LibraryFault::Truncated;
+        if (!section) return LibraryFault::Truncated;
         if (section->sh_type != SHT_NOBITS && !image.holds(section->sh_offset, section->sh_size))
             return LibraryFault::Truncated;
         sections.push_back(*section);
@@ -131,17 +124,14 @@ LibraryFault checkImage(const Image& image, std::string_view exportName) {
             symbols.sh_entsize != sizeof(Sym))
             continue;
         const Shdr& names = sections[symbols.sh_link];
-        if (names.sh_type != SHT_STRTAB)
-            continue;
-        for (std::uint64_t at = symbols.sh_offset; at + sizeof(Sym) <= symbols.sh_offset + symbols.sh_size;
-             at += sizeof(Sym)) {
+        if (names.sh_type != SHT_STRTAB) continue;
+        for (std::uint64_t at = symbols.sh_offset;
+             at + sizeof(Sym) <= symbols.sh_offset + symbols.sh_size; at += sizeof(Sym)) {
             const auto symbol = image.read<Sym>(at);
-            if (!symbol || symbol->st_shndx == SHN_UNDEF)
-                continue;
-            const auto name = image.name(names.sh_offset, names.sh_offset + names.sh_size,
-                                         symbol->st_name);
-            if (!name || *name != exportName)
-                continue;
+            if (!symbol || symbol->st_shndx == SHN_UNDEF) continue;
+            const auto name =
+                image.name(names.sh_offset, names.sh_offset + names.sh_size, symbol->st_name);
+            if (!name || *name != exportName) continue;
             return symbolType(symbol->st_info) == STT_FUNC &&
                            inExecutableSegment(segments, symbol->st_value)
                        ? LibraryFault::None
@@ -155,29 +145,20 @@ LibraryFault checkImage(const Image& image, std::string_view exportName) {
 
 LibraryFault checkLibrary(const std::string& path, std::string_view exportName) {
     std::string bytes;
-    if (!textfiles::readFileBytes(path, bytes, kLargestLibrary))
-        return LibraryFault::Unreadable;
+    if (!textfiles::readFileBytes(path, bytes, kLargestLibrary)) return LibraryFault::Unreadable;
     return checkImage(Image(std::move(bytes)), exportName);
 }
 
 std::string describeLibraryFault(LibraryFault fault) {
     switch (fault) {
-    case LibraryFault::None:
-        return {};
-    case LibraryFault::Unreadable:
-        return "Файл не читается или это не обычный файл.";
-    case LibraryFault::NotElf:
-        return "Файл не является библиотекой.";
-    case LibraryFault::OtherMachine:
-        return "Библиотека собрана для другого компьютера.";
-    case LibraryFault::NotSharedObject:
-        return "Файл не является разделяемой библиотекой.";
-    case LibraryFault::Truncated:
-        return "Файл библиотеки повреждён или записан не полностью.";
-    case LibraryFault::NoExport:
-        return "В библиотеке нет нужной функции.";
-    case LibraryFault::ExportNotFunction:
-        return "Нужное имя в библиотеке не является функцией.";
+    case LibraryFault::None: return {};
+    case LibraryFault::Unreadable: return "Файл не читается или это не обычный файл.";
+    case LibraryFault::NotElf: return "Файл не является библиотекой.";
+    case LibraryFault::OtherMachine: return "Библиотека собрана для другого компьютера.";
+    case LibraryFault::NotSharedObject: return "Файл не является разделяемой библиотекой.";
+    case LibraryFault::Truncated: return "Файл библиотеки повреждён или записан не полностью.";
+    case LibraryFault::NoExport: return "В библиотеке нет нужной функции.";
+    case LibraryFault::ExportNotFunction: return "Нужное имя в библиотеке не является функцией.";
     }
     return {};
 }

@@ -12,13 +12,13 @@ namespace qel::companion {
 
 enum class LibraryFault {
     None,
-    Unreadable,        // missing, not a regular file, or larger than any library could be
-    NotElf,            // no ELF identification
-    OtherMachine,      // another word size, byte order or processor
-    NotSharedObject,   // an executable, object file or core dump
-    Truncated,         // a header, section or segment reaches past the end of the file
-    NoExport,          // the dynamic symbol table does not define the name
-    ExportNotFunction, // defined, but as data, or outside the executable segments
+    Unreadable,         // missing, not a regular file, or larger than any library could be
+    NotElf,             // no ELF identification
+    OtherMachine,       // another word size, byte order or processor
+    NotSharedObject,    // an executable, object file or core dump
+    Truncated,          // a header, section or segment reaches past the end of the file
+    NoExport,           // the dynamic symbol table does not define the name
+    ExportNotFunction,  // defined, but as data, or outside the executable segments
 };
 
 // Checks the file at path for an export of the given name.

@@ -28,9 +28,7 @@ namespace {
 constexpr int kTopicTab = 0;
 constexpr int kTableTab = 1;
 
-QString titled() {
-    return QString::fromUtf8(kFullTitle) + QStringLiteral(" (ЗОРЕН).");
-}
+QString titled() { return QString::fromUtf8(kFullTitle) + QStringLiteral(" (ЗОРЕН)."); }
 
 QLabel* limePanel(const QString& text, QWidget* parent) {
     auto* panel = new QLabel(text, parent);
@@ -56,7 +54,8 @@ TFormEncikl::TFormEncikl(EncycPrompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      prompts_(prompts), pageConEdIzm_(new QTabWidget(this)) {
+      prompts_(prompts),
+      pageConEdIzm_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("TFormEncikl"));
     // An encyclopedia left open must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -110,8 +109,8 @@ void TFormEncikl::formCreate() {
 QWidget* TFormEncikl::makeTopicTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabSheet1"));
-    auto* hint = limePanel(
-        QStringLiteral("Выберите тему и переключитесь на страничку \"Таблица №\""), tab);
+    auto* hint =
+        limePanel(QStringLiteral("Выберите тему и переключитесь на страничку \"Таблица №\""), tab);
     hint->setObjectName(QStringLiteral("Panel1"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setFixedHeight(24);
@@ -204,8 +203,7 @@ void TFormEncikl::pageConEdIzmChange(int index) {
         cellsOnly_ = false;
         scrollBoxTabls_->rewind();
     } else if (index == kTableTab) {
-        if (const int topic = fcButGroupList_->selectedTopic())
-            showTopic(topic);
+        if (const int topic = fcButGroupList_->selectedTopic()) showTopic(topic);
     }
 }
 
@@ -219,13 +217,9 @@ void TFormEncikl::showTopic(int topic) {
         buildTopic(topic, cellsOnly_);
 }
 
-void TFormEncikl::showMagnitudes(TablePart part) {
-    showTablePart(19, part);
-}
+void TFormEncikl::showMagnitudes(TablePart part) { showTablePart(19, part); }
 
-void TFormEncikl::showAlloys(TablePart part) {
-    showTablePart(20, part);
-}
+void TFormEncikl::showAlloys(TablePart part) { showTablePart(20, part); }
 
 void TFormEncikl::showTablePart(int topic, TablePart part) {
     if (part == TablePart::Caption)
@@ -235,8 +229,7 @@ void TFormEncikl::showTablePart(int topic, TablePart part) {
 }
 
 void TFormEncikl::buildTopic(int topic, bool cellsOnly) {
-    if (!cellsOnly)
-        scrollBoxTabls_->layOut(topic);
+    if (!cellsOnly) scrollBoxTabls_->layOut(topic);
     scrollBoxTabls_->writeCells(topic);
 }
 
@@ -247,8 +240,8 @@ void TFormEncikl::strGrid1SetEditText(int, int, int, const QString&) {
 }
 
 bool TFormEncikl::formCloseQuery() {
-    return prompts_.confirm(this, QStringLiteral("Закрыть ЗОРЕН (") + QString::fromUtf8(kLibraryFile) +
-                                      QStringLiteral(")?"));
+    return prompts_.confirm(this, QStringLiteral("Закрыть ЗОРЕН (") +
+                                      QString::fromUtf8(kLibraryFile) + QStringLiteral(")?"));
 }
 
 void TFormEncikl::closeEvent(QCloseEvent* event) {

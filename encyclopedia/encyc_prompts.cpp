@@ -7,7 +7,8 @@ namespace soleva {
 namespace {
 
 QString withLineBreaks(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QChar('\r'), QChar('\n'));
 }
 
 }  // namespace

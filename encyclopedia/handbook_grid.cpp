@@ -66,7 +66,8 @@ HandbookGrid::HandbookGrid(const QFont& font, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
     setItemDelegate(new RevertingDelegate(
-        [this](int row, int column, const QString& text) { emit cellTyped(row, column, text); }, this));
+        [this](int row, int column, const QString& text) { emit cellTyped(row, column, text); },
+        this));
 
     // The fixed columns are a second view of the same cells laid over the left edge.
     shapeHeaders(fixedView_, font);
@@ -81,12 +82,13 @@ HandbookGrid::HandbookGrid(const QFont& font, QWidget* parent)
     viewport()->stackUnder(fixedView_);
     fixedView_->hide();
 
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        if (column < fixedColumns_) {
-            fixedView_->setColumnWidth(column, size);
-            placeFixedColumns();
-        }
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (column < fixedColumns_) {
+                    fixedView_->setColumnWidth(column, size);
+                    placeFixedColumns();
+                }
+            });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixedView_->verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(fixedView_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
@@ -97,8 +99,7 @@ void HandbookGrid::setFixedColumns(int count) {
     fixedColumns_ = count;
     for (int column = 0; column < columnCount(); ++column) {
         fixedView_->setColumnHidden(column, column >= count);
-        if (column < count)
-            fixedView_->setColumnWidth(column, columnWidth(column));
+        if (column < count) fixedView_->setColumnWidth(column, columnWidth(column));
     }
     fixedView_->setVisible(count > 0);
     placeFixedColumns();
@@ -133,11 +134,9 @@ void HandbookGrid::resizeEvent(QResizeEvent* event) {
 // A cell brought into view must not end up under the fixed columns.
 void HandbookGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableWidget::scrollTo(index, hint);
-    if (index.column() < fixedColumns_)
-        return;
+    if (index.column() < fixedColumns_) return;
     const int hidden = columnViewportPosition(index.column()) - fixedWidth();
-    if (hidden < 0)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + hidden);
+    if (hidden < 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + hidden);
 }
 
 }  // namespace soleva

@@ -17,11 +17,13 @@ QPointer<TFormEncikl> lastWindow;
 
 TFormEncikl* openEncyclopedia(QObject* owner, const unsigned char* token, EncycPrompts& prompts) {
     if (!qel::companion::tokenAccepted(token)) {
-        prompts.error(nullptr,
-                      QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
-                          QString::fromUtf8(kLibraryFile) +
-                          QStringLiteral(" (Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\rЭл. почта: ") +
-                          QString::fromUtf8(kMakerEmailNote));
+        prompts.error(
+            nullptr,
+            QStringLiteral("Некорректный вызов динамической библиотеки:\r") +
+                QString::fromUtf8(kLibraryFile) +
+                QStringLiteral(
+                    " (Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\rЭл. почта: ") +
+                QString::fromUtf8(kMakerEmailNote));
         return nullptr;
     }
     auto* window = new TFormEncikl(prompts);
@@ -31,8 +33,6 @@ TFormEncikl* openEncyclopedia(QObject* owner, const unsigned char* token, EncycP
     return window;
 }
 
-TFormEncikl* lastOpenedWindow() {
-    return lastWindow.data();
-}
+TFormEncikl* lastOpenedWindow() { return lastWindow.data(); }
 
 }  // namespace soleva

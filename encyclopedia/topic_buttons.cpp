@@ -56,9 +56,7 @@ TopicButton::TopicButton(const QString& caption, QWidget* parent) : QAbstractBut
     setAttribute(Qt::WA_Hover);
 }
 
-QSize TopicButton::sizeHint() const {
-    return {kButtonWidth, kButtonHeight};
-}
+QSize TopicButton::sizeHint() const { return {kButtonWidth, kButtonHeight}; }
 
 void TopicButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -67,8 +65,10 @@ void TopicButton::paintEvent(QPaintEvent*) {
     QPainterPath outline;
     outline.addRoundedRect(shape, 12, 12);
     const QColor face = palette().color(QPalette::Button);
-    painter.fillPath(outline, isChecked() ? face.darker(115) : (underMouse() ? face.lighter(106) : face));
-    painter.setPen(QPen(palette().color(isChecked() ? QPalette::Shadow : QPalette::Mid), isChecked() ? 2 : 1));
+    painter.fillPath(outline,
+                     isChecked() ? face.darker(115) : (underMouse() ? face.lighter(106) : face));
+    painter.setPen(
+        QPen(palette().color(isChecked() ? QPalette::Shadow : QPalette::Mid), isChecked() ? 2 : 1));
     painter.drawPath(outline);
 
     QFont captionFont = font();
@@ -78,7 +78,8 @@ void TopicButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().adjusted(10, 3, -10, -3), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-TopicButtonGroup::TopicButtonGroup(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this)) {
+TopicButtonGroup::TopicButtonGroup(QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("fcButGroupList"));
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         auto* topicButton = new TopicButton(QString::fromUtf8(kButtons[i].caption), this);
@@ -92,24 +93,18 @@ TopicButtonGroup::TopicButtonGroup(QWidget* parent) : QWidget(parent), group_(ne
     }
     setFixedSize(kGap + 2 * (kButtonWidth + kGap), kGap + kPerColumn * (kButtonHeight + kGap));
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            emit changed(id);
+        if (checked) emit changed(id);
     });
 }
 
 int TopicButtonGroup::selectedTopic() const {
     for (int i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->isChecked())
-            return i + 1;
+        if (buttons_[i]->isChecked()) return i + 1;
     return 0;
 }
 
-void TopicButtonGroup::selectTopic(int topic) {
-    button(topic)->setChecked(true);
-}
+void TopicButtonGroup::selectTopic(int topic) { button(topic)->setChecked(true); }
 
-TopicButton* TopicButtonGroup::button(int topic) const {
-    return buttons_.at(topic - 1);
-}
+TopicButton* TopicButtonGroup::button(int topic) const { return buttons_.at(topic - 1); }
 
 }  // namespace soleva

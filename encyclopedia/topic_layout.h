@@ -24,9 +24,9 @@ struct GridLayout {
     int columns = 0;
     int fixedColumns = 0;
     std::array<int, kMaxColumns> widths{};
-    int height = 0;            // 0: as high as the page (with footnotes: as high as its rows)
+    int height = 0;  // 0: as high as the page (with footnotes: as high as its rows)
     int left = 4;
-    int width = 570;           // 0: as wide as the page
+    int width = 570;  // 0: as wide as the page
 };
 
 struct TopicLayout {

@@ -23,7 +23,8 @@ const QColor kLime(0, 255, 0);
 
 // The item of a cell, row 0 being the header row; created on first use.
 QTableWidgetItem* cellItem(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = row == 0 ? grid->horizontalHeaderItem(column) : grid->item(row - 1, column);
+    QTableWidgetItem* item =
+        row == 0 ? grid->horizontalHeaderItem(column) : grid->item(row - 1, column);
     if (!item) {
         item = new QTableWidgetItem;
         if (row == 0)
@@ -48,9 +49,10 @@ TopicPage::TopicPage(QWidget* parent)
         auto* grid = new HandbookGrid(gridFont, content_);
         grid->setObjectName(QStringLiteral("StrGrid%1").arg(i + 1));
         const int gridIndex = static_cast<int>(i);
-        connect(grid, &HandbookGrid::cellTyped, this, [this, gridIndex](int row, int column, const QString& text) {
-            emit cellEdited(gridIndex, row + 1, column, text);
-        });
+        connect(grid, &HandbookGrid::cellTyped, this,
+                [this, gridIndex](int row, int column, const QString& text) {
+                    emit cellEdited(gridIndex, row + 1, column, text);
+                });
         grid->hide();
         grids_[i] = grid;
 
@@ -88,12 +90,14 @@ void TopicPage::layOut(int topic) {
         }
         const char* footnote = i < 2 ? layout_->footnotes[static_cast<std::size_t>(i)] : nullptr;
         const QString panelText = panelsAreCaptions && used ? QString::fromUtf8(shape.caption)
-                                  : footnote              ? QString::fromUtf8(footnote)
-                                                          : QString();
+                                  : footnote                ? QString::fromUtf8(footnote)
+                                                            : QString();
         QPalette colours = panel->palette();
-        colours.setColor(QPalette::Window, panelsAreCaptions ? kLime : palette().color(QPalette::Window));
+        colours.setColor(QPalette::Window,
+                         panelsAreCaptions ? kLime : palette().color(QPalette::Window));
         panel->setPalette(colours);
-        panel->setAlignment(panelsAreCaptions ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        panel->setAlignment(panelsAreCaptions ? Qt::AlignCenter
+                                              : (Qt::AlignLeft | Qt::AlignVCenter));
         panel->setText(panelText);
         panel->setVisible(!panelText.isEmpty());
     }
@@ -115,8 +119,9 @@ void TopicPage::writeCells(int topic) {
                 QTableWidgetItem* item = cellItem(grid, row, column);
                 if (row > 0) {
                     const bool isFixed = column < fixed;
-                    item->setFlags(isFixed ? Qt::ItemIsEnabled
-                                           : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+                    item->setFlags(
+                        isFixed ? Qt::ItemIsEnabled
+                                : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
                     item->setBackground(isFixed ? palette().brush(QPalette::Window) : QBrush());
                 }
                 item->setText(text);
@@ -134,8 +139,7 @@ void TopicPage::writeCells(int topic) {
 void TopicPage::rewind() {
     for (std::size_t i = 0; i < grids_.size(); ++i) {
         HandbookGrid* grid = grids_[i];
-        if (grid->rowCount() == 0)
-            continue;
+        if (grid->rowCount() == 0) continue;
         const int fixed = layout_ ? layout_->grids[i].fixedColumns : 0;
         grid->setCurrentCell(0, fixed < grid->columnCount() ? fixed : 0);
         grid->scrollToTop();
@@ -150,8 +154,7 @@ void TopicPage::resizeEvent(QResizeEvent* event) {
 }
 
 void TopicPage::placeWidgets() {
-    if (!layout_)
-        return;
+    if (!layout_) return;
     const int pageWidth = viewport()->width();
     const int pageHeight = viewport()->height();
     int bottom = pageHeight;
@@ -164,7 +167,9 @@ void TopicPage::placeWidgets() {
     }
     case LayoutKind::Stacked: bottom = placeGridsUnderPanels(false); break;
     case LayoutKind::SideBySide: bottom = placeGridsUnderPanels(true); break;
-    case LayoutKind::Footnotes: bottom = std::max(pageHeight, placeGridWithFootnotes(pageHeight)); break;
+    case LayoutKind::Footnotes:
+        bottom = std::max(pageHeight, placeGridWithFootnotes(pageHeight));
+        break;
     case LayoutKind::Notes: {
         const GridLayout& shape = layout_->grids[0];
         grids_[0]->setGeometry(0, 0, grownWidth(shape.width), shape.height);
@@ -193,8 +198,7 @@ int TopicPage::placeGridsUnderPanels(bool sideBySide) {
         panels_[i]->setGeometry(shape.left, top, width, kPanelHeight);
         grids_[i]->setGeometry(shape.left, top + kPanelHeight + 1, width, shape.height);
         bottom = std::max(bottom, grids_[i]->geometry().bottom() + 1 + kStackGap);
-        if (!sideBySide)
-            top = bottom;
+        if (!sideBySide) top = bottom;
     }
     return bottom;
 }
@@ -217,8 +221,7 @@ int TopicPage::placeGridWithFootnotes(int pageHeight) {
     grid->setGeometry(0, 0, pageWidth, std::min(height, pageHeight));
     int top = grid->geometry().bottom() + 2;
     for (std::size_t i = 0; i < layout_->footnotes.size(); ++i) {
-        if (!layout_->footnotes[i])
-            continue;
+        if (!layout_->footnotes[i]) continue;
         panels_[i]->setGeometry(layout_->footnoteLeft, top, layout_->footnoteWidth, kPanelHeight);
         top += kPanelHeight + 1;
     }

@@ -14,8 +14,8 @@ namespace qel {
 std::string bracketPattern(int code);
 
 // The text the input line gets from the bracket command: empty when the line equals the pattern
-// (where the first pair holds a value, as for 3058, also "[ ] [ ] [ ]" and "[2,56] [ ] [ ]"), else the pattern. Nothing for a topic or
-// an unknown code: the line and the focus stay as they are.
+// (where the first pair holds a value, as for 3058, also "[ ] [ ] [ ]" and "[2,56] [ ] [ ]"), else
+// the pattern. Nothing for a topic or an unknown code: the line and the focus stay as they are.
 std::optional<std::string> bracketCommandText(int code, std::string_view lineText);
 
 }  // namespace qel

@@ -23,12 +23,12 @@ inline constexpr int kMinAccuracy = 1;
 inline constexpr int kMaxAccuracy = 16;
 
 struct EvaluationContext {
-    int accuracy = 12;                     // decimals, kMinAccuracy..kMaxAccuracy
-    bool onlyFixedPoint = false;           // "Всегда с фиксированной точкой"
+    int accuracy = 12;            // decimals, kMinAccuracy..kMaxAccuracy
+    bool onlyFixedPoint = false;  // "Всегда с фиксированной точкой"
     AngleUnit angleUnit = AngleUnit::Radians;
-    std::vector<UserConstant> userConstants; // in table order
+    std::vector<UserConstant> userConstants;  // in table order
     WorkingValues workingValues = workingValuesOf(PhysicalConstantTexts{});
-    int calculationCode = 0;               // selected ready calculation (bracketed input)
+    int calculationCode = 0;  // selected ready calculation (bracketed input)
     // Called with true when a long evaluation starts and false when it ends, however it ends
     // (the windows show the busy pointer). May be empty.
     std::function<void(bool busy)> busyHook;

@@ -7,33 +7,26 @@ namespace qel {
 namespace {
 
 // "значение", "значения" or "значений" after a count.
-const char* valuesWord(int count)
-{
+const char* valuesWord(int count) {
     const int lastTwo = count % 100;
     const int last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return "значений";
-    if (last == 1)
-        return "значение";
-    if (last >= 2 && last <= 4)
-        return "значения";
+    if (lastTwo >= 11 && lastTwo <= 14) return "значений";
+    if (last == 1) return "значение";
+    if (last >= 2 && last <= 4) return "значения";
     return "значений";
 }
 
 std::string quoted(const std::string& text) { return "«" + text + "»"; }
 
-std::string reasonText(const EvaluationFailure& failure)
-{
+std::string reasonText(const EvaluationFailure& failure) {
     const std::string& detail = failure.detail;
     switch (failure.reason) {
     case FailureReason::EmptyText: return "Нечего вычислять: строка пуста";
     case FailureReason::UnpairedParentheses:
         return "Скобки не парные: каждой «(» нужна своя «)» после неё";
-    case FailureReason::UnexpectedCharacter:
-        return "Недопустимый знак " + quoted(detail);
+    case FailureReason::UnexpectedCharacter: return "Недопустимый знак " + quoted(detail);
     case FailureReason::UnknownName: return "Неизвестное имя " + quoted(detail);
-    case FailureReason::MissingOperator:
-        return "Пропущен знак действия: " + quoted(detail);
+    case FailureReason::MissingOperator: return "Пропущен знак действия: " + quoted(detail);
     case FailureReason::DivisionByZero: return "Деление на ноль";
     case FailureReason::UndefinedPower:
         return "Степень не определена: " + quoted(detail) +
@@ -71,8 +64,7 @@ std::string reasonText(const EvaluationFailure& failure)
 
 }  // namespace
 
-std::string faultText(FloatingPointFault::Kind kind)
-{
+std::string faultText(FloatingPointFault::Kind kind) {
     switch (kind) {
     case FloatingPointFault::Kind::InvalidOperation:
         return "Недопустимая операция с плавающей точкой";
@@ -82,8 +74,7 @@ std::string faultText(FloatingPointFault::Kind kind)
     return "Недопустимая операция с плавающей точкой";
 }
 
-std::string failureText(const EvaluationFailure& failure)
-{
+std::string failureText(const EvaluationFailure& failure) {
     std::string text = reasonText(failure);
     if (failure.valueNumber > 0)
         text = "Значение " + std::to_string(failure.valueNumber) + ": " + text;

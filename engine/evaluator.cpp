@@ -32,23 +32,18 @@ constexpr size_t kCharactersOfAllPasses = 32'000'000;
 // Some steps of a pass cost more than their text on a very long one (each constant written in
 // place moves the rest of the text), so a text longer than this is refused before any pass.
 constexpr size_t kLongestExpression = 16000;
-size_t growthLimitOf(size_t preparedLength)
-{
+size_t growthLimitOf(size_t preparedLength) {
     return std::max(preparedLength, std::min(32 * preparedLength + 1024, kLongestWorkingText));
 }
 
 // Tells the caller's busy hook that the passes run, and that they ended however they end.
 class BusyScope {
 public:
-    explicit BusyScope(const std::function<void(bool)>& hook) : hook_(hook)
-    {
-        if (hook_)
-            hook_(true);
+    explicit BusyScope(const std::function<void(bool)>& hook) : hook_(hook) {
+        if (hook_) hook_(true);
     }
-    ~BusyScope()
-    {
-        if (hook_)
-            hook_(false);
+    ~BusyScope() {
+        if (hook_) hook_(false);
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -59,8 +54,7 @@ private:
 
 }  // namespace
 
-void makePass(std::string& text, const EvaluationContext& context)
-{
+void makePass(std::string& text, const EvaluationContext& context) {
     deleteSpaces(text);
     simplifySigns(text);
     substituteConstants(text, context);
@@ -76,13 +70,10 @@ void makePass(std::string& text, const EvaluationContext& context)
 }
 
 Reduction reduceExpression(std::string_view text, const EvaluationContext& context,
-                           long double& value, std::string& leftover)
-{
+                           long double& value, std::string& leftover) {
     std::string working;
     switch (prepareExpression(text, working, value)) {
-    case Preparation::Rejected:
-        leftover = working;
-        return Reduction::Rejected;
+    case Preparation::Rejected: leftover = working; return Reduction::Rejected;
     case Preparation::Number: return Reduction::Value;
     case Preparation::Expression: break;
     }
@@ -103,12 +94,10 @@ Reduction reduceExpression(std::string_view text, const EvaluationContext& conte
         }
         before.assign(working);
         makePass(working, context);
-        if (readPlainNumber(working, value))
-            return Reduction::Value;
+        if (readPlainNumber(working, value)) return Reduction::Value;
         // A pass depends on nothing but the text: one that changes nothing will never change
         // anything, and the remaining passes would fail just the same.
-        if (working == before)
-            break;
+        if (working == before) break;
         if (working.size() > growthLimit) {
             leftover = std::move(working);
             return Reduction::TooLong;
@@ -119,8 +108,7 @@ Reduction reduceExpression(std::string_view text, const EvaluationContext& conte
 }
 
 bool evaluateExpression(std::string_view text, const EvaluationContext& context,
-                        long double& value)
-{
+                        long double& value) {
     std::string leftover;
     return reduceExpression(text, context, value, leftover) == Reduction::Value;
 }

@@ -5,8 +5,8 @@
 
 #include "engine/function_step.h"
 #include "engine/number_text.h"
-#include "textfiles/text_strings.h"
 #include "engine/result_format.h"
+#include "textfiles/text_strings.h"
 
 namespace qel {
 
@@ -20,15 +20,14 @@ struct Token {
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetterByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+bool isLetterByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Numbers (digits, ".", an exponent letter followed by digits), names (runs of letters and
 // digits that start with a letter) and single symbols; spaces are skipped.
-std::vector<Token> tokens(std::string_view text)
-{
+std::vector<Token> tokens(std::string_view text) {
     std::vector<Token> tokens;
     size_t i = 0;
     while (i < text.size()) {
@@ -39,22 +38,19 @@ std::vector<Token> tokens(std::string_view text)
             continue;
         }
         if (isDigit(c) || c == '.') {
-            while (i < text.size() && (isDigit(text[i]) || text[i] == '.'))
-                ++i;
+            while (i < text.size() && (isDigit(text[i]) || text[i] == '.')) ++i;
             if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
                 size_t exponent = i + 1;
                 if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
                     ++exponent;
                 if (exponent < text.size() && isDigit(text[exponent])) {
                     i = exponent;
-                    while (i < text.size() && isDigit(text[i]))
-                        ++i;
+                    while (i < text.size() && isDigit(text[i])) ++i;
                 }
             }
             tokens.push_back({TokenKind::Number, text.substr(start, i - start)});
         } else if (isLetterByte(c)) {
-            while (i < text.size() && (isLetterByte(text[i]) || isDigit(text[i])))
-                ++i;
+            while (i < text.size() && (isLetterByte(text[i]) || isDigit(text[i]))) ++i;
             tokens.push_back({TokenKind::Name, text.substr(start, i - start)});
         } else {
             tokens.push_back({TokenKind::Symbol, text.substr(start, 1)});
@@ -64,92 +60,78 @@ std::vector<Token> tokens(std::string_view text)
     return tokens;
 }
 
-bool isSymbol(const Token* token, char c)
-{
+bool isSymbol(const Token* token, char c) {
     return token != nullptr && token->kind == TokenKind::Symbol && token->text[0] == c;
 }
 
 // A number as the user would write it: number texts of 15 digits shown briefly.
-std::string brief(const Token& token)
-{
+std::string brief(const Token& token) {
     long double value = 0.0L;
     if (token.kind == TokenKind::Number && readPlainNumber(token.text, value))
         return formatForDisplay(value, EvaluationContext{});
     return std::string(token.text);
 }
 
-bool isCallable(std::string_view name)
-{
+bool isCallable(std::string_view name) {
     return functionNamed(name).has_value() || name == "F" || name == "D";
 }
 
 // The function name a run such as "sin30" starts with, when the rest is digits.
-std::string_view functionBeforeDigits(std::string_view name)
-{
+std::string_view functionBeforeDigits(std::string_view name) {
     size_t letters = 0;
-    while (letters < name.size() && !isDigit(name[letters]))
-        ++letters;
-    if (letters == name.size())
-        return {};
+    while (letters < name.size() && !isDigit(name[letters])) ++letters;
+    if (letters == name.size()) return {};
     const std::string_view head = name.substr(0, letters);
     return isCallable(head) ? head : std::string_view();
 }
 
-bool isKnownConstant(std::string_view name, const EvaluationContext& context)
-{
+bool isKnownConstant(std::string_view name, const EvaluationContext& context) {
     if (name == "pi" || name == "Pi" || name == "PI" || name == "pI" || name == "e" || name == "g")
         return true;
     for (const UserConstant& constant : context.userConstants)
-        if (constant.name == name)
-            return true;
+        if (constant.name == name) return true;
     return false;
 }
 
 class Diagnosis {
 public:
     Diagnosis(std::string_view text, const EvaluationContext& context)
-        : tokens_(tokens(text)), context_(context)
-    {
-    }
+        : tokens_(tokens(text)), context_(context) {}
 
-    EvaluationFailure run()
-    {
-        for (auto check : {&Diagnosis::strayCharacter, &Diagnosis::names, &Diagnosis::adjacency,
-                           &Diagnosis::doubledParentheses, &Diagnosis::leadingSign,
-                           &Diagnosis::zeroDivisor, &Diagnosis::largeFactorial,
-                           &Diagnosis::undefinedPower, &Diagnosis::outsideDomain})
-            if (auto failure = (this->*check)())
-                return *failure;
+    EvaluationFailure run() {
+        for (auto check :
+             {&Diagnosis::strayCharacter, &Diagnosis::names, &Diagnosis::adjacency,
+              &Diagnosis::doubledParentheses, &Diagnosis::leadingSign, &Diagnosis::zeroDivisor,
+              &Diagnosis::largeFactorial, &Diagnosis::undefinedPower, &Diagnosis::outsideDomain})
+            if (auto failure = (this->*check)()) return *failure;
         return failure(FailureReason::NotReducible);
     }
 
 private:
     using Found = std::optional<EvaluationFailure>;
 
-    static EvaluationFailure failure(FailureReason reason, std::string detail = {})
-    {
+    static EvaluationFailure failure(FailureReason reason, std::string detail = {}) {
         EvaluationFailure failure;
         failure.reason = reason;
         failure.detail = std::move(detail);
         return failure;
     }
 
-    const Token* at(size_t index) const { return index < tokens_.size() ? &tokens_[index] : nullptr; }
+    const Token* at(size_t index) const {
+        return index < tokens_.size() ? &tokens_[index] : nullptr;
+    }
 
     // Ends an operand: a number, a name, ")" or "!".
-    bool endsOperand(const Token* token) const
-    {
-        return token != nullptr && (token->kind != TokenKind::Symbol || isSymbol(token, ')') ||
-                                    isSymbol(token, '!'));
+    bool endsOperand(const Token* token) const {
+        return token != nullptr &&
+               (token->kind != TokenKind::Symbol || isSymbol(token, ')') || isSymbol(token, '!'));
     }
     // Starts an operand: a number, a name or "(".
-    bool startsOperand(const Token* token) const
-    {
+    bool startsOperand(const Token* token) const {
         return token != nullptr && (token->kind != TokenKind::Symbol || isSymbol(token, '('));
     }
 
-    Found strayCharacter()
-    {
+    Found strayCharacter() {
         for (const Token& token : tokens_)
             if (token.kind == TokenKind::Symbol &&
                 std::string_view("+-*/^!()").find(token.text[0]) == std::string_view::npos)
@@ -157,12 +139,10 @@ private:
         return std::nullopt;
     }
 
-    Found names()
-    {
+    Found names() {
         for (size_t i = 0; i < tokens_.size(); ++i) {
             const Token& token = tokens_[i];
-            if (token.kind != TokenKind::Name)
-                continue;
+            if (token.kind != TokenKind::Name) continue;
             const Token* before = i > 0 ? &tokens_[i - 1] : nullptr;
             const Token* after = at(i + 1);
             if (isCallable(token.text)) {
@@ -184,7 +164,8 @@ private:
                                    std::string(token.text) + brief(*after));
                 continue;
             }
-            if (const std::string_view function = functionBeforeDigits(token.text); !function.empty())
+            if (const std::string_view function = functionBeforeDigits(token.text);
+                !function.empty())
                 return failure(FailureReason::FunctionWithoutParenthesis, std::string(function));
             if (isSymbol(before, ')') || isSymbol(before, '!'))
                 return failure(FailureReason::MissingOperator,
@@ -194,8 +175,7 @@ private:
         return std::nullopt;
     }
 
-    Found adjacency()
-    {
+    Found adjacency() {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i) {
             const bool call = tokens_[i].kind == TokenKind::Name && isCallable(tokens_[i].text);
             if (!call && endsOperand(&tokens_[i]) && startsOperand(&tokens_[i + 1]))
@@ -206,18 +186,15 @@ private:
     }
 
     // The number in parentheses that starts at `open`: its last token index, or nothing.
-    std::optional<size_t> enclosedNumberEnd(size_t open) const
-    {
+    std::optional<size_t> enclosedNumberEnd(size_t open) const {
         size_t i = open + 1;
-        if (isSymbol(at(i), '+') || isSymbol(at(i), '-'))
-            ++i;
+        if (isSymbol(at(i), '+') || isSymbol(at(i), '-')) ++i;
         if (at(i) == nullptr || at(i)->kind != TokenKind::Number || !isSymbol(at(i + 1), ')'))
             return std::nullopt;
         return i + 1;
     }
 
-    Found doubledParentheses()
-    {
+    Found doubledParentheses() {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
             if (isSymbol(&tokens_[i], '(') && isSymbol(&tokens_[i + 1], '(')) {
                 const auto close = enclosedNumberEnd(i + 1);
@@ -229,49 +206,38 @@ private:
 
     // A "-" that starts the text or follows "(" belongs to the number after it, so -2^2 would
     // square -2.
-    Found leadingSign()
-    {
+    Found leadingSign() {
         for (size_t i = 0; i + 2 < tokens_.size(); ++i) {
-            if (!isSymbol(&tokens_[i], '-') || (i > 0 && !isSymbol(&tokens_[i - 1], '(')))
-                continue;
+            if (!isSymbol(&tokens_[i], '-') || (i > 0 && !isSymbol(&tokens_[i - 1], '('))) continue;
             const Token* number = at(i + 1);
             const Token* op = at(i + 2);
-            if (number->kind != TokenKind::Number)
-                continue;
+            if (number->kind != TokenKind::Number) continue;
             if (isSymbol(op, '!'))
                 return failure(FailureReason::AmbiguousSign, brief(*number) + "!");
             if (isSymbol(op, '^') && at(i + 3) != nullptr)
-                return failure(FailureReason::AmbiguousSign,
-                               brief(*number) + "^" + operand(i + 3));
+                return failure(FailureReason::AmbiguousSign, brief(*number) + "^" + operand(i + 3));
         }
         return std::nullopt;
     }
 
     // The operand text from token `from`: a signed number or a name, or "(…)".
-    std::string operand(size_t from) const
-    {
+    std::string operand(size_t from) const {
         std::string text;
-        if (isSymbol(at(from), '-') || isSymbol(at(from), '+'))
-            text += tokens_[from++].text;
-        if (at(from) == nullptr)
-            return text;
-        if (isSymbol(at(from), '('))
-            return text + "(…)";
+        if (isSymbol(at(from), '-') || isSymbol(at(from), '+')) text += tokens_[from++].text;
+        if (at(from) == nullptr) return text;
+        if (isSymbol(at(from), '(')) return text + "(…)";
         return text + brief(tokens_[from]);
     }
 
     // The value of the signed number at `from` (or the number in parentheses there).
-    std::optional<long double> numberAt(size_t from) const
-    {
+    std::optional<long double> numberAt(size_t from) const {
         size_t i = from;
         if (isSymbol(at(i), '(')) {
-            if (!enclosedNumberEnd(i))
-                return std::nullopt;
+            if (!enclosedNumberEnd(i)) return std::nullopt;
             ++i;
         }
         bool negative = false;
-        if (isSymbol(at(i), '+') || isSymbol(at(i), '-'))
-            negative = tokens_[i++].text[0] == '-';
+        if (isSymbol(at(i), '+') || isSymbol(at(i), '-')) negative = tokens_[i++].text[0] == '-';
         long double value = 0.0L;
         if (at(i) == nullptr || at(i)->kind != TokenKind::Number ||
             !readPlainNumber(at(i)->text, value))
@@ -279,8 +245,7 @@ private:
         return negative ? -value : value;
     }
 
-    Found zeroDivisor()
-    {
+    Found zeroDivisor() {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
             if (isSymbol(&tokens_[i], '/'))
                 if (const auto divisor = numberAt(i + 1); divisor && *divisor == 0.0L)
@@ -288,8 +253,7 @@ private:
         return std::nullopt;
     }
 
-    Found largeFactorial()
-    {
+    Found largeFactorial() {
         long double value = 0.0L;
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Number && isSymbol(&tokens_[i + 1], '!') &&
@@ -298,11 +262,9 @@ private:
         return std::nullopt;
     }
 
-    Found undefinedPower()
-    {
+    Found undefinedPower() {
         for (size_t i = 1; i + 1 < tokens_.size(); ++i) {
-            if (!isSymbol(&tokens_[i], '^'))
-                continue;
+            if (!isSymbol(&tokens_[i], '^')) continue;
             std::string base;
             long double value = 0.0L;
             if (tokens_[i - 1].kind == TokenKind::Number &&
@@ -319,8 +281,7 @@ private:
         return std::nullopt;
     }
 
-    Found outsideDomain()
-    {
+    Found outsideDomain() {
         for (size_t i = 0; i + 1 < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Name && isSymbol(&tokens_[i + 1], '(') &&
                 numberAt(i + 1))
@@ -335,13 +296,13 @@ private:
 }  // namespace
 
 EvaluationFailure diagnoseFailure(Reduction how, std::string_view leftover,
-                                  const EvaluationContext& context)
-{
+                                  const EvaluationContext& context) {
     EvaluationFailure failure;
     switch (how) {
     case Reduction::Rejected:
-        failure.reason = textfiles::trimBlanks(leftover).empty() ? FailureReason::EmptyText
-                                                      : FailureReason::UnpairedParentheses;
+        failure.reason = textfiles::trimBlanks(leftover).empty()
+                             ? FailureReason::EmptyText
+                             : FailureReason::UnpairedParentheses;
         return failure;
     case Reduction::TooLong: failure.reason = FailureReason::TooLong; return failure;
     case Reduction::Value:
@@ -352,12 +313,10 @@ EvaluationFailure diagnoseFailure(Reduction how, std::string_view leftover,
 
 std::optional<EvaluationFailure> evaluateWithReason(std::string_view text,
                                                     const EvaluationContext& context,
-                                                    long double& value)
-{
+                                                    long double& value) {
     std::string leftover;
     const Reduction how = reduceExpression(text, context, value, leftover);
-    if (how == Reduction::Value)
-        return std::nullopt;
+    if (how == Reduction::Value) return std::nullopt;
     return diagnoseFailure(how, leftover, context);
 }
 

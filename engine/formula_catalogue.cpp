@@ -31,7 +31,8 @@ std::string composeTemplate(std::string_view pattern, const PhysicalConstantText
         const auto close = pattern.find('}', open);
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         text.append(pattern.substr(0, open));
-        const std::string* value = constantText(pattern.substr(open + 1, close - open - 1), constants);
+        const std::string* value =
+            constantText(pattern.substr(open + 1, close - open - 1), constants);
         if (value != nullptr) text.append(*value);
         pattern.remove_prefix(close + 1);
     }
@@ -57,7 +58,8 @@ std::optional<ValueCount> valueCountOf(int code) {
     ValueCount values;
     values.inputs = row->inputCount;
     values.pairs = row->valuePairs != 0 ? row->valuePairs : row->inputCount;
-    values.most = row->extraValues == data::ExtraValues::AnyNumber ? kMostBracketedValues : values.pairs;
+    values.most =
+        row->extraValues == data::ExtraValues::AnyNumber ? kMostBracketedValues : values.pairs;
     values.firstValue = std::string(row->firstValue);
     return values;
 }

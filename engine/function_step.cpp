@@ -46,8 +46,7 @@ constexpr std::array<NamedFunction, 18> kFunctions = {{
     {"cosec", Function::Cosecant},
 }};
 
-long double fromRadians(long double x, AngleUnit unit)
-{
+long double fromRadians(long double x, AngleUnit unit) {
     switch (unit) {
     case AngleUnit::Degrees: return x * 180 / kPi;
     case AngleUnit::Grads: return x * 200 / kPi;
@@ -68,11 +67,9 @@ struct SineCosine {
     long double cosine = 1.0L;
 };
 
-SineCosine sineAndCosine(long double x, AngleUnit unit)
-{
+SineCosine sineAndCosine(long double x, AngleUnit unit) {
     if (unit == AngleUnit::Radians) {
-        if (std::fabs(x) >= kLargestReducibleAngle)
-            return {0.0L, 0.0L};
+        if (std::fabs(x) >= kLargestReducibleAngle) return {0.0L, 0.0L};
         return {std::sin(x), std::cos(x)};
     }
     const long double rightAngle = unit == AngleUnit::Degrees ? 90.0L : 100.0L;
@@ -88,10 +85,12 @@ SineCosine sineAndCosine(long double x, AngleUnit unit)
     // Within the quadrant the nearer end gives the smaller argument and the closer value.
     const long double angle = rest * kPi / (2 * rightAngle);
     const long double complement = (rightAngle - rest) * kPi / (2 * rightAngle);
-    const long double s = rest == 0 ? 0.0L : 2 * rest <= rightAngle ? std::sin(angle)
-                                                                      : std::cos(complement);
-    const long double c = rest == 0 ? 1.0L : 2 * rest <= rightAngle ? std::cos(angle)
-                                                                      : std::sin(complement);
+    const long double s = rest == 0                ? 0.0L
+                          : 2 * rest <= rightAngle ? std::sin(angle)
+                                                   : std::cos(complement);
+    const long double c = rest == 0                ? 1.0L
+                          : 2 * rest <= rightAngle ? std::cos(angle)
+                                                   : std::sin(complement);
     switch (static_cast<int>(quarter)) {
     case 0: return {s, c};
     case 1: return {c, -s};
@@ -105,26 +104,22 @@ long double cosine(long double x, AngleUnit unit) { return sineAndCosine(x, unit
 
 // (e^x - e^-x)/2 written out would cancel nearly all digits for small x; sinh is the same
 // function without that loss, and overflows where e^x/2 does.
-long double hyperbolicSine(long double x)
-{
+long double hyperbolicSine(long double x) {
     return std::fabs(x) <= 1e-16L ? 0.0L : checkedResult(std::sinh(x));
 }
 
-long double hyperbolicCosine(long double x)
-{
+long double hyperbolicCosine(long double x) {
     return std::fabs(x) <= 1e-16L ? 1.0L : (checkedExp(x) + checkedExp(-x)) / 2;
 }
 
-long double hyperbolicTangent(long double x)
-{
+long double hyperbolicTangent(long double x) {
     return std::fabs(x) <= 1e-16L ? 0.0L : hyperbolicSine(x) / hyperbolicCosine(x);
 }
 
 }  // namespace
 
 std::optional<long double> computeFunction(Function function, long double x,
-                                           const EvaluationContext& context)
-{
+                                           const EvaluationContext& context) {
     const AngleUnit unit = context.angleUnit;
     // tg and ctg treat a sine or cosine below 10^-(accuracy+2) as zero.
     const auto nearZero = [&context](long double value) {
@@ -133,8 +128,7 @@ std::optional<long double> computeFunction(Function function, long double x,
     switch (function) {
     case Function::Arcsin:
     case Function::Arccos:
-        if (x < -1 || x > 1)
-            return std::nullopt;
+        if (x < -1 || x > 1) return std::nullopt;
         return fromRadians(function == Function::Arcsin ? std::asin(x) : std::acos(x), unit);
     case Function::Arctg: return fromRadians(std::atan(x), unit);
     case Function::Arcctg:
@@ -143,14 +137,12 @@ std::optional<long double> computeFunction(Function function, long double x,
     case Function::Cosine: return cosine(x, unit);
     case Function::Tangent: {
         const SineCosine sc = sineAndCosine(x, unit);
-        if (nearZero(sc.cosine))
-            return std::nullopt;
+        if (nearZero(sc.cosine)) return std::nullopt;
         return checkedResult(sc.sine / sc.cosine);
     }
     case Function::Cotangent: {
         const SineCosine sc = sineAndCosine(x, unit);
-        if (nearZero(sc.sine))
-            return std::nullopt;
+        if (nearZero(sc.sine)) return std::nullopt;
         return checkedResult((nearZero(sc.cosine) ? 0.0L : sc.cosine) / sc.sine);
     }
     case Function::HyperbolicSine: return checkedResult(hyperbolicSine(x));
@@ -174,16 +166,13 @@ std::optional<long double> computeFunction(Function function, long double x,
     return std::nullopt;
 }
 
-std::optional<Function> functionNamed(std::string_view name)
-{
+std::optional<Function> functionNamed(std::string_view name) {
     for (const NamedFunction& named : kFunctions)
-        if (named.name == name)
-            return named.function;
+        if (named.name == name) return named.function;
     return std::nullopt;
 }
 
-void applyFunctions(std::string& text, const EvaluationContext& context)
-{
+void applyFunctions(std::string& text, const EvaluationContext& context) {
     for (const auto& [name, function] : kFunctions) {
         for (size_t found = text.find(name); found != std::string::npos;
              found = text.find(name, found)) {
@@ -223,8 +212,7 @@ void applyFunctions(std::string& text, const EvaluationContext& context)
             }
             const auto result =
                 computeFunction(function, checkedResult(static_cast<double>(x)), context);
-            if (!result)
-                break;  // not defined here: the rest of this function waits
+            if (!result) break;  // not defined here: the rest of this function waits
             found = replaceByValue(text, found, callEnd, checkedResult(*result));
         }
     }

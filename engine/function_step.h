@@ -11,9 +11,24 @@ namespace qel {
 
 // The functions of an expression, each of one argument.
 enum class Function {
-    Arcsin, Arccos, Arctg, Arcctg, Sine, Cosine, Tangent, Cotangent, HyperbolicSine,
-    HyperbolicCosine, HyperbolicTangent, HyperbolicCotangent, DecimalLog, NaturalLog, Exp,
-    Abs, Secant, Cosecant,
+    Arcsin,
+    Arccos,
+    Arctg,
+    Arcctg,
+    Sine,
+    Cosine,
+    Tangent,
+    Cotangent,
+    HyperbolicSine,
+    HyperbolicCosine,
+    HyperbolicTangent,
+    HyperbolicCotangent,
+    DecimalLog,
+    NaturalLog,
+    Exp,
+    Abs,
+    Secant,
+    Cosecant,
 };
 
 // The value of a function at x; nothing where the function is not defined (arcsin(2), tg(90)

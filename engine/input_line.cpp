@@ -2,17 +2,16 @@
 
 #include "engine/failure_diagnosis.h"
 #include "engine/number_text.h"
-#include "textfiles/text_strings.h"
 #include "engine/ready_calculations.h"
 #include "engine/result_format.h"
 #include "engine/time_addition.h"
+#include "textfiles/text_strings.h"
 
 namespace qel {
 
 namespace {
 
-EvaluationFailure failure(FailureReason reason)
-{
+EvaluationFailure failure(FailureReason reason) {
     EvaluationFailure failure;
     failure.reason = reason;
     return failure;
@@ -20,8 +19,7 @@ EvaluationFailure failure(FailureReason reason)
 
 // Runs a numeric route and formats its value; a floating-point fault becomes a failure.
 template <typename Compute>
-LineResult numeric(LineRoute route, const EvaluationContext& context, Compute compute)
-{
+LineResult numeric(LineRoute route, const EvaluationContext& context, Compute compute) {
     LineResult result;
     result.route = route;
     try {
@@ -30,24 +28,19 @@ LineResult numeric(LineRoute route, const EvaluationContext& context, Compute co
         result.failure = failure(FailureReason::ArithmeticFault);
         result.failure->fault = fault.kind();
     }
-    if (!result.failure)
-        result.shown = formatForDisplay(result.value, context);
+    if (!result.failure) result.shown = formatForDisplay(result.value, context);
     return result;
 }
 
 }  // namespace
 
-LineResult evaluateExpressionLine(std::string_view text, const EvaluationContext& context)
-{
-    return numeric(LineRoute::Expression, context, [&](long double& value) {
-        return evaluateWithReason(text, context, value);
-    });
+LineResult evaluateExpressionLine(std::string_view text, const EvaluationContext& context) {
+    return numeric(LineRoute::Expression, context,
+                   [&](long double& value) { return evaluateWithReason(text, context, value); });
 }
 
-LineResult evaluateInputLine(std::string_view line, const EvaluationContext& context)
-{
-    if (line.find('[') == std::string_view::npos)
-        return evaluateExpressionLine(line, context);
+LineResult evaluateInputLine(std::string_view line, const EvaluationContext& context) {
+    if (line.find('[') == std::string_view::npos) return evaluateExpressionLine(line, context);
     if (context.calculationCode == kTimeAdditionCode) {
         LineResult result;
         result.route = LineRoute::TimeAddition;

@@ -22,8 +22,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Significant decimal digits of a positive finite value, rounded to `count` (2..18) digits,
 // and the decimal exponent of the first one.
-void significantDigits(long double x, int count, char* digits, int& exponent)
-{
+void significantDigits(long double x, int count, char* digits, int& exponent) {
     // x lies in [2^(e-1), 2^e): its decimal exponent is this estimate or one more, and the
     // loop settles which (a rounding carry may add another step).
     int binaryExponent = 0;
@@ -32,10 +31,9 @@ void significantDigits(long double x, int count, char* digits, int& exponent)
     if (count <= 17) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             const int scale = count - 1 - exponent;
-            if (scale > kExactPowers || scale < -kExactPowers)
-                break;
-            const long double scaled = scale >= 0 ? x * kPowersOfTen[scale]
-                                                  : x / kPowersOfTen[-scale];
+            if (scale > kExactPowers || scale < -kExactPowers) break;
+            const long double scaled =
+                scale >= 0 ? x * kPowersOfTen[scale] : x / kPowersOfTen[-scale];
             const long double rounded = std::rint(scaled);  // halves to even
             if (rounded >= kPowersOfTen[count]) {
                 ++exponent;  // the estimate fell short or rounding carried into a new digit
@@ -60,8 +58,7 @@ void significantDigits(long double x, int count, char* digits, int& exponent)
     const char* p = buffer;
     int written = 0;
     for (; *p != 'e'; ++p)
-        if (isDigit(*p))
-            digits[written++] = *p;
+        if (isDigit(*p)) digits[written++] = *p;
     ++p;
     int parsed = 0;
     std::from_chars(*p == '+' ? p + 1 : p, result.ptr, parsed);
@@ -69,8 +66,7 @@ void significantDigits(long double x, int count, char* digits, int& exponent)
 }
 
 // Writes the exponent form into `out` (room for max(width, 26) characters); gives its length.
-size_t writeExponentForm(char* out, long double value, int width)
-{
+size_t writeExponentForm(char* out, long double value, int width) {
     const int count = std::clamp(width - 8, 2, 18);
     char digits[18];
     int exponent = 0;
@@ -79,8 +75,7 @@ size_t writeExponentForm(char* out, long double value, int width)
     else
         significantDigits(std::fabs(value), count, digits, exponent);
     char* p = out;
-    for (int pad = width - (count + 8); pad > 0; --pad)
-        *p++ = ' ';
+    for (int pad = width - (count + 8); pad > 0; --pad) *p++ = ' ';
     *p++ = value < 0.0L ? '-' : ' ';
     *p++ = digits[0];
     *p++ = '.';
@@ -97,18 +92,14 @@ size_t writeExponentForm(char* out, long double value, int width)
 
 }  // namespace
 
-bool readPlainNumber(std::string_view text, long double& value)
-{
+bool readPlainNumber(std::string_view text, long double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end && *p == ' ')
-        ++p;
+    while (p != end && *p == ' ') ++p;
     bool negative = false;
-    if (p != end && (*p == '+' || *p == '-'))
-        negative = *p++ == '-';
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     const char* const body = p;
-    if (p == end)
-        return false;  // empty or a lone sign
+    if (p == end) return false;  // empty or a lone sign
 
     // Mantissa: up to 19 significant digits are gathered for the fast path.
     std::uint64_t mantissa = 0;
@@ -119,23 +110,19 @@ bool readPlainNumber(std::string_view text, long double& value)
     bool digits = false;
     for (; p != end; ++p) {
         if (*p == '.') {
-            if (point)
-                return false;
+            if (point) return false;
             point = true;
         } else if (isDigit(*p)) {
             digits = true;
             if (mantissa == 0 && *p == '0') {
-                if (point)
-                    --decimalExponent;
+                if (point) --decimalExponent;
             } else if (significant < 19) {
                 mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
                 ++significant;
-                if (point)
-                    --decimalExponent;
+                if (point) --decimalExponent;
             } else {
                 exact = false;
-                if (!point)
-                    ++decimalExponent;
+                if (!point) ++decimalExponent;
             }
         } else {
             break;
@@ -143,20 +130,15 @@ bool readPlainNumber(std::string_view text, long double& value)
     }
     if (p != end) {
         // An exponent needs a mantissa: "E5" is a name, not 0.
-        if ((*p != 'E' && *p != 'e') || !digits)
-            return false;
+        if ((*p != 'E' && *p != 'e') || !digits) return false;
         ++p;
         bool negativeExponent = false;
-        if (p != end && (*p == '+' || *p == '-'))
-            negativeExponent = *p++ == '-';
-        if (p == end)
-            return false;
+        if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        if (p == end) return false;
         long long exponentValue = 0;
         for (; p != end; ++p) {
-            if (!isDigit(*p))
-                return false;
-            if (exponentValue < 100000)
-                exponentValue = exponentValue * 10 + (*p - '0');
+            if (!isDigit(*p)) return false;
+            if (exponentValue < 100000) exponentValue = exponentValue * 10 + (*p - '0');
         }
         decimalExponent += negativeExponent ? -exponentValue : exponentValue;
     }
@@ -171,48 +153,38 @@ bool readPlainNumber(std::string_view text, long double& value)
             const auto result = std::from_chars(body, end, magnitude);
             if (result.ec == std::errc::result_out_of_range) {
                 // Below the extended range reads as 0; beyond it is no number.
-                if (decimalExponent + significant - 1 >= 0)
-                    return false;
+                if (decimalExponent + significant - 1 >= 0) return false;
                 magnitude = 0.0L;
             } else if (result.ec != std::errc() || result.ptr != end) {
                 return false;
             }
-            if (std::isinf(magnitude))
-                return false;
+            if (std::isinf(magnitude)) return false;
         }
     }
     value = negative ? -magnitude : magnitude;
     return true;
 }
 
-bool isPlainNumber(std::string_view text)
-{
+bool isPlainNumber(std::string_view text) {
     long double ignored;
     return readPlainNumber(text, ignored);
 }
 
-std::string exponentForm(long double value, int width)
-{
+std::string exponentForm(long double value, int width) {
     char buffer[64];
     return std::string(buffer, writeExponentForm(buffer, value, std::min(width, 60)));
 }
 
-std::string numberText(long double value)
-{
-    return exponentForm(value, kNumberTextWidth);
-}
+std::string numberText(long double value) { return exponentForm(value, kNumberTextWidth); }
 
-size_t writeNumberText(char* out, long double value)
-{
+size_t writeNumberText(char* out, long double value) {
     return writeExponentForm(out, value, kNumberTextWidth);
 }
 
-std::string fixedForm(long double value, int decimals)
-{
+std::string fixedForm(long double value, int decimals) {
     decimals = std::clamp(decimals, 0, 18);
     const long double magnitude = std::fabs(value);
-    if (magnitude >= 1e36L)
-        return exponentForm(value, decimals + 9);
+    if (magnitude >= 1e36L) return exponentForm(value, decimals + 9);
 
     // All digits as one integer when they fit 18 digits; otherwise 18 significant digits
     // followed by zeros.
@@ -234,8 +206,7 @@ std::string fixedForm(long double value, int decimals)
         digits.resize(static_cast<size_t>(integerDigits + decimals), '0');
     }
     std::string out;
-    if (value < 0.0L)
-        out += '-';
+    if (value < 0.0L) out += '-';
     out.append(digits, 0, integerDigits);
     if (decimals > 0) {
         out += '.';

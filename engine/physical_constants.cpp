@@ -12,7 +12,7 @@ long double numberOf(std::string_view text) {
     return value;
 }
 
-constexpr std::string PhysicalConstantTexts::* kMembers[kPhysicalConstantCount] = {
+constexpr std::string PhysicalConstantTexts::*kMembers[kPhysicalConstantCount] = {
     &PhysicalConstantTexts::waterDensity,        &PhysicalConstantTexts::waterHeatCapacity,
     &PhysicalConstantTexts::airHeatCapacityMass, &PhysicalConstantTexts::airHeatCapacityVolume,
     &PhysicalConstantTexts::pipeMaterialDensity, &PhysicalConstantTexts::noiseCharacteristic,

@@ -25,11 +25,11 @@ inline constexpr int kPhysicalConstantCount = 6;
 // characteristic is eight numbers separated by blanks, the A-weighting corrections of the
 // eight octave bands, lowest band first.
 struct PhysicalConstantTexts {
-    std::string waterDensity = "970";            // kg/m3
-    std::string waterHeatCapacity = "4.18";      // kJ/(kg*K)
-    std::string airHeatCapacityMass = "1.005";   // kJ/(kg*K)
-    std::string airHeatCapacityVolume = "1.25";  // kJ/(m3*K)
-    std::string pipeMaterialDensity = "7900";    // kg/m3
+    std::string waterDensity = "970";                                        // kg/m3
+    std::string waterHeatCapacity = "4.18";                                  // kJ/(kg*K)
+    std::string airHeatCapacityMass = "1.005";                               // kJ/(kg*K)
+    std::string airHeatCapacityVolume = "1.25";                              // kJ/(m3*K)
+    std::string pipeMaterialDensity = "7900";                                // kg/m3
     std::string noiseCharacteristic = "-26.2 -16.1 -8.6 -3.2 0 1.2 1 -1.1";  // dBA
 
     std::string& operator[](PhysicalConstant constant);

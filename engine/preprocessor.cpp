@@ -18,8 +18,7 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // Every "(" has its ")" after it and the counts agree.
-bool parenthesesPairUp(std::string_view text)
-{
+bool parenthesesPairUp(std::string_view text) {
     long depth = 0;
     for (char c : text) {
         if (c == '(')
@@ -31,27 +30,23 @@ bool parenthesesPairUp(std::string_view text)
 }
 
 // A number only when a digit comes before any exponent letter: "e+1" is the constant e plus 1.
-bool hasLeadingDigit(std::string_view text)
-{
+bool hasLeadingDigit(std::string_view text) {
     for (char c : text) {
-        if (isDigit(c))
-            return true;
-        if (c == 'e' || c == 'E')
-            return false;
+        if (isDigit(c)) return true;
+        if (c == 'e' || c == 'E') return false;
     }
     return false;
 }
 
-bool isLetterByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+bool isLetterByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Walks left to right replacing each isolated occurrence of the name; what is inserted is
 // never searched again.
 void substituteName(std::string& text, std::string_view name, std::string_view value,
-                    bool valueIsNegative)
-{
+                    bool valueIsNegative) {
     for (size_t found = text.find(name); found != std::string::npos;
          found = text.find(name, found)) {
         if (isIsolated(text, found, name.size()))
@@ -61,40 +56,32 @@ void substituteName(std::string& text, std::string_view name, std::string_view v
     }
 }
 
-bool isNegativeNumber(std::string_view value)
-{
+bool isNegativeNumber(std::string_view value) {
     value = textfiles::trimBlanks(value);
     return !value.empty() && value.front() == '-' && isPlainNumber(value);
 }
 
 // Argument rounded to double precision, as the functions take it; beyond its range that is
 // an overflow.
-long double asDouble(long double value)
-{
-    return checkedResult(static_cast<double>(value));
-}
+long double asDouble(long double value) { return checkedResult(static_cast<double>(value)); }
 
 // What a user constant puts in place of its name: a plain number as it stands, anything else
 // in parentheses, so that a = 1+2 makes a*2 six.
-std::string insertedValue(std::string_view value)
-{
-    std::string inserted = isPlainNumber(value) ? std::string(value) : "(" + std::string(value) + ")";
+std::string insertedValue(std::string_view value) {
+    std::string inserted =
+        isPlainNumber(value) ? std::string(value) : "(" + std::string(value) + ")";
     normaliseExponents(inserted);
     return inserted;
 }
 
-void computeCircleFunction(std::string& text, char letter)
-{
+void computeCircleFunction(std::string& text, char letter) {
     const size_t first = text.find(letter);
-    if (first == std::string::npos || first + 1 == text.size())
-        return;
+    if (first == std::string::npos || first + 1 == text.size()) return;
     const char before = charBefore(text, first);
-    if (first != 0 && before != '(' && before != '^' && !isOperator(before))
-        return;
+    if (first != 0 && before != '(' && before != '^' && !isOperator(before)) return;
     for (size_t found = first; found != std::string::npos; found = text.find(letter, found)) {
         size_t argumentBegin = found + 1;
-        if (at(text, argumentBegin) == '(')
-            ++argumentBegin;
+        if (at(text, argumentBegin) == '(') ++argumentBegin;
         // The argument runs to the first ")"; only a plain number matters, and one ends where
         // number characters do.
         const size_t argumentEnd = numberCharactersEnd(text, argumentBegin);
@@ -103,8 +90,8 @@ void computeCircleFunction(std::string& text, char letter)
             ++found;
             continue;
         }
-        const std::string_view argument =
-            textfiles::trimBlanks(std::string_view(text).substr(argumentBegin, argumentEnd - argumentBegin));
+        const std::string_view argument = textfiles::trimBlanks(
+            std::string_view(text).substr(argumentBegin, argumentEnd - argumentBegin));
         long double value = 0.0L;
         if (argument.empty() || !readPlainNumber(argument, value)) {
             ++found;
@@ -124,23 +111,19 @@ void computeCircleFunction(std::string& text, char letter)
 
 }  // namespace
 
-Preparation prepareExpression(std::string_view text, std::string& prepared, long double& value)
-{
+Preparation prepareExpression(std::string_view text, std::string& prepared, long double& value) {
     if (const size_t comment = text.find("//"); comment != std::string_view::npos)
         text = text.substr(0, comment);
     text = textfiles::trimBlanks(text);
     prepared.assign(text);
-    if (text.empty() || !parenthesesPairUp(text))
-        return Preparation::Rejected;
+    if (text.empty() || !parenthesesPairUp(text)) return Preparation::Rejected;
     std::replace(prepared.begin(), prepared.end(), ',', '.');
     normaliseExponents(prepared);
-    if (hasLeadingDigit(prepared) && readPlainNumber(prepared, value))
-        return Preparation::Number;
+    if (hasLeadingDigit(prepared) && readPlainNumber(prepared, value)) return Preparation::Number;
     return Preparation::Expression;
 }
 
-void normaliseExponents(std::string& text)
-{
+void normaliseExponents(std::string& text) {
     for (size_t e = text.find('e'); e != std::string::npos; e = text.find('e', e + 1)) {
         size_t mantissa = e;
         bool digits = false;
@@ -151,34 +134,26 @@ void normaliseExponents(std::string& text)
         if (!digits || (mantissa > 0 && isLetterByte(text[mantissa - 1])))
             continue;  // no mantissa, or the digits end a name such as x1
         size_t exponent = e + 1;
-        if (isSign(at(text, exponent)))
-            ++exponent;
-        if (isDigit(at(text, exponent)))
-            text[e] = 'E';
+        if (isSign(at(text, exponent))) ++exponent;
+        if (isDigit(at(text, exponent))) text[e] = 'E';
     }
 }
 
-void deleteSpaces(std::string& text)
-{
+void deleteSpaces(std::string& text) {
     const size_t first = text.find(' ');
     if (first != std::string::npos)
         text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), ' '),
                    text.end());
 }
 
-void simplifySigns(std::string& text)
-{
+void simplifySigns(std::string& text) {
     // Nothing happens before the first two signs in a row.
     size_t first = 0;
-    while (first + 1 < text.size() && !(isSign(text[first]) && isSign(text[first + 1])))
-        ++first;
+    while (first + 1 < text.size() && !(isSign(text[first]) && isSign(text[first + 1]))) ++first;
     for (size_t i = first; i + 1 < text.size(); ++i) {
-        if (!isOperator(text[i]))
-            continue;
-        if (text[i] == '+' && isSign(text[i + 1]))
-            text.erase(i, 1);
-        if (i + 1 >= text.size() || text[i] != '-')
-            continue;
+        if (!isOperator(text[i])) continue;
+        if (text[i] == '+' && isSign(text[i + 1])) text.erase(i, 1);
+        if (i + 1 >= text.size() || text[i] != '-') continue;
         if (text[i + 1] == '-')
             text.replace(i, 2, 1, '+');
         else if (text[i + 1] == '+')
@@ -186,13 +161,11 @@ void simplifySigns(std::string& text)
     }
 }
 
-void substituteConstants(std::string& text, const EvaluationContext& context)
-{
+void substituteConstants(std::string& text, const EvaluationContext& context) {
     static constexpr std::string_view kPiSpellings[] = {"pi", "Pi", "PI", "pI"};
     static constexpr std::string_view kPiText = " 3.14159265358979E+0000";
     static constexpr std::string_view kEText = " 2.71828182845905E+0000";
-    for (std::string_view spelling : kPiSpellings)
-        substituteName(text, spelling, kPiText, false);
+    for (std::string_view spelling : kPiSpellings) substituteName(text, spelling, kPiText, false);
     substituteName(text, "e", kEText, false);
     substituteName(text, "g", "9.80665", false);
     for (const UserConstant& constant : context.userConstants)
@@ -201,8 +174,7 @@ void substituteConstants(std::string& text, const EvaluationContext& context)
                            isNegativeNumber(constant.value));
 }
 
-void computeAreaAndDiameter(std::string& text)
-{
+void computeAreaAndDiameter(std::string& text) {
     computeCircleFunction(text, 'F');
     computeCircleFunction(text, 'D');
 }

@@ -97,7 +97,8 @@ std::optional<EvaluationFailure> readValues(std::string_view text, const Evaluat
         }
         std::string piece = rest.substr(0, close);
         rest = std::string(textfiles::trimBlanks(std::string_view(rest).substr(close + 1)));
-        if (const auto bracket = piece.find('['); bracket != std::string::npos) piece.erase(bracket, 1);
+        if (const auto bracket = piece.find('['); bracket != std::string::npos)
+            piece.erase(bracket, 1);
         long double value = 0.0L;
         if (auto failure = evaluateWithReason(piece, context, value)) {
             failure->valueNumber = round;
@@ -132,7 +133,9 @@ std::optional<EvaluationFailure> computeReadyCalculation(std::string_view text,
     if (auto failure = readValues(text, context, inputs)) return failure;
     const data::Outcome result = formula->compute(inputs);
     // Too few values fail only where the calculation cannot do without the missing ones.
-    if (!result) return taken && given < taken->pairs ? wrongCount() : failureFor(FailureReason::InputsRejected);
+    if (!result)
+        return taken && given < taken->pairs ? wrongCount()
+                                             : failureFor(FailureReason::InputsRejected);
     value = result->value();
     return std::nullopt;
 }

@@ -15,22 +15,18 @@ inline bool isSign(char c) { return c == '+' || c == '-'; }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The character at `index`, or '\0' outside the text.
-inline char at(std::string_view text, size_t index)
-{
+inline char at(std::string_view text, size_t index) {
     return index < text.size() ? text[index] : '\0';
 }
-inline char charBefore(std::string_view text, size_t index)
-{
+inline char charBefore(std::string_view text, size_t index) {
     return index > 0 ? text[index - 1] : '\0';
 }
 
 // Whether text[position] begins an exponent: directly after "^", or after signs directly after
 // "^" (two signs in a row wait for the next pass to merge). An exponent keeps its sign, so a
 // negative value there needs no parentheses, and a power whose base is an exponent waits.
-inline bool startsExponent(std::string_view text, size_t position)
-{
-    while (isSign(charBefore(text, position)))
-        --position;
+inline bool startsExponent(std::string_view text, size_t position) {
+    while (isSign(charBefore(text, position))) --position;
     return charBefore(text, position) == '^';
 }
 
@@ -71,10 +67,10 @@ bool isIsolated(std::string_view text, size_t position, size_t length);
 bool gluesToNext(std::string_view text, size_t end);
 
 // Replaces text[begin, end) by `replacement`; a negative value that would land directly before
-// "^" or "!" (and not at the start of an exponent) is put in parentheses so that it stays one operand.
-// Gives the position just after what was inserted.
-size_t replaceKeepingSign(std::string& text, size_t begin, size_t end,
-                          std::string_view replacement, bool negative);
+// "^" or "!" (and not at the start of an exponent) is put in parentheses so that it stays one
+// operand. Gives the position just after what was inserted.
+size_t replaceKeepingSign(std::string& text, size_t begin, size_t end, std::string_view replacement,
+                          bool negative);
 
 // Replaces text[begin, end) by the number text of the value (width 23, leading space for
 // values of 0 or more); gives the position just after it.

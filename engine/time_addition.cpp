@@ -21,13 +21,12 @@ struct ClockTime {
 // Reads the first bracketed value [H:M:S] of the text and moves the text past it; nothing
 // when it is malformed. Only the text up to the first "]" is looked at, so reading all values
 // of a long line takes time in proportion to its length.
-std::optional<ClockTime> takeValue(std::string_view& text)
-{
+std::optional<ClockTime> takeValue(std::string_view& text) {
     const size_t end = text.find(']');
     std::string compact;
-    for (char c : textfiles::trimBlanks(text.substr(0, end == std::string_view::npos ? end : end + 1)))
-        if (c != ' ')
-            compact += c;
+    for (char c :
+         textfiles::trimBlanks(text.substr(0, end == std::string_view::npos ? end : end + 1)))
+        if (c != ' ') compact += c;
     const size_t open = compact.find('[');
     const size_t close = compact.find(']');
     if (open == std::string::npos || close == std::string::npos || close < open)
@@ -35,43 +34,36 @@ std::optional<ClockTime> takeValue(std::string_view& text)
     const size_t firstColon = compact.find(':', open);
     const size_t secondColon =
         firstColon == std::string::npos ? firstColon : compact.find(':', firstColon + 1);
-    if (secondColon == std::string::npos || secondColon > close)
-        return std::nullopt;
+    if (secondColon == std::string::npos || secondColon > close) return std::nullopt;
     const std::string_view view(compact);
     const auto hours = textfiles::parseDecimal<int>(view.substr(open + 1, firstColon - open - 1));
     const auto minutes =
         textfiles::parseDecimal<int>(view.substr(firstColon + 1, secondColon - firstColon - 1));
     const auto seconds =
         textfiles::parseDecimal<int>(view.substr(secondColon + 1, close - secondColon - 1));
-    if (!hours || !minutes || !seconds)
-        return std::nullopt;
+    if (!hours || !minutes || !seconds) return std::nullopt;
     text = textfiles::trimBlanks(text.substr(end + 1));
     return ClockTime{*hours, *minutes, *seconds};
 }
 
 // Every value of the text; nothing when one cannot be read.
-std::optional<std::vector<ClockTime>> takeAllValues(std::string_view text)
-{
+std::optional<std::vector<ClockTime>> takeAllValues(std::string_view text) {
     std::vector<ClockTime> values;
     while (!textfiles::trimBlanks(text).empty()) {
         const auto value = takeValue(text);
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         values.push_back(*value);
     }
     return values;
 }
 
-void appendPart(std::string& out, long long part, bool leadingZero)
-{
+void appendPart(std::string& out, long long part, bool leadingZero) {
     const long long magnitude = std::llabs(part);
-    if (leadingZero && magnitude < 10)
-        out += '0';
+    if (leadingZero && magnitude < 10) out += '0';
     out += std::to_string(magnitude);
 }
 
-std::string timeText(const ClockTime& time, bool negative)
-{
+std::string timeText(const ClockTime& time, bool negative) {
     std::string out = negative ? "[-" : "[";
     appendPart(out, time.hours, time.hours >= 0);
     out += ':';
@@ -83,11 +75,9 @@ std::string timeText(const ClockTime& time, bool negative)
 
 // Sums the absolute parts; each addition carries at most once, so 90 seconds plus 90 seconds
 // are 2 minutes 60 seconds.
-std::string sumOfValues(const std::string& text)
-{
+std::string sumOfValues(const std::string& text) {
     const auto values = takeAllValues(text);
-    if (!values)
-        return {};
+    if (!values) return {};
     ClockTime sum;
     for (const ClockTime& value : *values) {
         sum.seconds += std::llabs(value.seconds);
@@ -108,21 +98,17 @@ std::string sumOfValues(const std::string& text)
     return timeText(sum, false);
 }
 
-long long toSeconds(const ClockTime& value)
-{
+long long toSeconds(const ClockTime& value) {
     return value.seconds + (value.minutes > 0 ? 60 * value.minutes : 0) +
            (value.hours > 0 ? 3600 * value.hours : 0);
 }
 
 // The first value minus all the others.
-std::string differenceOfValues(const std::string& text)
-{
+std::string differenceOfValues(const std::string& text) {
     const auto values = takeAllValues(text);
-    if (!values || values->empty())
-        return {};
+    if (!values || values->empty()) return {};
     long long total = toSeconds(values->front());
-    for (size_t i = 1; i < values->size(); ++i)
-        total -= toSeconds((*values)[i]);
+    for (size_t i = 1; i < values->size(); ++i) total -= toSeconds((*values)[i]);
     ClockTime time;
     if (std::llabs(total) < 60) {
         time.seconds = total;
@@ -141,10 +127,8 @@ std::string differenceOfValues(const std::string& text)
 
 }  // namespace
 
-bool addTimeValues(std::string_view text, int calculationCode, std::string& timeText)
-{
-    if (calculationCode != kTimeAdditionCode || text.empty())
-        return false;
+bool addTimeValues(std::string_view text, int calculationCode, std::string& timeText) {
+    if (calculationCode != kTimeAdditionCode || text.empty()) return false;
     // Values with a "-" are moved to the subtrahends, each with the character in front of the
     // "-" (its bracket). The rest is built in one sweep, so a long line costs no more than
     // its length.
@@ -154,11 +138,9 @@ bool addTimeValues(std::string_view text, int calculationCode, std::string& time
     for (size_t minus = text.find('-'); minus != std::string_view::npos;
          minus = text.find('-', from)) {
         const size_t close = text.find(']', minus);
-        if (close == std::string_view::npos)
-            return false;
+        if (close == std::string_view::npos) return false;
         rest.append(text.substr(from, minus - from));
-        if (textfiles::trimBlanks(rest).empty())
-            rest.clear();
+        if (textfiles::trimBlanks(rest).empty()) rest.clear();
         subtrahends += ' ';
         if (!rest.empty()) {
             subtrahends += rest.back();
@@ -174,8 +156,7 @@ bool addTimeValues(std::string_view text, int calculationCode, std::string& time
         // A malformed value among the positive ones fails the whole line.
         const std::string sum =
             textfiles::trimBlanks(rest).empty() ? std::string("[00:00:00]") : sumOfValues(rest);
-        if (sum.empty())
-            return false;
+        if (sum.empty()) return false;
         std::erase(subtrahends, '-');
         timeText = differenceOfValues(sum + " " + std::string(textfiles::trimBlanks(subtrahends)));
     }

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         long double value = 0;
         if (qel::evaluateExpression(text, context, value)) qel::formatForDisplay(value, context);
-    } catch (const qel::FloatingPointFault&) {
-    }
+    } catch (const qel::FloatingPointFault&) {}
     return 0;
 }

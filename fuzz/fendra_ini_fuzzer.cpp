@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::erase(text, '\r');  // line ends come back as CR LF
     std::string again = qel::textfiles::decodeFileText(qel::textfiles::encodeFileText(text));
     std::erase(again, '\r');
-    if (again != text)
-        std::abort();
+    if (again != text) std::abort();
     return 0;
 }

@@ -12,8 +12,8 @@ namespace qel::fuzz {
 inline EvaluationContext contextFromBytes(FuzzedDataProvider& input) {
     EvaluationContext context;
     // A settings file may hold any integer as the precision, not only 1 to 16.
-    context.accuracy = input.ConsumeBool() ? input.ConsumeIntegralInRange(1, 16)
-                                           : input.ConsumeIntegral<int>();
+    context.accuracy =
+        input.ConsumeBool() ? input.ConsumeIntegralInRange(1, 16) : input.ConsumeIntegral<int>();
     context.onlyFixedPoint = input.ConsumeBool();
     context.angleUnit = static_cast<AngleUnit>(input.ConsumeIntegralInRange(0, 2));
     const int constants = input.ConsumeIntegralInRange(0, 3);

@@ -23,14 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     qel::EvaluationContext context = qel::fuzz::contextFromBytes(input);
     context.calculationCode = input.ConsumeBool()
-        ? codes[input.ConsumeIntegralInRange<size_t>(0, codes.size() - 1)]
-        : input.ConsumeIntegral<int>();
+                                  ? codes[input.ConsumeIntegralInRange<size_t>(0, codes.size() - 1)]
+                                  : input.ConsumeIntegral<int>();
     const std::string text = input.ConsumeRemainingBytesAsString();
     try {
         long double value = 0;
         if (qel::evaluateReadyCalculation(text, context, value))
             qel::formatForDisplay(value, context);
-    } catch (const qel::FloatingPointFault&) {
-    }
+    } catch (const qel::FloatingPointFault&) {}
     return 0;
 }

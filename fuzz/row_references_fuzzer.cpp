@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int k = 0; k < operations; ++k) {
         const int r = input.ConsumeIntegralInRange(-1, list.rowCount() + 1);
         switch (input.ConsumeIntegralInRange(0, 4)) {
-            case 0: list.addRow(r); break;
-            case 1: list.copyRow(r); break;
-            case 2: {
-                const bool mark = input.ConsumeBool();
-                list.deleteRow(r, [mark](int) { return mark; });
-                break;
-            }
-            case 3: list.moveRow(r, input.ConsumeBool() ? 1 : -1); break;
-            case 4: list.setReferenceBinding(!list.referenceBinding()); break;
+        case 0: list.addRow(r); break;
+        case 1: list.copyRow(r); break;
+        case 2: {
+            const bool mark = input.ConsumeBool();
+            list.deleteRow(r, [mark](int) { return mark; });
+            break;
+        }
+        case 3: list.moveRow(r, input.ConsumeBool() ? 1 : -1); break;
+        case 4: list.setReferenceBinding(!list.referenceBinding()); break;
         }
     }
     for (int r = 1; r <= list.rowCount(); ++r) qel::lists::substitutedExpression(list, r);

@@ -13,7 +13,8 @@ namespace qel::fuzz {
 
 inline const std::string& scratchPath(const char* extension) {
     static const std::string path = (std::filesystem::temp_directory_path() /
-        ("qel-fuzz-" + std::to_string(getpid()) + extension)).string();
+                                     ("qel-fuzz-" + std::to_string(getpid()) + extension))
+                                        .string();
     return path;
 }
 

@@ -2,10 +2,10 @@
 // bytes, and the data is written back to text in the program's file encoding.
 
 #include "fuzz/scratch_file.h"
-#include "textfiles/ini_file.h"
-#include "textfiles/text_codec.h"
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = qel::fuzz::writeScratchFile(data, size, ".ini");

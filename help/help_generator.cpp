@@ -38,8 +38,7 @@ std::string pathBelowTop(int index) {
 
 std::string inputsOf(const qel::TopicNode& node) {
     const auto record = qel::formulaFor(node.code, {});
-    if (!record)
-        return escaped(node.hint);
+    if (!record) return escaped(node.hint);
     std::string inputs;
     for (int i = 0; i < record->inputCount; ++i)
         inputs += (i ? "<br>" : "") + ("[" + escaped(record->captions[size_t(i)]) + "]");
@@ -60,11 +59,11 @@ std::string calculationsTable(int& count) {
     for (int i = 0; i < int(tree.size()); ++i) {
         const qel::TopicNode& node = tree[size_t(i)];
         if (node.parent < 0) {
-            html << "<tr class=\"group\"><td colspan=\"5\">" << escaped(node.caption) << "</td></tr>\n";
+            html << "<tr class=\"group\"><td colspan=\"5\">" << escaped(node.caption)
+                 << "</td></tr>\n";
             continue;
         }
-        if (!qel::isLeaf(i))
-            continue;
+        if (!qel::isLeaf(i)) continue;
         ++count;
         const auto record = qel::formulaFor(node.code, {});
         const std::string formula = record && !record->formula.empty()
@@ -80,7 +79,8 @@ std::string calculationsTable(int& count) {
 }
 
 void replace(std::string& text, const std::string& marker, const std::string& value) {
-    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+    for (auto at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + value.size()))
         text.replace(at, marker.size(), value);
 }
 

@@ -10,7 +10,8 @@
 namespace qel::lists {
 
 bool ListRow::isBlank() const {
-    return textfiles::isBlank(expression) && textfiles::isBlank(result) && textfiles::isBlank(mark) && textfiles::isBlank(note);
+    return textfiles::isBlank(expression) && textfiles::isBlank(result) &&
+           textfiles::isBlank(mark) && textfiles::isBlank(note);
 }
 
 bool ListRow::switchedOff() const { return !textfiles::isBlank(mark); }
@@ -28,10 +29,10 @@ namespace {
 template <typename Row>
 auto& cellOf(Row& row, ListColumn column) {
     switch (column) {
-        case ListColumn::Expression: return row.expression;
-        case ListColumn::Result: return row.result;
-        case ListColumn::Mark: return row.mark;
-        case ListColumn::Note: break;
+    case ListColumn::Expression: return row.expression;
+    case ListColumn::Result: return row.result;
+    case ListColumn::Mark: return row.mark;
+    case ListColumn::Note: break;
     }
     return row.note;
 }
@@ -92,7 +93,8 @@ int ExpressionList::deleteRow(int r, const std::function<bool(int referringRow)>
                 return n == r ? std::string("?") : std::to_string(n);
             };
             for (ListRow& row : rows_)
-                if (refersTo(row.expression, r)) row.expression = rewriteReferences(row.expression, mark);
+                if (refersTo(row.expression, r))
+                    row.expression = rewriteReferences(row.expression, mark);
         }
         renumber([r](long long n) { return n >= r ? std::max(n - 1, 1LL) : n; });
     }

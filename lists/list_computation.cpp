@@ -16,7 +16,7 @@ std::string substitutedExpression(const ExpressionList& list, int r) {
 
 namespace {
 RowOutcome evaluateRow(ExpressionList& list, int r, const std::string& text,
-                    const RowEvaluator& evaluate) {
+                       const RowEvaluator& evaluate) {
     list.setCell(r, ListColumn::Result, {});
     if (auto value = evaluate(text)) {
         list.setCell(r, ListColumn::Result, std::move(*value));

@@ -1,8 +1,8 @@
 #include "lists/list_file.h"
 
-#include "textfiles/text_strings.h"
 #include "textfiles/ini_file.h"
 #include "textfiles/program_mark.h"
+#include "textfiles/text_strings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,8 +34,8 @@ ListFileStatus readListFile(const std::string& path, ListFileContents& contents)
     // lists, where listing the section's keys does not.)
     const std::string text = ini.text();
     const auto lines = std::count(text.begin(), text.end(), '\n');
-    const int count = static_cast<int>(
-        std::min<long long>(ini.readInteger("Strings", "CountStrings", 0), lines));
+    const int count =
+        static_cast<int>(std::min<long long>(ini.readInteger("Strings", "CountStrings", 0), lines));
     contents.rowTexts.clear();
     for (int k = 1; k <= count; ++k)
         contents.rowTexts.push_back(ini.readString("Strings", kRowKeyPrefix + std::to_string(k)));
@@ -64,10 +64,9 @@ int placeListRows(ExpressionList& list, const std::vector<std::string>& rowTexts
 }
 
 textfiles::FileResult writeListFile(const std::string& path, const ExpressionList& list,
-                                   std::string_view columnWidths) {
+                                    std::string_view columnWidths) {
     textfiles::IniFile ini;
-    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
-        return loaded;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded) return loaded;
     ini.eraseSection("Program");
     ini.eraseSection("Design");
     textfiles::writeProgramMark(ini);

@@ -32,6 +32,6 @@ int placeListRows(ExpressionList& list, const std::vector<std::string>& rowTexts
 
 // Writes the list with its column widths text to `path`.
 textfiles::FileResult writeListFile(const std::string& path, const ExpressionList& list,
-                                   std::string_view columnWidths);
+                                    std::string_view columnWidths);
 
 }  // namespace qel::lists

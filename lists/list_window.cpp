@@ -21,8 +21,8 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTableWidget>
-#include <QToolTip>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace qel::lists {
@@ -57,36 +57,57 @@ void TFormVirStrings::buildControls() {
         if (command) connect(button, &QToolButton::clicked, this, command);
         return button;
     };
-    spButOpen_ = tool("SpButOpen", QStringLiteral("Открыть список строк"), QStyle::SP_DialogOpenButton, &TFormVirStrings::spButOpenClick);
-    spButSave_ = tool("SpButSave", QStringLiteral("Сохранить список строк"), QStyle::SP_DialogSaveButton, &TFormVirStrings::spButSaveClick);
-    spButClose_ = tool("SpButClose", QStringLiteral("Закрыть список строк"), QStyle::SP_DialogCloseButton, &TFormVirStrings::spButCloseClick);
-    spButOpt_ = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."), QStyle::SP_FileDialogDetailedView, nullptr);
-    bBtnPrnList_ = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"), QStyle::SP_FileDialogContentsView, &TFormVirStrings::bBtnPrnListClick);
-    spButPrint_ = makeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
-                                reports::reportIconFor(reports::ReportIcon::Print));
+    spButOpen_ = tool("SpButOpen", QStringLiteral("Открыть список строк"),
+                      QStyle::SP_DialogOpenButton, &TFormVirStrings::spButOpenClick);
+    spButSave_ = tool("SpButSave", QStringLiteral("Сохранить список строк"),
+                      QStyle::SP_DialogSaveButton, &TFormVirStrings::spButSaveClick);
+    spButClose_ = tool("SpButClose", QStringLiteral("Закрыть список строк"),
+                       QStyle::SP_DialogCloseButton, &TFormVirStrings::spButCloseClick);
+    spButOpt_ = tool("SpButOpt", QStringLiteral("Настройки калькулятора, константы и т.д."),
+                     QStyle::SP_FileDialogDetailedView, nullptr);
+    bBtnPrnList_ = tool("BBtnPrnList", QStringLiteral("Оформить список для печати (в файл)"),
+                        QStyle::SP_FileDialogContentsView, &TFormVirStrings::bBtnPrnListClick);
+    spButPrint_ =
+        makeToolButton(this, QStringLiteral("SpButPrint"), QStringLiteral("Печать списка (Ctrl+P)"),
+                       reports::reportIconFor(reports::ReportIcon::Print));
     connect(spButPrint_, &QToolButton::clicked, this, &TFormVirStrings::printList);
-    spButPdf_ = makeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
-                              reports::reportIconFor(reports::ReportIcon::Pdf));
+    spButPdf_ =
+        makeToolButton(this, QStringLiteral("SpButPdf"), QStringLiteral("Сохранить список в PDF"),
+                       reports::reportIconFor(reports::ReportIcon::Pdf));
     connect(spButPdf_, &QToolButton::clicked, this, &TFormVirStrings::saveListPdf);
-    bBtnClear_ = tool("BBtnClear", QStringLiteral("Очистить список выражений"), QStyle::SP_TrashIcon, &TFormVirStrings::bBtnClearClick);
-    spButSelect_ = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"), QStyle::SP_MediaPlay, &TFormVirStrings::spButSelectClick);
-    spButVAll_ = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward, &TFormVirStrings::spButVAllClick);
-    spButUp_ = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"), QStyle::SP_ArrowUp, &TFormVirStrings::spButUpClick);
-    spButDown_ = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"), QStyle::SP_ArrowDown, &TFormVirStrings::spButDownClick);
-    bBtnInc_ = tool("BBtnInc", QStringLiteral("Добавить выражение в список"), QStyle::SP_FileDialogNewFolder, &TFormVirStrings::bBtnIncClick);
-    bBtnTiraj_ = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"), QStyle::SP_FileLinkIcon, &TFormVirStrings::bBtnTirajClick);
+    bBtnClear_ = tool("BBtnClear", QStringLiteral("Очистить список выражений"),
+                      QStyle::SP_TrashIcon, &TFormVirStrings::bBtnClearClick);
+    spButSelect_ = tool("SpButSelect", QStringLiteral("Вычислить текущую строку"),
+                        QStyle::SP_MediaPlay, &TFormVirStrings::spButSelectClick);
+    spButVAll_ = tool("SpButVAll", QStringLiteral("Вычислить все"), QStyle::SP_MediaSeekForward,
+                      &TFormVirStrings::spButVAllClick);
+    spButUp_ = tool("SpButUp", QStringLiteral("Переместить строку ВВЕРХ по списку"),
+                    QStyle::SP_ArrowUp, &TFormVirStrings::spButUpClick);
+    spButDown_ = tool("SpButDown", QStringLiteral("Переместить строку ВНИЗ по списку"),
+                      QStyle::SP_ArrowDown, &TFormVirStrings::spButDownClick);
+    bBtnInc_ = tool("BBtnInc", QStringLiteral("Добавить выражение в список"),
+                    QStyle::SP_FileDialogNewFolder, &TFormVirStrings::bBtnIncClick);
+    bBtnTiraj_ = tool("BBtnTiraj", QStringLiteral("Копировать текущую строку"),
+                      QStyle::SP_FileLinkIcon, &TFormVirStrings::bBtnTirajClick);
     deleteCaption_ = QStringLiteral("Удалить №");
-    bBtnDec_ = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"), QStyle::SP_DialogDiscardButton, &TFormVirStrings::bBtnDecClick, deleteCaption_);
-    spButOn_ = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"), QStyle::SP_DialogNoButton, &TFormVirStrings::spButOnClick);
-    spButOff_ = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"), QStyle::SP_DialogYesButton, &TFormVirStrings::spButOffClick);
-    spButtonInsFunc_ = tool("SpButtonInsFunc", QStringLiteral("Список доступных функций"), QStyle::SP_FileDialogListView, nullptr);
-    spButtonSprav_ = tool("SpButtonSprav", QStringLiteral("Справочник переводов единиц, константы"), QStyle::SP_DirHomeIcon, nullptr);
-    speedButton1_ = tool("SpeedButton1", QStringLiteral("О Программе..."), QStyle::SP_MessageBoxInformation, nullptr);
+    bBtnDec_ = tool("BBtnDec", QStringLiteral("Удалить выражение из списка"),
+                    QStyle::SP_DialogDiscardButton, &TFormVirStrings::bBtnDecClick, deleteCaption_);
+    spButOn_ = tool("SpButOn", QStringLiteral("Отключить строку от вычислений"),
+                    QStyle::SP_DialogNoButton, &TFormVirStrings::spButOnClick);
+    spButOff_ = tool("SpButOff", QStringLiteral("Подключить строку к вычислениям"),
+                     QStyle::SP_DialogYesButton, &TFormVirStrings::spButOffClick);
+    spButtonInsFunc_ = tool("SpButtonInsFunc", QStringLiteral("Список доступных функций"),
+                            QStyle::SP_FileDialogListView, nullptr);
+    spButtonSprav_ = tool("SpButtonSprav", QStringLiteral("Справочник переводов единиц, константы"),
+                          QStyle::SP_DirHomeIcon, nullptr);
+    speedButton1_ = tool("SpeedButton1", QStringLiteral("О Программе..."),
+                         QStyle::SP_MessageBoxInformation, nullptr);
 
-    strGridVir_ = makeStringGrid(this, QStringLiteral("StrGridVir"),
-                                {QStringLiteral("№п.п."), kExpressionHeader, QStringLiteral("Результат"),
-                                 QStringLiteral("Видимость"), QStringLiteral("Примечания")},
-                                22);
+    strGridVir_ =
+        makeStringGrid(this, QStringLiteral("StrGridVir"),
+                       {QStringLiteral("№п.п."), kExpressionHeader, QStringLiteral("Результат"),
+                        QStringLiteral("Видимость"), QStringLiteral("Примечания")},
+                       22);
     labelFile_ = new QLabel(QStringLiteral("Файл:"), this);
     editNameF_ = new QLineEdit(this);
     editNameF_->setObjectName(QStringLiteral("EditNameF"));
@@ -103,8 +124,8 @@ void TFormVirStrings::buildControls() {
     progBarV_->setTextVisible(false);
     progBarV_->hide();
     speedButtonStop_ = makeButton(this, QStringLiteral("SpeedButtonStop"), QStringLiteral("Стоп"),
-                                 QStringLiteral("Прервать вычисление всех строк"),
-                                 s->standardIcon(QStyle::SP_BrowserStop));
+                                  QStringLiteral("Прервать вычисление всех строк"),
+                                  s->standardIcon(QStyle::SP_BrowserStop));
     speedButtonStop_->hide();
     panHint_ = new QLabel(this);
     panHint_->setObjectName(QStringLiteral("PanHint"));
@@ -112,19 +133,23 @@ void TFormVirStrings::buildControls() {
     panHint_->setAutoFillBackground(true);
     panHint_->hide();
     bBtnHelp_ = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
-                          s->standardIcon(QStyle::SP_DialogHelpButton));
-    bBtnExitVichStr_ = makeButton(this, QStringLiteral("BBtnExitVichStr"), QStringLiteral("Закрыть"),
-                                 QStringLiteral("Закрыть это окно"),
-                                 s->standardIcon(QStyle::SP_DialogCloseButton));
+                           s->standardIcon(QStyle::SP_DialogHelpButton));
+    bBtnExitVichStr_ = makeButton(this, QStringLiteral("BBtnExitVichStr"),
+                                  QStringLiteral("Закрыть"), QStringLiteral("Закрыть это окно"),
+                                  s->standardIcon(QStyle::SP_DialogCloseButton));
     connect(bBtnExitVichStr_, &QPushButton::clicked, this, &TFormVirStrings::reject);
     connect(speedButtonStop_, &QPushButton::clicked, this, &TFormVirStrings::speedButtonStopClick);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
     const std::initializer_list<std::initializer_list<QWidget*>> groups{
-        {spButOpen_, spButSave_, spButClose_}, {spButOpt_, bBtnPrnList_, spButPrint_, spButPdf_, bBtnClear_},
-        {spButSelect_, spButVAll_}, {spButUp_, spButDown_}, {bBtnInc_, bBtnTiraj_, bBtnDec_},
-        {spButOn_, spButOff_}, {spButtonInsFunc_, spButtonSprav_, speedButton1_}};
+        {spButOpen_, spButSave_, spButClose_},
+        {spButOpt_, bBtnPrnList_, spButPrint_, spButPdf_, bBtnClear_},
+        {spButSelect_, spButVAll_},
+        {spButUp_, spButDown_},
+        {bBtnInc_, bBtnTiraj_, bBtnDec_},
+        {spButOn_, spButOff_},
+        {spButtonInsFunc_, spButtonSprav_, speedButton1_}};
     for (const auto& group : groups) {
         for (QWidget* w : group) tools->addWidget(w);
         tools->addSpacing(8);
@@ -155,7 +180,8 @@ void TFormVirStrings::buildControls() {
     setMinimumWidth(kWindowWidth);
     resize(kWindowWidth, 480);
 
-    connect(strGridVir_, &QTableWidget::currentCellChanged, this, [this] { strGridVirSelectCell(); });
+    connect(strGridVir_, &QTableWidget::currentCellChanged, this,
+            [this] { strGridVirSelectCell(); });
     strGridVir_->viewport()->installEventFilter(this);
     connect(strGridVir_, &QTableWidget::cellChanged, this, &TFormVirStrings::strGridVirSetEditText);
 }
@@ -173,18 +199,24 @@ QAction* TFormVirStrings::addMenuItem(QMenu* menu, const QString& name, const QS
 void TFormVirStrings::buildMenu(QMenuBar* bar) {
     using T = TFormVirStrings;
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    nOpenSl_ = addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::spButOpenClick);
-    nCloseSl_ = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3, &T::spButCloseClick);
+    nOpenSl_ =
+        addMenuItem(file, "NOpenSL", QStringLiteral("Открыть"), Qt::Key_F3, &T::spButOpenClick);
+    nCloseSl_ = addMenuItem(file, "NCloseSL", QStringLiteral("Закрыть"), Qt::ALT | Qt::Key_F3,
+                            &T::spButCloseClick);
     addMenuItem(file, "NSaveSL", QStringLiteral("Сохранить"), Qt::Key_F2, &T::spButSaveClick);
-    addMenuItem(file, "NSaveAsSL", QStringLiteral("Сохранить как..."), Qt::ALT | Qt::Key_F2, &T::nSaveAsSlClick);
+    addMenuItem(file, "NSaveAsSL", QStringLiteral("Сохранить как..."), Qt::ALT | Qt::Key_F2,
+                &T::nSaveAsSlClick);
     nDeleteSl_ = addMenuItem(file, "NDeleteSL", QStringLiteral("Удалить"), {}, &T::nDeleteSlClick);
     file->addSeparator();
     addMenuItem(file, "NPrintSL", QStringLiteral("Оформить в файл..."), {}, &T::bBtnPrnListClick);
-    addMenuItem(file, "NPrintList", QStringLiteral("Печать..."), QKeySequence::Print, &T::printList);
-    addMenuItem(file, "NPreviewList", QStringLiteral("Предварительный просмотр..."), {}, &T::previewList);
+    addMenuItem(file, "NPrintList", QStringLiteral("Печать..."), QKeySequence::Print,
+                &T::printList);
+    addMenuItem(file, "NPreviewList", QStringLiteral("Предварительный просмотр..."), {},
+                &T::previewList);
     connect(addMenuItem(file, "NPdfList", QStringLiteral("Сохранить в PDF..."), {}, nullptr),
             &QAction::triggered, this, &T::saveListPdf);
-    nOptionsVir_ = addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
+    nOptionsVir_ =
+        addMenuItem(file, "NOptionsVir", QStringLiteral("Настройки..."), Qt::Key_F4, nullptr);
     file->addSeparator();
     addMenuItem(file, "NClearVir", QStringLiteral("Очистить список!"), {}, &T::bBtnClearClick);
     file->addSeparator();
@@ -192,16 +224,21 @@ void TFormVirStrings::buildMenu(QMenuBar* bar) {
 
     QMenu* row = bar->addMenu(QStringLiteral("Строка"));
     QMenu* compute = row->addMenu(QStringLiteral("Вычислить"));
-    addMenuItem(compute, "NVirCurrent", QStringLiteral("Текущую строку"), Qt::Key_F8, &T::spButSelectClick);
-    addMenuItem(compute, "NVirAll", QStringLiteral("Все строки"), Qt::ALT | Qt::Key_F8, &T::spButVAllClick);
+    addMenuItem(compute, "NVirCurrent", QStringLiteral("Текущую строку"), Qt::Key_F8,
+                &T::spButSelectClick);
+    addMenuItem(compute, "NVirAll", QStringLiteral("Все строки"), Qt::ALT | Qt::Key_F8,
+                &T::spButVAllClick);
     // The two items move the row as the toolbar buttons do, so their shortcuts work.
     QMenu* move = row->addMenu(QStringLiteral("Переместить"));
     addMenuItem(move, "NMoveUp", QStringLiteral("Вверх"), Qt::CTRL | Qt::Key_Up, &T::spButUpClick);
-    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down, &T::spButDownClick);
+    addMenuItem(move, "NMoveDown", QStringLiteral("Вниз"), Qt::CTRL | Qt::Key_Down,
+                &T::spButDownClick);
     row->addSeparator();
-    addMenuItem(row, "NAddVir", QStringLiteral("Добавить"), Qt::ALT | Qt::Key_Insert, &T::bBtnIncClick);
+    addMenuItem(row, "NAddVir", QStringLiteral("Добавить"), Qt::ALT | Qt::Key_Insert,
+                &T::bBtnIncClick);
     addMenuItem(row, "NCopyVir", QStringLiteral("Копия"), {}, &T::bBtnTirajClick);
-    addMenuItem(row, "NDeleteVir", QStringLiteral("Удалить"), Qt::ALT | Qt::Key_Delete, &T::bBtnDecClick);
+    addMenuItem(row, "NDeleteVir", QStringLiteral("Удалить"), Qt::ALT | Qt::Key_Delete,
+                &T::bBtnDecClick);
     row->addSeparator();
     addMenuItem(row, "NOffVir", QStringLiteral("Отключить"), {}, &T::spButOnClick);
     addMenuItem(row, "NOnVir", QStringLiteral("Подключить"), {}, &T::spButOffClick);
@@ -209,9 +246,12 @@ void TFormVirStrings::buildMenu(QMenuBar* bar) {
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
     // F8 belongs to "Текущую строку", which comes first; here it is only shown.
     nFuncVir_ = addMenuItem(help, "NFuncVir", QStringLiteral("Функции...\tF8"), {}, nullptr);
-    nSpravVir_ = addMenuItem(help, "NSpravVir", QStringLiteral("Справочник..."), Qt::Key_F6, nullptr);
-    nHelpVir_ = addMenuItem(help, "NHelpVir", QStringLiteral("Открыть Qel.html"), Qt::Key_F1, nullptr);
-    nAboutVir_ = addMenuItem(help, "NAboutVir", QStringLiteral("О Программе..."), Qt::Key_F9, nullptr);
+    nSpravVir_ =
+        addMenuItem(help, "NSpravVir", QStringLiteral("Справочник..."), Qt::Key_F6, nullptr);
+    nHelpVir_ =
+        addMenuItem(help, "NHelpVir", QStringLiteral("Открыть Qel.html"), Qt::Key_F1, nullptr);
+    nAboutVir_ =
+        addMenuItem(help, "NAboutVir", QStringLiteral("О Программе..."), Qt::Key_F9, nullptr);
     nAboutVir_->setStatusTip(QStringLiteral("О Программе "));
     nVersionVir_ = bar->addAction(QString());
     nVersionVir_->setObjectName(QStringLiteral("NVersionVir"));
@@ -271,7 +311,8 @@ void TFormVirStrings::showMenuHint(const QString& hint) {
 
 bool TFormVirStrings::event(QEvent* event) {
     // Menu hints of this window take the same road as the main window's.
-    if (event->type() == QEvent::StatusTip) showMenuHint(static_cast<QStatusTipEvent*>(event)->tip());
+    if (event->type() == QEvent::StatusTip)
+        showMenuHint(static_cast<QStatusTipEvent*>(event)->tip());
     return QDialog::event(event);
 }
 
@@ -334,7 +375,8 @@ void TFormVirStrings::refreshGrid() {
     filling_ = false;
     // Long lists get row numbers wider than the designed label column: widen it to stay readable.
     const int labelWidth = strGridVir_->fontMetrics().horizontalAdvance(
-                               QString::number(list_.rowCount()) + QStringLiteral(".")) + 12;
+                               QString::number(list_.rowCount()) + QStringLiteral(".")) +
+                           12;
     if (strGridVir_->columnWidth(0) < labelWidth) strGridVir_->setColumnWidth(0, labelWidth);
     for (int r = 1; r <= list_.rowCount(); ++r) refreshRow(r);
     bBtnDec_->setEnabled(list_.rowCount() > 1);
@@ -342,7 +384,8 @@ void TFormVirStrings::refreshGrid() {
 
 void TFormVirStrings::strGridVirSelectCell() {
     const int row = selectedRow();
-    strGridVir_->horizontalHeaderItem(1)->setText(kExpressionHeader + QStringLiteral(" №%1").arg(row));
+    strGridVir_->horizontalHeaderItem(1)->setText(kExpressionHeader +
+                                                  QStringLiteral(" №%1").arg(row));
     bBtnDec_->setText(deleteCaption_ + QString::number(row));
     showSwitchedOff(list_.row(row).switchedOff());
     // A row that failed says why in the hint banner while it is selected (not while a run moves
@@ -362,9 +405,8 @@ void TFormVirStrings::strGridVirSelectCell() {
 }
 
 QString TFormVirStrings::rowFailure(int row) const {
-    return fromUtf8(rowFailureText(list_, row, [this] {
-        return context_ ? context_() : EvaluationContext{};
-    }));
+    return fromUtf8(
+        rowFailureText(list_, row, [this] { return context_ ? context_() : EvaluationContext{}; }));
 }
 
 void TFormVirStrings::strGridVirSetEditText(int tableRow, int column) {
@@ -372,7 +414,8 @@ void TFormVirStrings::strGridVirSetEditText(int tableRow, int column) {
     const QString text = strGridVir_->item(tableRow, column)->text();
     list_.setCell(tableRow + 1, static_cast<ListColumn>(column), text.toStdString());
     if (!text.isEmpty()) markChanged();
-    if (column == 3 && tableRow + 1 == selectedRow()) showSwitchedOff(list_.row(tableRow + 1).switchedOff());
+    if (column == 3 && tableRow + 1 == selectedRow())
+        showSwitchedOff(list_.row(tableRow + 1).switchedOff());
 }
 
 void TFormVirStrings::showSwitchedOff(bool off) {
@@ -429,9 +472,12 @@ void TFormVirStrings::bBtnDecClick() {
     const int select = list_.deleteRow(row, [this, row](int referringRow) {
         return prompts_.message(
                    this, ui::MessageKind::Warning,
-                   QStringLiteral("На удаленную строку №%1 есть ссылки из других строк (например, "
-                                  "из строки №%2).\rЗаменить все эти ссылки знаком \"?\" (например, "
-                                  "[?])-?..").arg(row).arg(referringRow),
+                   QStringLiteral(
+                       "На удаленную строку №%1 есть ссылки из других строк (например, "
+                       "из строки №%2).\rЗаменить все эти ссылки знаком \"?\" (например, "
+                       "[?])-?..")
+                       .arg(row)
+                       .arg(referringRow),
                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     });
     refreshGrid();
@@ -486,8 +532,9 @@ void TFormVirStrings::reportFault(const std::exception& fault) {
 void TFormVirStrings::spButSelectClick() {
     const int row = selectedRow();
     if (list_.row(row).switchedOff()) {
-        prompts_.message(this, ui::MessageKind::Information,
-                         QStringLiteral("Выражение в этой строке (%1) отключено от вычислений.").arg(row));
+        prompts_.message(
+            this, ui::MessageKind::Information,
+            QStringLiteral("Выражение в этой строке (%1) отключено от вычислений.").arg(row));
         return;
     }
     RowOutcome outcome = RowOutcome::Failed;
@@ -533,7 +580,8 @@ void TFormVirStrings::spButVAllClick() {
         for (int r = 1; r <= rows; ++r) {
             QApplication::processEvents();
             // Stop hides the button; closing the window or deleting rows ends the run as well.
-            if (speedButtonStop_->isHidden() || (wasVisible && !isVisible()) || r > list_.rowCount())
+            if (speedButtonStop_->isHidden() || (wasVisible && !isVisible()) ||
+                r > list_.rowCount())
                 break;
             if (computeRowInRun(list_, r, evaluate) == RowOutcome::Computed) {
                 lastComputed = r;
@@ -552,7 +600,8 @@ void TFormVirStrings::spButVAllClick() {
 }
 
 void TFormVirStrings::speedButtonStopClick() {
-    if (prompts_.message(this, ui::MessageKind::Confirmation, QStringLiteral("Прервать вычисления?"),
+    if (prompts_.message(this, ui::MessageKind::Confirmation,
+                         QStringLiteral("Прервать вычисления?"),
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         speedButtonStop_->hide();
 }

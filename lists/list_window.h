@@ -140,7 +140,7 @@ private:
     ui::AskClarification clarify_;
     QString listFile_;
     textfiles::FileStamp listStamp_;  // the list file as it was opened or last saved here
-    QString layoutFilter_;  // the file type last chosen for the print layout
+    QString layoutFilter_;            // the file type last chosen for the print layout
     bool saved_ = true;
     bool saveAbandoned_ = false;
     bool computing_ = false;

@@ -22,8 +22,8 @@
 namespace qel::lists {
 
 namespace {
-const QString kListFilter = QStringLiteral(
-    "Списки вычислений (*.sl);;Текстовые файлы (*.txt);;Все файлы (*)");
+const QString kListFilter =
+    QStringLiteral("Списки вычислений (*.sl);;Текстовые файлы (*.txt);;Все файлы (*)");
 // The first two filters choose the layout's encoding; the others keep Windows-1251.
 const QString kLayoutWindowsFilter = QStringLiteral("Текстовые файлы, Windows-1251 (*.txt)");
 const QString kLayoutUtf8Filter = QStringLiteral("Текстовые файлы, UTF-8 (*.txt)");
@@ -66,8 +66,7 @@ bool TFormVirStrings::writeListFile() {
 }
 
 TFormVirStrings::ForeignChange TFormVirStrings::askAboutForeignChange() {
-    if (!textfiles::changedSince(listFile_.toStdString(), listStamp_))
-        return ForeignChange::None;
+    if (!textfiles::changedSince(listFile_.toStdString(), listStamp_)) return ForeignChange::None;
     const auto answer = prompts_.message(
         this, ui::MessageKind::Warning,
         QStringLiteral("Файл изменён другой программой после того, как список был открыт или "
@@ -78,9 +77,9 @@ TFormVirStrings::ForeignChange TFormVirStrings::askAboutForeignChange() {
                            "«Отмена» — вернуться к списку."),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     switch (answer) {
-        case QMessageBox::Yes: return ForeignChange::Overwrite;
-        case QMessageBox::No: return ForeignChange::KeepTheirs;
-        default: return ForeignChange::Cancel;
+    case QMessageBox::Yes: return ForeignChange::Overwrite;
+    case QMessageBox::No: return ForeignChange::KeepTheirs;
+    default: return ForeignChange::Cancel;
     }
 }
 
@@ -104,16 +103,17 @@ void TFormVirStrings::nSaveAsSlClick() {
 bool TFormVirStrings::saveList() {
     saveAbandoned_ = false;
     if (saved_ && !listFile_.isEmpty()) {
-        prompts_.message(this, ui::MessageKind::Information,
-                         QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") + listFile_);
+        prompts_.message(
+            this, ui::MessageKind::Information,
+            QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") + listFile_);
         return true;
     }
     if (!listFile_.isEmpty()) {
         switch (askAboutForeignChange()) {
-            case ForeignChange::Cancel: return false;
-            case ForeignChange::KeepTheirs: return true;  // the other version stays, unsaved here
-            case ForeignChange::None:
-            case ForeignChange::Overwrite: break;
+        case ForeignChange::Cancel: return false;
+        case ForeignChange::KeepTheirs: return true;  // the other version stays, unsaved here
+        case ForeignChange::None:
+        case ForeignChange::Overwrite: break;
         }
         if (!writeListFile()) return false;
     } else {
@@ -131,7 +131,8 @@ void TFormVirStrings::spButOpenClick() {
     ClarificationAnswer answer = ClarificationAnswer::Cancel;
     const bool asked = !listFile_.isEmpty();
     if (asked) {
-        answer = clarify_ ? clarify_(ui::Clarification::OpenList) : ClarificationAnswer::FirstOption;
+        answer =
+            clarify_ ? clarify_(ui::Clarification::OpenList) : ClarificationAnswer::FirstOption;
         if (answer == ClarificationAnswer::Cancel) return;
     }
     const QString name = askListFileName(false);
@@ -140,17 +141,19 @@ void TFormVirStrings::spButOpenClick() {
     // Stamped before reading: a change made meanwhile is then asked about at the next save.
     const textfiles::FileStamp stamp = textfiles::stampOf(name.toStdString());
     switch (readListFile(name.toStdString(), contents)) {
-        case ListFileStatus::Missing:
-            forgetListFile();
-            prompts_.message(this, ui::MessageKind::Error, QStringLiteral("Файл не существует:\r") + name);
-            return;
-        case ListFileStatus::NotAListFile:
-            forgetListFile();
-            prompts_.message(this, ui::MessageKind::Error,
-                             QStringLiteral("Этот файл не является файлом со списком строк для "
-                                            "программы КЕЛ:  ") + QFileInfo(name).fileName());
-            return;
-        case ListFileStatus::Read: break;
+    case ListFileStatus::Missing:
+        forgetListFile();
+        prompts_.message(this, ui::MessageKind::Error,
+                         QStringLiteral("Файл не существует:\r") + name);
+        return;
+    case ListFileStatus::NotAListFile:
+        forgetListFile();
+        prompts_.message(this, ui::MessageKind::Error,
+                         QStringLiteral("Этот файл не является файлом со списком строк для "
+                                        "программы КЕЛ:  ") +
+                             QFileInfo(name).fileName());
+        return;
+    case ListFileStatus::Read: break;
     }
     const bool adding = asked && answer == ClarificationAnswer::SecondOption;
     if (!adding) {
@@ -207,16 +210,18 @@ void TFormVirStrings::spButCloseClick() {
 
 void TFormVirStrings::nDeleteSlClick() {
     if (listFile_.isEmpty()) return;
-    if (prompts_.message(this, ui::MessageKind::Confirmation,
-                         QStringLiteral("Вы уверены, что нужно УДАЛИТЬ текущий файл? - \r") + listFile_,
-                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+    if (prompts_.message(
+            this, ui::MessageKind::Confirmation,
+            QStringLiteral("Вы уверены, что нужно УДАЛИТЬ текущий файл? - \r") + listFile_,
+            QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
     std::error_code error;
     const std::filesystem::path path(listFile_.toStdString());
     if (!std::filesystem::exists(path, error)) return;
     if (!std::filesystem::remove(path, error)) {
-        prompts_.message(this, ui::MessageKind::Error,
-                         QString::fromStdString(error.message()) + QStringLiteral(":\r") + listFile_);
+        prompts_.message(
+            this, ui::MessageKind::Error,
+            QString::fromStdString(error.message()) + QStringLiteral(":\r") + listFile_);
         return;
     }
     resetAfterClose();
@@ -229,21 +234,23 @@ void TFormVirStrings::bBtnPrnListClick() {
         return;
     }
     QString filter = layoutFilter_;
-    const QString name = prompts_.saveFileName(this, QStringLiteral("Оформление списка для печати"),
-                                               QDir::currentPath(), kLayoutFilter,
-                                               QStringLiteral("txt"), &filter);
+    const QString name =
+        prompts_.saveFileName(this, QStringLiteral("Оформление списка для печати"),
+                              QDir::currentPath(), kLayoutFilter, QStringLiteral("txt"), &filter);
     if (name.trimmed().isEmpty()) return;
     layoutFilter_ = filter;
     const QString path = withExtension(name, "txt");
     const LayoutEncoding encoding =
         filter == kLayoutUtf8Filter ? LayoutEncoding::Utf8 : LayoutEncoding::Windows1251;
     if (!writePrintLayout(path.toStdString(), list_, encoding)) {
-        prompts_.message(this, ui::MessageKind::Error,
-                         QStringLiteral("Ошибка при открытии файла:\r\r") + path + QStringLiteral("\r"));
+        prompts_.message(
+            this, ui::MessageKind::Error,
+            QStringLiteral("Ошибка при открытии файла:\r\r") + path + QStringLiteral("\r"));
         return;
     }
-    prompts_.message(this, ui::MessageKind::Information,
-                     QStringLiteral("Список оформлен для печати. См. файл:\r\r") + path + QStringLiteral("\r"));
+    prompts_.message(
+        this, ui::MessageKind::Information,
+        QStringLiteral("Список оформлен для печати. См. файл:\r\r") + path + QStringLiteral("\r"));
 }
 
 void TFormVirStrings::bBtnClearClick() {
@@ -254,7 +261,8 @@ void TFormVirStrings::bBtnClearClick() {
     const QString question =
         listFile_.isEmpty()
             ? QStringLiteral("Вы действительно хотите очистить список строк (выражений)?...")
-            : QStringLiteral("Вы действительно хотите очистить список строк (выражений) в текущем файле?...");
+            : QStringLiteral(
+                  "Вы действительно хотите очистить список строк (выражений) в текущем файле?...");
     if (prompts_.message(this, ui::MessageKind::Confirmation, question,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::No) {
         strGridVir_->setFocus();
@@ -275,9 +283,10 @@ void TFormVirStrings::copyFromMemory(const MemoryModel& memory, QWidget* dialogP
         return;
     }
     if (!addBlock("Содержимое памяти калькулятора", memory.rows())) return;
-    prompts_.message(dialogParent, ui::MessageKind::Information,
-                     QStringLiteral("Содержимое памяти калькулятора скопировано в список "
-                                    "строк-выражений.\rСм. команду меню \"Файл|Список выражений...\""));
+    prompts_.message(
+        dialogParent, ui::MessageKind::Information,
+        QStringLiteral("Содержимое памяти калькулятора скопировано в список "
+                       "строк-выражений.\rСм. команду меню \"Файл|Список выражений...\""));
 }
 
 bool TFormVirStrings::addBlock(const std::string& title, const std::vector<MemoryRow>& rows) {
@@ -299,10 +308,10 @@ bool TFormVirStrings::addBlock(const std::string& title, const std::vector<Memor
 
 void TFormVirStrings::reject() {
     if (!saved_) {
-        const auto answer = prompts_.message(
-            this, ui::MessageKind::Confirmation,
-            QStringLiteral("Список строк был изменен. Сохранить изменения?..."),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort);
+        const auto answer =
+            prompts_.message(this, ui::MessageKind::Confirmation,
+                             QStringLiteral("Список строк был изменен. Сохранить изменения?..."),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort);
         if (answer == QMessageBox::Abort) return;
         if (answer == QMessageBox::Yes && !saveList()) return;
     }

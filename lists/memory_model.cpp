@@ -9,7 +9,9 @@
 
 namespace qel::lists {
 
-bool MemoryRow::isBlank() const { return textfiles::isBlank(expression) && textfiles::isBlank(result) && textfiles::isBlank(note); }
+bool MemoryRow::isBlank() const {
+    return textfiles::isBlank(expression) && textfiles::isBlank(result) && textfiles::isBlank(note);
+}
 
 MemoryRow splitMemoryEntry(std::string_view entryText) {
     MemoryRow row;
@@ -23,7 +25,8 @@ MemoryRow splitMemoryEntry(std::string_view entryText) {
     const std::size_t second = rest.find(textfiles::kEntrySeparator);
     if (second != std::string_view::npos) {
         row.result = std::string(textfiles::trimBlanks(rest.substr(0, second)));
-        row.note = std::string(textfiles::trimBlanks(rest.substr(second + textfiles::kEntrySeparator.size())));
+        row.note = std::string(
+            textfiles::trimBlanks(rest.substr(second + textfiles::kEntrySeparator.size())));
     }
     return row;
 }
@@ -37,18 +40,20 @@ std::string joinMemoryEntry(const MemoryRow& row) {
     return text;
 }
 
-std::string insertIntoLine(const std::string& line, const std::string& value,
-                           MemoryInsertMode mode, int insertionPoint) {
+std::string insertIntoLine(const std::string& line, const std::string& value, MemoryInsertMode mode,
+                           int insertionPoint) {
     switch (mode) {
-        case MemoryInsertMode::AtStart: return line.empty() ? value : value + "+" + line;
-        case MemoryInsertMode::AtEnd: return line.empty() ? value : line + "+" + value;
-        case MemoryInsertMode::AtCursor: {
-            std::string out = line;
-            out.insert(textfiles::utf8Offset(line, static_cast<std::size_t>(std::max(insertionPoint, 1) - 1)), value);
-            return out;
-        }
-        case MemoryInsertMode::Replace:
-        case MemoryInsertMode::IntoList: break;
+    case MemoryInsertMode::AtStart: return line.empty() ? value : value + "+" + line;
+    case MemoryInsertMode::AtEnd: return line.empty() ? value : line + "+" + value;
+    case MemoryInsertMode::AtCursor: {
+        std::string out = line;
+        out.insert(
+            textfiles::utf8Offset(line, static_cast<std::size_t>(std::max(insertionPoint, 1) - 1)),
+            value);
+        return out;
+    }
+    case MemoryInsertMode::Replace:
+    case MemoryInsertMode::IntoList: break;
     }
     return value;
 }
@@ -85,7 +90,9 @@ std::string MemoryModel::entryText(int r) const {
     return valid(r) ? joinMemoryEntry(rows_[r - 1]) : joinMemoryEntry({});
 }
 
-std::string MemoryModel::result(int r) const { return valid(r) ? rows_[r - 1].result : std::string(); }
+std::string MemoryModel::result(int r) const {
+    return valid(r) ? rows_[r - 1].result : std::string();
+}
 
 int MemoryModel::findExpression(std::string_view expression) const {
     for (int r = 1; r <= rowCount(); ++r)
@@ -132,7 +139,9 @@ void MemoryModel::setInsertMode(MemoryInsertMode mode) {
                       : MemoryInsertMode::AtStart;
 }
 
-std::string MemoryModel::columnWidthsText() const { return qel::lists::columnWidthsText(columnWidths_); }
+std::string MemoryModel::columnWidthsText() const {
+    return qel::lists::columnWidthsText(columnWidths_);
+}
 
 void MemoryModel::readColumnWidthsText(std::string_view text) {
     const std::vector<int> widths = readColumnWidths(text, kFallbackColumnWidths);

@@ -35,8 +35,8 @@ enum class MemoryInsertMode { AtStart = 0, AtEnd = 1, AtCursor = 2, Replace = 3,
 // The input line after inserting `value` by `mode` (not IntoList). `insertionPoint` is the main
 // window's 1-based insertion point, used by AtCursor: below 1 inserts at the start, beyond the
 // end appends. Positions count characters, not bytes.
-std::string insertIntoLine(const std::string& line, const std::string& value,
-                           MemoryInsertMode mode, int insertionPoint);
+std::string insertIntoLine(const std::string& line, const std::string& value, MemoryInsertMode mode,
+                           int insertionPoint);
 
 class MemoryModel {
 public:
@@ -50,7 +50,7 @@ public:
     MemoryModel();
 
     int rowCount() const { return static_cast<int>(rows_.size()); }  // at least 1
-    const MemoryRow& row(int r) const;                                // 1 <= r <= rowCount()
+    const MemoryRow& row(int r) const;                               // 1 <= r <= rowCount()
     const std::vector<MemoryRow>& rows() const { return rows_; }
 
     // Adds a memory entry text. Row 0: the fields go to the end of the memory; the last row is

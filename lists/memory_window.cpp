@@ -1,8 +1,8 @@
 #include "lists/memory_window.h"
 
-#include "textfiles/text_strings.h"
 #include "lists/widget_pieces.h"
 #include "reports/report_commands.h"
+#include "textfiles/text_strings.h"
 #include "ui/prompts.h"
 
 #include <QComboBox>
@@ -38,42 +38,43 @@ TFormMem::TFormMem(MemoryModel& model, ui::Prompts& prompts, QWidget* parent)
 void TFormMem::buildControls() {
     QStyle* style = this->style();
     bBtnInc_ = makeButton(this, QStringLiteral("BBtnInc"), QStringLiteral("Добавить"),
-                         QStringLiteral("Добавить пустую строку в список"),
-                         style->standardIcon(QStyle::SP_FileDialogNewFolder));
+                          QStringLiteral("Добавить пустую строку в список"),
+                          style->standardIcon(QStyle::SP_FileDialogNewFolder));
     bBtnDec_ = makeButton(this, QStringLiteral("BBtnDec"), QStringLiteral("Удалить"),
-                         QStringLiteral("Удалить строку из списка"),
-                         style->standardIcon(QStyle::SP_DialogDiscardButton));
+                          QStringLiteral("Удалить строку из списка"),
+                          style->standardIcon(QStyle::SP_DialogDiscardButton));
     spButUp_ = makeToolButton(this, QStringLiteral("SpButUp"),
-                             QStringLiteral("Переместить строку ВВЕРХ по списку"),
-                             style->standardIcon(QStyle::SP_ArrowUp));
+                              QStringLiteral("Переместить строку ВВЕРХ по списку"),
+                              style->standardIcon(QStyle::SP_ArrowUp));
     spButDown_ = makeToolButton(this, QStringLiteral("SpButDown"),
-                               QStringLiteral("Переместить строку ВНИЗ по списку"),
-                               style->standardIcon(QStyle::SP_ArrowDown));
-    spButClear_ = makeToolButton(this, QStringLiteral("SpButClear"),
-                                QStringLiteral("Очистить память"),
-                                style->standardIcon(QStyle::SP_TrashIcon));
+                                QStringLiteral("Переместить строку ВНИЗ по списку"),
+                                style->standardIcon(QStyle::SP_ArrowDown));
+    spButClear_ =
+        makeToolButton(this, QStringLiteral("SpButClear"), QStringLiteral("Очистить память"),
+                       style->standardIcon(QStyle::SP_TrashIcon));
     comBoxKakVst_ = new QComboBox(this);
     comBoxKakVst_->setObjectName(QStringLiteral("ComBoxKakVst"));
     comBoxKakVst_->addItems({QStringLiteral("В начало строки"), QStringLiteral("В конец строки"),
-                            QStringLiteral("В поз. курсора"), QStringLiteral("Заменить"),
-                            QStringLiteral("В список строк...")});
-    bBtnAddCalc_ = makeButton(this, QStringLiteral("BBtnAddCalc"), QStringLiteral("Вставить..."),
-                             QStringLiteral("Вставить выражение (результат) в строку Калькулятора"),
-                             style->standardIcon(QStyle::SP_ArrowLeft));
-    spButAboutMem_ = makeToolButton(this, QStringLiteral("SpButAboutMem"),
-                                   QStringLiteral("О Программе..."),
-                                   style->standardIcon(QStyle::SP_MessageBoxInformation));
+                             QStringLiteral("В поз. курсора"), QStringLiteral("Заменить"),
+                             QStringLiteral("В список строк...")});
+    bBtnAddCalc_ =
+        makeButton(this, QStringLiteral("BBtnAddCalc"), QStringLiteral("Вставить..."),
+                   QStringLiteral("Вставить выражение (результат) в строку Калькулятора"),
+                   style->standardIcon(QStyle::SP_ArrowLeft));
+    spButAboutMem_ =
+        makeToolButton(this, QStringLiteral("SpButAboutMem"), QStringLiteral("О Программе..."),
+                       style->standardIcon(QStyle::SP_MessageBoxInformation));
     spButPrintMem_ = makeToolButton(this, QStringLiteral("SpButPrintMem"),
-                                   QStringLiteral("Печать памяти (Ctrl+P)"),
-                                   reports::reportIconFor(reports::ReportIcon::Print));
+                                    QStringLiteral("Печать памяти (Ctrl+P)"),
+                                    reports::reportIconFor(reports::ReportIcon::Print));
     spButPrintMem_->setShortcut(QKeySequence::Print);
     spButPdfMem_ = makeToolButton(this, QStringLiteral("SpButPdfMem"),
-                                 QStringLiteral("Сохранить память в PDF"),
-                                 reports::reportIconFor(reports::ReportIcon::Pdf));
+                                  QStringLiteral("Сохранить память в PDF"),
+                                  reports::reportIconFor(reports::ReportIcon::Pdf));
     strGridChisl_ = makeStringGrid(this, QStringLiteral("StrGridChisl"),
-                                  {QStringLiteral("№п.п."), QStringLiteral("Выражения"),
-                                   QStringLiteral("Результаты"), QStringLiteral("Примечания")},
-                                  19);
+                                   {QStringLiteral("№п.п."), QStringLiteral("Выражения"),
+                                    QStringLiteral("Результаты"), QStringLiteral("Примечания")},
+                                   19);
     panWhat_ = new QLabel(QStringLiteral("Выражение №1"), this);
     panWhat_->setObjectName(QStringLiteral("PanWhat"));
     panWhat_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -85,13 +86,14 @@ void TFormMem::buildControls() {
         panWhat_->setFont(font);
     }
     bBtnHelp_ = makeButton(this, QStringLiteral("BBtnHelp"), QStringLiteral("Помощь"), {},
-                          style->standardIcon(QStyle::SP_DialogHelpButton));
+                           style->standardIcon(QStyle::SP_DialogHelpButton));
     bBtnExitMem_ = makeButton(this, QStringLiteral("BBtnExitMem"), QStringLiteral("Закрыть"),
-                             QStringLiteral("Закрыть окно \"Память Калькулятора\""),
-                             style->standardIcon(QStyle::SP_DialogCloseButton));
+                              QStringLiteral("Закрыть окно \"Память Калькулятора\""),
+                              style->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto* tools = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{bBtnInc_, bBtnDec_, spButUp_, spButDown_, spButClear_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{bBtnInc_, bBtnDec_, spButUp_, spButDown_, spButClear_})
         tools->addWidget(w);
     tools->addStretch(1);
     tools->addWidget(comBoxKakVst_);
@@ -143,9 +145,10 @@ void TFormMem::setCommands(const SharedCommands& commands) {
 }
 
 void TFormMem::placeForMainWindow(const QRect& mainFrame, int showMode, int inputLineTop) {
-    const int top = (showMode == 1 || showMode == 2)
-                        ? mainFrame.top() + 22
-                        : std::max(1, mainFrame.top() + inputLineTop - frameGeometry().height() + 10);
+    const int top =
+        (showMode == 1 || showMode == 2)
+            ? mainFrame.top() + 22
+            : std::max(1, mainFrame.top() + inputLineTop - frameGeometry().height() + 10);
     move(mainFrame.left(), top);
 }
 
@@ -192,9 +195,9 @@ void TFormMem::noteSettingsChanged() {
 void TFormMem::strGridChislSelectCell() {
     const int row = selectedRow();
     switch (selectedColumn()) {
-        case 1: panWhat_->setText(QStringLiteral("Выражение №%1").arg(row)); break;
-        case 2: panWhat_->setText(QStringLiteral("Результат №%1").arg(row)); break;
-        default: panWhat_->setText(QStringLiteral("Строка №%1").arg(row)); break;
+    case 1: panWhat_->setText(QStringLiteral("Выражение №%1").arg(row)); break;
+    case 2: panWhat_->setText(QStringLiteral("Результат №%1").arg(row)); break;
+    default: panWhat_->setText(QStringLiteral("Строка №%1").arg(row)); break;
     }
     bBtnAddCalc_->setEnabled(selectedColumn() == 1 || selectedColumn() == 2);
 }
@@ -258,8 +261,8 @@ void TFormMem::spButClearClick() {
 void TFormMem::insertIntoInputLine(const std::string& value) {
     if (!inputLine_.text || !inputLine_.setText) return;
     const int point = inputLine_.insertionPoint ? inputLine_.insertionPoint() : 0;
-    inputLine_.setText(fromUtf8(
-        insertIntoLine(toUtf8(inputLine_.text()), value, model_.insertMode(), point)));
+    inputLine_.setText(
+        fromUtf8(insertIntoLine(toUtf8(inputLine_.text()), value, model_.insertMode(), point)));
 }
 
 void TFormMem::bBtnAddCalcClick() {
@@ -273,14 +276,17 @@ void TFormMem::bBtnAddCalcClick() {
     const int row = selectedRow();
     const MemoryRow& memoryRow = model_.row(row);
     const bool result = column == 2;
-    const std::string value(textfiles::trimBlanks(result ? memoryRow.result : memoryRow.expression));
+    const std::string value(
+        textfiles::trimBlanks(result ? memoryRow.result : memoryRow.expression));
     if (value.empty()) return;
     insertIntoInputLine(value);
     prompts_.message(this, ui::MessageKind::Information,
                      result ? QStringLiteral("Результат  №%1  вставлен в главную строку ввода "
-                                             "Калькулятора.").arg(row)
+                                             "Калькулятора.")
+                                  .arg(row)
                             : QStringLiteral("Выражение  №%1  вставлено в главную строку ввода "
-                                             "Калькулятора.").arg(row));
+                                             "Калькулятора.")
+                                  .arg(row));
 }
 
 void TFormMem::bBtnExitMemClick() {

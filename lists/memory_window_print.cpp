@@ -11,7 +11,8 @@ namespace qel::lists {
 
 bool TFormMem::refuseEmptyReport() {
     if (model_.rowCount() > 1 || !model_.row(1).isBlank()) return false;
-    prompts_.message(this, ui::MessageKind::Warning, QStringLiteral("Память калькулятора пуста..."));
+    prompts_.message(this, ui::MessageKind::Warning,
+                     QStringLiteral("Память калькулятора пуста..."));
     return true;
 }
 
@@ -22,7 +23,8 @@ void TFormMem::printMemory() {
 
 QString TFormMem::saveMemoryPdf() {
     if (refuseEmptyReport()) return {};
-    return reports::saveReportPdf(this, prompts_, reports::memoryReport(model_, reports::todayText()),
+    return reports::saveReportPdf(this, prompts_,
+                                  reports::memoryReport(model_, reports::todayText()),
                                   QDir::currentPath(), QStringLiteral("Память.pdf"));
 }
 

@@ -86,7 +86,8 @@ private:
             column(expression, kExpressionWidth);
             text_ += '|';
             if (resultLeft) {
-                const std::string_view shown = result.substr(0, textfiles::utf8Offset(result, kResultWidth));
+                const std::string_view shown =
+                    result.substr(0, textfiles::utf8Offset(result, kResultWidth));
                 text_.append(kResultWidth - textfiles::utf8Length(shown), ' ');
                 text_ += shown;
                 resultLeft = false;
@@ -117,8 +118,9 @@ std::string printLayoutBytes(std::string_view layoutText, LayoutEncoding encodin
 }
 
 textfiles::FileResult writePrintLayout(const std::string& path, const ExpressionList& list,
-                                      LayoutEncoding encoding) {
-    return textfiles::writeFileAtomically(path, printLayoutBytes(printLayoutText(list, path), encoding));
+                                       LayoutEncoding encoding) {
+    return textfiles::writeFileAtomically(path,
+                                          printLayoutBytes(printLayoutText(list, path), encoding));
 }
 
 }  // namespace qel::lists

@@ -24,6 +24,6 @@ std::string printLayoutBytes(std::string_view layoutText, LayoutEncoding encodin
 
 // Lays the list out and writes it to `path` atomically.
 textfiles::FileResult writePrintLayout(const std::string& path, const ExpressionList& list,
-                                      LayoutEncoding encoding);
+                                       LayoutEncoding encoding);
 
 }  // namespace qel::lists

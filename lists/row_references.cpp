@@ -20,7 +20,8 @@ std::optional<Pair> nextPair(std::string_view text, std::size_t from) {
 }
 
 std::optional<long long> referenceIn(std::string_view text, Pair pair) {
-    return textfiles::parseDecimal<long long>(textfiles::trimBlanks(text.substr(pair.open + 1, pair.close - pair.open - 1)));
+    return textfiles::parseDecimal<long long>(
+        textfiles::trimBlanks(text.substr(pair.open + 1, pair.close - pair.open - 1)));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class QWidget;
 namespace qel::lists {
 
 // A grid whose column 0 is the fixed label column ("1.", "2." ...) and whose other columns are
-// editable texts; the last column stretches to the grid's width. Grid row r of the documentation (r >= 1) is table row r - 1; the header row is
-// the horizontal header.
+// editable texts; the last column stretches to the grid's width. Grid row r of the documentation (r
+// >= 1) is table row r - 1; the header row is the horizontal header.
 QTableWidget* makeStringGrid(QWidget* parent, const QString& name, const QStringList& headers,
                              int rowHeight);
 

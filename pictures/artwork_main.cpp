@@ -27,13 +27,11 @@ struct KindRow {
 QMap<QString, KindRow> readKinds(const QString& path) {
     QMap<QString, KindRow> kinds;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return kinds;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return kinds;
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList cells = line.split(QLatin1Char('\t'));
         kinds.insert(cells.value(0), {cells.value(1), cells.value(2)});
     }
@@ -61,16 +59,14 @@ PhysicalConstantTexts constantSymbols() {
 bool usesSymbol(const QString& formula, const QString& symbol) {
     for (qsizetype at = formula.indexOf(symbol); at >= 0; at = formula.indexOf(symbol, at + 1)) {
         const qsizetype after = at + symbol.size();
-        if (after >= formula.size() || !formula[after].isLetter())
-            return true;
+        if (after >= formula.size() || !formula[after].isLetter()) return true;
     }
     return false;
 }
 
 FormulaBlock blockFor(const TopicNode& node, bool withHeading) {
     FormulaBlock block;
-    if (withHeading)
-        block.heading = QString::fromStdString(node.caption);
+    if (withHeading) block.heading = QString::fromStdString(node.caption);
     const auto record = formulaFor(node.code, constantSymbols());
     if (!record || record->formula.empty()) {
         block.formula = QString::fromUtf8(kNoTemplateText);
@@ -85,8 +81,7 @@ FormulaBlock blockFor(const TopicNode& node, bool withHeading) {
     for (const NamedInput& input : inputs)
         block.legend.push_back(input.symbol + QStringLiteral(" — ") + input.caption);
     for (const ConstantName& constant : physicalConstantNames())
-        if (usesSymbol(block.formula, constant.symbol))
-            block.legend.push_back(constant.legend);
+        if (usesSymbol(block.formula, constant.symbol)) block.legend.push_back(constant.legend);
     return block;
 }
 
@@ -95,7 +90,7 @@ PictureContent contentFor(const QList<int>& users, const KindRow& kind) {
     PictureContent content;
     content.schematic = kind.schematic;
     const TopicNode& first = tree[size_t(users.first())];
-    content.title = !kind.title.isEmpty() ? kind.title
+    content.title = !kind.title.isEmpty()   ? kind.title
                     : isLeaf(users.first()) ? simplified(dialogTitle(first.code))
                                             : simplified(first.caption);
     if (isLeaf(users.first())) {
@@ -107,8 +102,7 @@ PictureContent contentFor(const QList<int>& users, const KindRow& kind) {
     content.description = simplified(first.hint);
     if (users.size() > 1) {
         content.description.clear();
-        for (int index : users)
-            content.children.push_back(simplified(tree[size_t(index)].caption));
+        for (int index : users) content.children.push_back(simplified(tree[size_t(index)].caption));
         return content;
     }
     for (int child : childrenOf(users.first()))
@@ -117,8 +111,7 @@ PictureContent contentFor(const QList<int>& users, const KindRow& kind) {
 }
 
 bool save(const QImage& image, const QString& path, const char* format) {
-    if (image.save(path, format, 92))
-        return true;
+    if (image.save(path, format, 92)) return true;
     std::fprintf(stderr, "qel_artwork: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -144,8 +137,7 @@ int main(int argc, char** argv) {
     const auto& tree = qel::topicTree();
     for (int i = 0; i < int(tree.size()); ++i) {
         const QString name = QString::fromStdString(tree[size_t(i)].picture);
-        if (!users.contains(name))
-            order.push_back(name);
+        if (!users.contains(name)) order.push_back(name);
         users[name].push_back(i);
     }
     bool ok = true;
@@ -163,7 +155,8 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1/%2").arg(args[3]).arg(size);
         QDir().mkpath(folder);
-        ok &= save(paintIcon(size), folder + QLatin1Char('/') + args[4] + QStringLiteral(".png"), "PNG");
+        ok &= save(paintIcon(size), folder + QLatin1Char('/') + args[4] + QStringLiteral(".png"),
+                   "PNG");
     }
     return ok ? 0 : 1;
 }

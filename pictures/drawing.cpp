@@ -51,8 +51,7 @@ void ellipse3d(QPainter& p, const QRectF& r, bool backHidden) {
     QPen pen = p.pen();
     p.setBrush(Qt::NoBrush);
     p.drawArc(r, 180 * 16, 180 * 16);  // front half
-    if (backHidden)
-        pen.setStyle(Qt::DashLine);
+    if (backHidden) pen.setStyle(Qt::DashLine);
     p.setPen(pen);
     p.drawArc(r, 0, 180 * 16);
     p.restore();

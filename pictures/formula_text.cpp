@@ -13,38 +13,69 @@ struct SymbolRule {
     const char* symbol;
 };
 constexpr SymbolRule kSymbolRules[] = {
-    {"перепад", "Δt"},          {"градус", "t"},          {"разность температур", "Δt"}, {"температур", "t"},
-    {"тепловой поток", "Q"},    {"теплопотер", "Q"},           {"тепловая характеристика", "q"},
-    {"расход воздуха", "L"},    {"т/ч", "G"},                  {"расход", "V"},
-    {"шероховат", "kэ"},        {"эквивалентн", "d"},       {"диаметр", "d"},              {"скорость", "v"},
-    {"площадь", "F"},           {"периметр", "P"},             {"длина дуги", "s"},
-    {"длин", "l"},              {"толщин", "δ"},               {"высот", "h"},
-    {"плотност", "ρ"},          {"вязкост", "ν"},
-    {"трения", "λ"},            {"к.м.с", "Σζ"},               {"уровень шума", "L"},
-    {"напор", "H"},             {"давлен", "p"},               {"радиус", "r"},
-    {"угол", "α"},              {"угл", "α"},                  {"образующ", "l"},
-    {"кпд", "η"},               {"мощност", "N"},              {"влажност", "φ"},
-    {"влагосодерж", "d"},       {"энтальпи", "I"},             {"объем", "V"},
-    {"сторон", "a"},            {"размер", "a"},               {"основани", "a"},
-    {"коэффициент", "k"},       {"коэф", "k"},                 {"число", "n"},
-    {"количество", "n"},        {"вероятност", "P"},           {"значение", "y"},
-    {"координат", "x"},         {"x", "x"},                    {"y", "y"},
+    {"перепад", "Δt"},
+    {"градус", "t"},
+    {"разность температур", "Δt"},
+    {"температур", "t"},
+    {"тепловой поток", "Q"},
+    {"теплопотер", "Q"},
+    {"тепловая характеристика", "q"},
+    {"расход воздуха", "L"},
+    {"т/ч", "G"},
+    {"расход", "V"},
+    {"шероховат", "kэ"},
+    {"эквивалентн", "d"},
+    {"диаметр", "d"},
+    {"скорость", "v"},
+    {"площадь", "F"},
+    {"периметр", "P"},
+    {"длина дуги", "s"},
+    {"длин", "l"},
+    {"толщин", "δ"},
+    {"высот", "h"},
+    {"плотност", "ρ"},
+    {"вязкост", "ν"},
+    {"трения", "λ"},
+    {"к.м.с", "Σζ"},
+    {"уровень шума", "L"},
+    {"напор", "H"},
+    {"давлен", "p"},
+    {"радиус", "r"},
+    {"угол", "α"},
+    {"угл", "α"},
+    {"образующ", "l"},
+    {"кпд", "η"},
+    {"мощност", "N"},
+    {"влажност", "φ"},
+    {"влагосодерж", "d"},
+    {"энтальпи", "I"},
+    {"объем", "V"},
+    {"сторон", "a"},
+    {"размер", "a"},
+    {"основани", "a"},
+    {"коэффициент", "k"},
+    {"коэф", "k"},
+    {"число", "n"},
+    {"количество", "n"},
+    {"вероятност", "P"},
+    {"значение", "y"},
+    {"координат", "x"},
+    {"x", "x"},
+    {"y", "y"},
     {"z", "z"},
 };
 
 QString symbolFor(const QString& caption) {
     const QString lower = caption.toLower();
     for (const SymbolRule& rule : kSymbolRules)
-        if (lower.contains(QString::fromUtf8(rule.keyword)))
-            return QString::fromUtf8(rule.symbol);
+        if (lower.contains(QString::fromUtf8(rule.keyword))) return QString::fromUtf8(rule.symbol);
     return QStringLiteral("x");
 }
 
 QString subscript(int n) {
     static const QString digits = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
     QString out;
-    for (QChar c : QString::number(n))
-        out += digits[c.digitValue()];
+    for (QChar c : QString::number(n)) out += digits[c.digitValue()];
     return out;
 }
 
@@ -64,13 +95,11 @@ QString superscript(const QString& text) {
 QList<NamedInput> nameInputs(const QStringList& captions) {
     QList<NamedInput> inputs;
     QMap<QString, int> uses;
-    for (const QString& caption : captions)
-        ++uses[symbolFor(caption)];
+    for (const QString& caption : captions) ++uses[symbolFor(caption)];
     QMap<QString, int> seen;
     for (const QString& caption : captions) {
         QString symbol = symbolFor(caption);
-        if (uses[symbol] > 1)
-            symbol += subscript(++seen[symbol]);
+        if (uses[symbol] > 1) symbol += subscript(++seen[symbol]);
         inputs.push_back({symbol, caption});
     }
     return inputs;

@@ -40,8 +40,7 @@ qreal fitText(QPainter& p, const QRectF& box, const QString& text, int largest, 
     for (; size > smallest; --size) {
         p.setFont(face(size, bold, italic));
         used = p.boundingRect(box, text, option);
-        if (used.height() <= box.height() && used.width() <= box.width())
-            break;
+        if (used.height() <= box.height() && used.width() <= box.width()) break;
     }
     p.setFont(face(size, bold, italic));
     p.setPen(colour);
@@ -75,15 +74,18 @@ void paintFormulas(QPainter& p, QRectF area, const QList<FormulaBlock>& blocks) 
         qreal legendHeight = 0;
         if (!block.legend.isEmpty()) {
             p.setFont(face(kSmallestReadable));
-            const qreal needed = p.boundingRect(QRectF(0, 0, box.width(), 10000),
-                                                block.legend.join(QLatin1Char('\n')),
-                                                wrappedText(Qt::AlignLeft)).height();
-            legendHeight = std::min(std::max(std::min(box.height() * 0.5, block.legend.size() * 25.0 + 4),
-                                             needed + 2),
-                                    box.height() - 30);
+            const qreal needed =
+                p.boundingRect(QRectF(0, 0, box.width(), 10000),
+                               block.legend.join(QLatin1Char('\n')), wrappedText(Qt::AlignLeft))
+                    .height();
+            legendHeight = std::min(
+                std::max(std::min(box.height() * 0.5, block.legend.size() * 25.0 + 4), needed + 2),
+                box.height() - 30);
         }
-        const QRectF formulaBox(box.left(), box.top() + 2, box.width(), box.height() - legendHeight - 4);
-        fitText(p, formulaBox, block.formula, 30, 12, true, true, kInk, Qt::AlignVCenter | Qt::AlignLeft);
+        const QRectF formulaBox(box.left(), box.top() + 2, box.width(),
+                                box.height() - legendHeight - 4);
+        fitText(p, formulaBox, block.formula, 30, 12, true, true, kInk,
+                Qt::AlignVCenter | Qt::AlignLeft);
         if (legendHeight > 0)
             fitText(p, QRectF(box.left(), box.bottom() - legendHeight, box.width(), legendHeight),
                     block.legend.join(QLatin1Char('\n')), 20, kSmallestReadable, false, false,
@@ -129,8 +131,12 @@ QImage paintStartPicture() {
     // Faint formulas in the background, as on an engineer's sheet.
     p.setFont(face(20, false, true));
     p.setPen(QColor(255, 255, 255, 40));
-    const char* sheet[] = {"v = V / (3600·π·d²/4)", "ρ = 353 / (273.15 + t)", "Δp = λ·l·v²·ρ / (2·d)",
-                           "Q = c·ρ·V·Δt", "F = π·d²/4", "L = 3600·F·v"};
+    const char* sheet[] = {"v = V / (3600·π·d²/4)",
+                           "ρ = 353 / (273.15 + t)",
+                           "Δp = λ·l·v²·ρ / (2·d)",
+                           "Q = c·ρ·V·Δt",
+                           "F = π·d²/4",
+                           "L = 3600·F·v"};
     for (int i = 0; i < 6; ++i)
         p.drawText(QPointF(30 + (i % 2) * 320, 40 + i * 62), QString::fromUtf8(sheet[i]));
     p.setPen(Qt::white);

@@ -10,17 +10,17 @@
 namespace qel::artwork {
 
 struct FormulaBlock {
-    QString heading;   // the calculation's caption, shown when one picture serves several
-    QString formula;   // printed formula, or a remark when the calculation has no template
+    QString heading;  // the calculation's caption, shown when one picture serves several
+    QString formula;  // printed formula, or a remark when the calculation has no template
     QStringList legend;
 };
 
 struct PictureContent {
     QString title;
-    QString schematic;           // kind from picture_kinds.tsv
-    QList<FormulaBlock> formulas; // for calculations
-    QString description;         // for topics
-    QStringList children;        // for topics: what lies under them
+    QString schematic;             // kind from picture_kinds.tsv
+    QList<FormulaBlock> formulas;  // for calculations
+    QString description;           // for topics
+    QStringList children;          // for topics: what lies under them
 };
 
 inline constexpr int kPictureWidth = 640;

@@ -166,8 +166,16 @@ void drawHeatPipe(QPainter& p) {  // supply and return pipes carrying heat
 void drawElevator(QPainter& p) {  // water-jet elevator: nozzle, mixing throat, diffuser
     p.setPen(inkPen());
     p.setBrush(kWater);
-    QPolygonF body({{10, 100}, {90, 100}, {120, 118}, {170, 118}, {250, 90}, {250, 170},
-                    {170, 142}, {120, 142}, {90, 160}, {10, 160}});
+    QPolygonF body({{10, 100},
+                    {90, 100},
+                    {120, 118},
+                    {170, 118},
+                    {250, 90},
+                    {250, 170},
+                    {170, 142},
+                    {120, 142},
+                    {90, 160},
+                    {10, 160}});
     p.drawPolygon(body);
     p.setBrush(kMetal);
     p.drawPolygon(QPolygonF({{10, 112}, {80, 112}, {100, 126}, {100, 134}, {80, 148}, {10, 148}}));
@@ -188,8 +196,7 @@ void drawBuilding(QPainter& p) {  // building outline with heat leaving it
     p.setBrush(kAccent.lighter(150));
     p.drawPolygon(QPolygonF({{35, 115}, {130, 40}, {225, 115}}));
     p.setBrush(kAir);
-    for (int x : {70, 150})
-        p.drawRect(QRectF(x, 140, 40, 40));
+    for (int x : {70, 150}) p.drawRect(QRectF(x, 140, 40, 40));
     arrow(p, {212, 170}, {255, 170}, accentPen(3));
     arrow(p, {48, 170}, {5, 170}, accentPen(3));
     label(p, {130, 215}, QStringLiteral("V, tв"), 20);
@@ -236,8 +243,7 @@ void drawWaterSurface(QPainter& p) {  // tank of heated water giving off heat an
     p.drawRect(QRectF(30, 110, 200, 130));
     p.setBrush(kWater);
     p.drawRect(QRectF(38, 130, 184, 102));
-    for (int x : {70, 130, 190})
-        arrow(p, {double(x), 120}, {double(x), 40}, accentPen(3));
+    for (int x : {70, 130, 190}) arrow(p, {double(x), 120}, {double(x), 40}, accentPen(3));
     label(p, {130, 180}, QStringLiteral("tв, F"), 22);
 }
 

@@ -116,11 +116,9 @@ void TFormAboutBook::formCreate(int notesPage) {
 void TFormAboutBook::showTableNotes(int table) {
     memoDop_->clear();
     for (const auto& line : referenceTable(QStringLiteral("table_notes.tsv"))) {
-        if (line.size() < 2)
-            continue;
+        if (line.size() < 2) continue;
         const QStringList tables = fromUtf8(line[0]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (tables.contains(QString::number(table)))
-            memoDop_->appendPlainText(fromUtf8(line[1]));
+        if (tables.contains(QString::number(table))) memoDop_->appendPlainText(fromUtf8(line[1]));
     }
     memoDop_->moveCursor(QTextCursor::Start);
 }
@@ -131,6 +129,5 @@ bool TFormAboutBook::formCloseQuery() {
 }
 
 void TFormAboutBook::closeEvent(QCloseEvent* event) {
-    if (formCloseQuery())
-        event->accept();
+    if (formCloseQuery()) event->accept();
 }

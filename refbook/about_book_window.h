@@ -18,7 +18,6 @@ signals:
     void closingOnPage(int notesPage);
 
 public:
-
     // Clears the notes and fills them with those of the table; none for -1.
     void showTableNotes(int table);
 

@@ -60,8 +60,8 @@ void TFormEdIzm::layOutGrid(int table) {
     strGridConst_->setFixedCols(layout.fixedCols);
     if (layout.scrollBars != fendra::ScrollBars::Unchanged)
         strGridConst_->setHorizontalScrollBarPolicy(layout.scrollBars == fendra::ScrollBars::Both
-                                                       ? Qt::ScrollBarAsNeeded
-                                                       : Qt::ScrollBarAlwaysOff);
+                                                        ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
     const auto widths = layout.widths();
     for (std::size_t col = 0; col < widths.size(); ++col)
         strGridConst_->setColWidth(static_cast<int>(col), widths[col]);
@@ -77,27 +77,26 @@ void TFormEdIzm::layOutGrid(int table) {
 // The tables' tab takes what the other tabs leave of the tab bar; a caption longer than that is
 // cut there and read whole in the tab's tool tip, so the other tabs always show their names.
 void TFormEdIzm::showTableCaption() {
-    if (tableCaption_.isEmpty())
-        return;
+    if (tableCaption_.isEmpty()) return;
     // Uncut tabs are as wide as their text and the style's padding around it.
     const QTabBar* bar = pageConEdIzm_->tabBar();
     int others = 0;
     for (int tab = 0; tab < bar->count(); ++tab)
-        if (tab != 5)
-            others += bar->tabRect(tab).width();
+        if (tab != 5) others += bar->tabRect(tab).width();
     const QFontMetrics metrics = bar->fontMetrics();
     const int padding = bar->tabRect(0).width() - metrics.horizontalAdvance(bar->tabText(0));
     const int room = pageConEdIzm_->width() - others - padding - 4;
-    pageConEdIzm_->setTabText(5, metrics.elidedText(tableCaption_, Qt::ElideRight, std::max(room, 0)));
+    pageConEdIzm_->setTabText(5,
+                              metrics.elidedText(tableCaption_, Qt::ElideRight, std::max(room, 0)));
     pageConEdIzm_->setTabToolTip(5, tableCaption_);
 }
 
 void TFormEdIzm::fillFixedTable(int table, const Rows& rows) {
-    if (fullLayout_)
-        layOutGrid(table);
+    if (fullLayout_) layOutGrid(table);
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (std::size_t col = 0; col < rows[row].size(); ++col)
-            strGridConst_->setCell(static_cast<int>(col), static_cast<int>(row) + 1, rows[row][col]);
+            strGridConst_->setCell(static_cast<int>(col), static_cast<int>(row) + 1,
+                                   rows[row][col]);
 }
 
 void TFormEdIzm::fillConstants() {
@@ -107,8 +106,8 @@ void TFormEdIzm::fillConstants() {
 void TFormEdIzm::fillWaterGasPipes(int kind) {
     // Bore and outer diameter are shared; wall, inner diameter and mass follow per kind.
     const std::size_t first = 2 + 3 * static_cast<std::size_t>(kind - 1);
-    fillFixedTable(kind, columns(QStringLiteral("water_gas_pipes.tsv"),
-                                 {0, 1, first, first + 1, first + 2}));
+    fillFixedTable(
+        kind, columns(QStringLiteral("water_gas_pipes.tsv"), {0, 1, first, first + 1, first + 2}));
 }
 
 void TFormEdIzm::fillWeldedPipes() {
@@ -134,10 +133,10 @@ void TFormEdIzm::computeDucts(fendra::DuctShape shape, int table) {
     const int dataRows = layout.rowCount - 1;
     if (fullLayout_) {
         layOutGrid(table);
-        const Rows defaults = columns(shape == fendra::DuctShape::Circular
-                                          ? QStringLiteral("circular_ducts.tsv")
-                                          : QStringLiteral("rectangular_ducts.tsv"),
-                                      {0, 1});
+        const Rows defaults =
+            columns(shape == fendra::DuctShape::Circular ? QStringLiteral("circular_ducts.tsv")
+                                                         : QStringLiteral("rectangular_ducts.tsv"),
+                    {0, 1});
         for (int row = 1; row <= dataRows; ++row) {
             strGridConst_->setCell(0, row, QStringLiteral("%1.").arg(row));
             if (static_cast<std::size_t>(row) <= defaults.size()) {
@@ -157,22 +156,22 @@ void TFormEdIzm::computeDucts(fendra::DuctShape shape, int table) {
         gProcess_->setValue(row);
         if (row == 1) {
             strGridConst_->setGridSize(kFirstFlowCol + static_cast<int>(velocities.size()),
-                                      layout.rowCount);
+                                       layout.rowCount);
             for (std::size_t v = 0; v < velocities.size(); ++v)
                 strGridConst_->setCell(kFirstFlowCol + static_cast<int>(v), 0,
-                                      fromUtf8(fendra::velocityHeader(velocities[v])));
+                                       fromUtf8(fendra::velocityHeader(velocities[v])));
         }
-        const fendra::DuctRowFigures result = fendra::evaluateDuctRow(
-            shape, {strGridConst_->cell(1, row).toStdString(),
-                    strGridConst_->cell(2, row).toStdString(),
-                    strGridConst_->cell(3, row).toStdString()});
+        const fendra::DuctRowFigures result =
+            fendra::evaluateDuctRow(shape, {strGridConst_->cell(1, row).toStdString(),
+                                            strGridConst_->cell(2, row).toStdString(),
+                                            strGridConst_->cell(3, row).toStdString()});
         if (result.figures)
             for (std::size_t i = 0; i < result.figures->size(); ++i)
                 strGridConst_->setCell(kFirstFigureCol + static_cast<int>(i), row,
-                                      fromUtf8((*result.figures)[i]));
+                                       fromUtf8((*result.figures)[i]));
         for (std::size_t v = 0; v < result.flows.size(); ++v)
             strGridConst_->setCell(kFirstFlowCol + static_cast<int>(v), row,
-                                  fromUtf8(result.flows[v]));
+                                   fromUtf8(result.flows[v]));
     }
     gProcess_->hide();
     fcTreeCombo1_->show();

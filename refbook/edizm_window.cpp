@@ -38,8 +38,8 @@ constexpr int kSmallButtonSize = 26;
 constexpr int kExitButtonWidth = 100;
 constexpr int kButtonHeight = 27;
 
-const char* const kTabCaptions[] = {"Сила", "Давление", "Энергия, работа", "Мощность",
-                                    "Теплота", "Константы"};
+const char* const kTabCaptions[] = {"Сила",     "Давление", "Энергия, работа",
+                                    "Мощность", "Теплота",  "Константы"};
 
 }  // namespace
 
@@ -99,12 +99,12 @@ void TFormEdIzm::buildControls() {
         button->setFixedSize(kSmallButtonSize, kSmallButtonSize);
         return button;
     };
-    bitBtnRefresh_ = smallButton("BitBtnRefresh", QStyle::SP_BrowserReload,
-                                "Пересчитать заново всю таблицу");
-    bitBtnDop_ = smallButton("BitBtnDop", QStyle::SP_MessageBoxInformation,
-                            "Дополнительная информация...");
+    bitBtnRefresh_ =
+        smallButton("BitBtnRefresh", QStyle::SP_BrowserReload, "Пересчитать заново всю таблицу");
+    bitBtnDop_ =
+        smallButton("BitBtnDop", QStyle::SP_MessageBoxInformation, "Дополнительная информация...");
     bBtnExitFunc_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                   QStringLiteral("Закрыть"), this);
+                                    QStringLiteral("Закрыть"), this);
     bBtnExitFunc_->setObjectName(QStringLiteral("BBtnExitFunc"));
     bBtnExitFunc_->setToolTip(QStringLiteral("Закрыть это окно"));
     panLine1_ = new QFrame(this);
@@ -124,8 +124,7 @@ void TFormEdIzm::buildControls() {
 
 void TFormEdIzm::buildEquivalenceTabs() {
     for (const auto& line : referenceTable(QStringLiteral("equivalences.tsv"))) {
-        if (line.size() < 4)
-            continue;
+        if (line.size() < 4) continue;
         const int tab = std::stoi(line[0]);
         auto* field = new QLineEdit(fromUtf8(line[3]), pageConEdIzm_->widget(tab - 1));
         field->setFrame(false);
@@ -151,13 +150,12 @@ void TFormEdIzm::formCreate() {
         tableNames_ << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     for (const auto& group : fendra::selectorTree()) {
-        QTreeWidgetItem* node = group.caption.empty()
-                                    ? nullptr
-                                    : fcTreeCombo1_->addGroup(QString::fromUtf8(
-                                          group.caption.data(),
-                                          static_cast<qsizetype>(group.caption.size())));
-        for (const int table : group.tables)
-            fcTreeCombo1_->addLeaf(tableNames_[table], node);
+        QTreeWidgetItem* node =
+            group.caption.empty()
+                ? nullptr
+                : fcTreeCombo1_->addGroup(QString::fromUtf8(
+                      group.caption.data(), static_cast<qsizetype>(group.caption.size())));
+        for (const int table : group.tables) fcTreeCombo1_->addLeaf(tableNames_[table], node);
     }
     // The converter comes after the six tabs of old, so stored page numbers keep their tabs.
     auto* converter = new UnitConverterTab(settingsPath_);
@@ -169,7 +167,8 @@ void TFormEdIzm::formCreate() {
     fullLayout_ = true;
     fcTreeCombo1_->setText(tableNames_[currentTable_]);
     // A saved column beyond this table's columns falls back to column 1.
-    strGridConst_->selectCell(currentCol_ < strGridConst_->gridCols() ? currentCol_ : 1, currentRow_);
+    strGridConst_->selectCell(currentCol_ < strGridConst_->gridCols() ? currentCol_ : 1,
+                              currentRow_);
     notesPage = 2;
     formCanResize();
 }
@@ -202,8 +201,7 @@ void TFormEdIzm::strGridConstSetEditText(int, int, const QString&) {
 
 void TFormEdIzm::strGridConstMouseDown(Qt::MouseButton button, int x, int y) {
     const int table = currentTableNumber();
-    if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
-        return;
+    if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable) return;
     const int sizeColumnLeft = strGridConst_->colWidth(0) + 1;
     const int sizeColumnRight = strGridConst_->colWidth(0) + strGridConst_->colWidth(1) + 2;
     if (button == Qt::LeftButton && y <= fendra::kDefaultRowHeight && x >= sizeColumnLeft &&
@@ -213,24 +211,20 @@ void TFormEdIzm::strGridConstMouseDown(Qt::MouseButton button, int x, int y) {
 
 void TFormEdIzm::bitBtnRefreshClick() {
     const int table = currentTableNumber();
-    if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable)
-        return;
+    if (table != fendra::kCircularDuctTable && table != fendra::kRectangularDuctTable) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     showCurrentTable();
     QGuiApplication::restoreOverrideCursor();
     strGridConst_->setFocus();
 }
 
-TFormEdIzm* TFormEdIzm::createdLast() {
-    return lastCreated.data();
-}
+TFormEdIzm* TFormEdIzm::createdLast() { return lastCreated.data(); }
 
 void TFormEdIzm::bitBtnDopClick() {
     const TFormEdIzm* keeper = createdLast();
     auto* notes = new TFormAboutBook(this, keeper ? keeper->notesPage : 2);
     connect(notes, &TFormAboutBook::closingOnPage, this, [](int page) {
-        if (TFormEdIzm* last = createdLast())
-            last->notesPage = page;
+        if (TFormEdIzm* last = createdLast()) last->notesPage = page;
     });
     try {
         notes->showTableNotes(currentTableNumber());
@@ -243,7 +237,8 @@ void TFormEdIzm::bitBtnDopClick() {
 void TFormEdIzm::bBtnExitFuncClick() {
     currentTable_ = currentTableNumber();
     currentPage_ = pageConEdIzm_->currentIndex() + 1;
-    if (!readWriteSettings(SettingsAccess::Write, currentPage_, currentTable_, currentCol_, currentRow_)) {
+    if (!readWriteSettings(SettingsAccess::Write, currentPage_, currentTable_, currentCol_,
+                           currentRow_)) {
         prompts_.message(this, QMessageBox::Critical,
                          QStringLiteral("Не удалось записать файл настроек:\r") + settingsPath_,
                          QMessageBox::Ok);
@@ -291,5 +286,5 @@ void TFormEdIzm::formCanResize() {
     bitBtnDop_->move(exitLeft - 4 - kSmallButtonSize, smallTop);
     bitBtnRefresh_->move(bitBtnDop_->x() - 4 - kSmallButtonSize, smallTop);
     gProcess_->setGeometry(selectorLeft, buttonsTop - 2,
-                          std::max(bitBtnRefresh_->x() - 4 - selectorLeft, 0), kButtonHeight);
+                           std::max(bitBtnRefresh_->x() - 4 - selectorLeft, 0), kButtonHeight);
 }

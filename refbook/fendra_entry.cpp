@@ -54,8 +54,7 @@ TFormEdIzm* openReferenceWindow(QObject* owner, const unsigned char* token,
     qel::companion::watchHostQuit();
     QWidget* modal = QApplication::activeModalWidget();
     auto* window = new TFormEdIzm(prompts, modal);
-    if (modal)
-        new ModalParentWatcher(modal, window);
+    if (modal) new ModalParentWatcher(modal, window);
     qel::companion::deleteWithOwner(window, owner);
     // The window opens over the window it was called from.
     if (const QWidget* caller = modal ? modal : QApplication::activeWindow()) {

@@ -14,5 +14,4 @@ QString shortTokenMessage();
 // Opens a reference window owned by owner (deleted when owner is destroyed, or when the
 // application leaves its event loop) and shows it modeless. Gives nullptr after showing the
 // error box for a short or missing token.
-TFormEdIzm* openReferenceWindow(QObject* owner, const unsigned char* token,
-                                FendraPrompts& prompts);
+TFormEdIzm* openReferenceWindow(QObject* owner, const unsigned char* token, FendraPrompts& prompts);

@@ -19,9 +19,8 @@ const std::vector<fendra::TsvRow>& referenceTable(const QString& fileName) {
     if (found == tables.end()) {
         QFile file(QStringLiteral(":/fendra/") + fileName);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        found = tables.insert(fileName,
-                              fendra::parseTsv(std::string_view(bytes.constData(),
-                                                                static_cast<size_t>(bytes.size()))));
+        found = tables.insert(fileName, fendra::parseTsv(std::string_view(
+                                            bytes.constData(), static_cast<size_t>(bytes.size()))));
     }
     return *found;
 }

@@ -65,8 +65,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), fixedView_(new Q
     // A fixed column resized with the mouse widens the margin that holds it.
     connect(fixedView_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int col, int, int width) {
-                if (width > 0 && col < fixedCols_)
-                    updateFixedView();
+                if (width > 0 && col < fixedCols_) updateFixedView();
             });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { updateFixedView(); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -93,8 +92,7 @@ void StringGrid::setCell(int col, int row, const QString& text) {
     ProgrammaticChange change(programmaticChanges_);
     if (row == 0) {
         QTableWidgetItem* header = horizontalHeaderItem(col);
-        if (!header)
-            setHorizontalHeaderItem(col, header = new QTableWidgetItem);
+        if (!header) setHorizontalHeaderItem(col, header = new QTableWidgetItem);
         header->setText(text);
         header->setToolTip(text);
         setColWidth(col, colWidth(col));
@@ -136,8 +134,7 @@ void StringGrid::updateFixedView() {
         fixedView_->setColumnHidden(col, !fixed);
         setColumnWidth(col, width);
         fixedView_->setColumnWidth(col, width);
-        if (fixed)
-            margin += width;
+        if (fixed) margin += width;
     }
     // The row header, otherwise unused, holds the place of the fixed columns; the view that
     // shows them lies over it.
@@ -153,16 +150,14 @@ void StringGrid::updateFixedView() {
 }
 
 void StringGrid::selectCell(int col, int row) {
-    if (row < 1 || row > rowCount() || col < fixedCols_ || col >= columnCount())
-        return;
+    if (row < 1 || row > rowCount() || col < fixedCols_ || col >= columnCount()) return;
     setCurrentCell(row - 1, col);
     pendingTopRow_ = row - 1;
     scrollToPendingRow();
 }
 
 void StringGrid::scrollToPendingRow() {
-    if (pendingTopRow_ < 0 || viewport()->height() <= 0)
-        return;
+    if (pendingTopRow_ < 0 || viewport()->height() <= 0) return;
     scrollTo(model()->index(pendingTopRow_, fixedCols_), PositionAtTop);
     if (rowAt(0) == pendingTopRow_ ||
         verticalScrollBar()->value() == verticalScrollBar()->maximum())
@@ -187,7 +182,6 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 
 bool StringGrid::viewportEvent(QEvent* event) {
     // The viewport moves when a scroll bar appears or goes; the fixed columns follow it.
-    if (event->type() == QEvent::Resize)
-        updateFixedView();
+    if (event->type() == QEvent::Resize) updateFixedView();
     return QTableWidget::viewportEvent(event);
 }

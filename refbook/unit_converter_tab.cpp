@@ -76,7 +76,8 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
     scroll->setWidget(unitRows_);
     layout->addWidget(scroll, 1);
 
-    const auto stored = fendra::findQuantity(fendra::readConverterQuantity(localPath(settingsPath_)));
+    const auto stored =
+        fendra::findQuantity(fendra::readConverterQuantity(localPath(settingsPath_)));
     const int first = stored ? static_cast<int>(*stored) : 0;
     comboQuantity_->setCurrentIndex(first);
     showQuantity(first);
@@ -84,8 +85,7 @@ UnitConverterTab::UnitConverterTab(const QString& settingsPath, QWidget* parent)
 }
 
 void UnitConverterTab::chooseQuantity(int index) {
-    if (index < 0 || index >= comboQuantity_->count())
-        return;
+    if (index < 0 || index >= comboQuantity_->count()) return;
     comboQuantity_->setCurrentIndex(index);
     showQuantity(index);
     fendra::writeConverterQuantity(localPath(settingsPath_),
@@ -93,15 +93,13 @@ void UnitConverterTab::chooseQuantity(int index) {
 }
 
 void UnitConverterTab::showQuantity(int index) {
-    if (index == quantity_)
-        return;
+    if (index == quantity_) return;
     quantity_ = index;
     while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    for (int row = 0; row < rowsLayout_->rowCount(); ++row)
-        rowsLayout_->setRowStretch(row, 0);
+    for (int row = 0; row < rowsLayout_->rowCount(); ++row) rowsLayout_->setRowStretch(row, 0);
     fields_.clear();
     const fendra::Quantity& quantity = fendra::quantities()[static_cast<std::size_t>(index)];
     for (std::size_t u = 0; u < quantity.units.size(); ++u) {
@@ -139,17 +137,16 @@ void UnitConverterTab::convertFrom(std::size_t unit, const QString& text) {
     const fendra::Quantity& quantity = fendra::quantities()[static_cast<std::size_t>(quantity_)];
     const auto value = fendra::parseTypedNumber(text.toStdString());
     const bool problem = !value && !text.trimmed().isEmpty();
-    labelProblem_->setText(problem ? QStringLiteral("«%1» - не число: введите, например, 10,5 или 10.5")
-                                        .arg(text.trimmed())
-                                  : kHint);
+    labelProblem_->setText(problem
+                               ? QStringLiteral("«%1» - не число: введите, например, 10,5 или 10.5")
+                                     .arg(text.trimmed())
+                               : kHint);
     labelProblem_->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
     for (std::size_t other = 0; other < fields_.size(); ++other) {
-        if (other == unit)
-            continue;
-        fields_[other]->setText(
-            value ? fromUtf8(fendra::formatConvertedValue(
-                        fendra::convert(*value, quantity.units[unit], quantity.units[other])))
-                  : QString());
+        if (other == unit) continue;
+        fields_[other]->setText(value ? fromUtf8(fendra::formatConvertedValue(fendra::convert(
+                                            *value, quantity.units[unit], quantity.units[other])))
+                                      : QString());
         fields_[other]->setCursorPosition(0);
     }
 }

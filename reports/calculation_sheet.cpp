@@ -23,9 +23,9 @@ ReportDocument calculationSheet(const ReadyCalculationRecord& record, std::strin
     document.date = std::move(date);
     document.blocks.emplace_back(Heading{document.title});
     const std::optional<TMasDatStr> formula = formulaFor(record.code, record.constants);
-    document.blocks.emplace_back(Paragraph{
-        "Формула: " + (formula && !formula->formula.empty() ? formula->formula
-                                                             : std::string(kNoTemplateText))});
+    document.blocks.emplace_back(Paragraph{"Формула: " + (formula && !formula->formula.empty()
+                                                              ? formula->formula
+                                                              : std::string(kNoTemplateText))});
 
     Table inputs;
     inputs.columns = {{"", 6}, {"Исходные данные", 64}, {"Значение", 30, Align::Right}};

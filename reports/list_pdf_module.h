@@ -17,7 +17,8 @@ inline constexpr const char* kListPdfExport = "QelWriteListPdf";
 // Writes `list` (already computed) as a PDF at `pdfPath`, with `listFile`'s name in the page
 // header. True when the file is complete; otherwise `error` says why and an existing file at
 // `pdfPath` is left as it was.
-using WriteListPdfFunction = bool (*)(const lists::ExpressionList& list, const std::string& listFile,
-                                      const std::string& pdfPath, std::string& error);
+using WriteListPdfFunction = bool (*)(const lists::ExpressionList& list,
+                                      const std::string& listFile, const std::string& pdfPath,
+                                      std::string& error);
 
 }  // namespace qel::reports

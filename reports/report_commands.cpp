@@ -56,10 +56,10 @@ void setUpPrinter(QPrinter& printer, const ReportDocument& document) {
 QIcon reportIconFor(ReportIcon icon) {
     initReportResources();
     switch (icon) {
-        case ReportIcon::Print: return QIcon(QStringLiteral(":/reports/icons/document-print.png"));
-        case ReportIcon::Preview:
-            return QIcon(QStringLiteral(":/reports/icons/document-print-preview.png"));
-        case ReportIcon::Pdf: return QIcon(QStringLiteral(":/reports/icons/x-office-document.png"));
+    case ReportIcon::Print: return QIcon(QStringLiteral(":/reports/icons/document-print.png"));
+    case ReportIcon::Preview:
+        return QIcon(QStringLiteral(":/reports/icons/document-print-preview.png"));
+    case ReportIcon::Pdf: return QIcon(QStringLiteral(":/reports/icons/x-office-document.png"));
     }
     return {};
 }
@@ -94,20 +94,17 @@ void previewReport(QWidget* parent, const ReportDocument& document,
 
 QString saveReportPdf(QWidget* parent, ui::Prompts& prompts, const ReportDocument& document,
                       const QString& folder, const QString& suggestedName) {
-    QString path = prompts.saveFileName(parent, QStringLiteral("Сохранение в PDF"),
-                                        QDir(folder).filePath(suggestedName),
-                                        QStringLiteral("Документы PDF (*.pdf);;Все файлы (*)"),
-                                        QStringLiteral("pdf"));
+    QString path = prompts.saveFileName(
+        parent, QStringLiteral("Сохранение в PDF"), QDir(folder).filePath(suggestedName),
+        QStringLiteral("Документы PDF (*.pdf);;Все файлы (*)"), QStringLiteral("pdf"));
     if (path.trimmed().isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     PaintProgress progress(parent, document, QStringLiteral("Сохранение в PDF..."));
     QString error;
     switch (writeReportPdf(document, path, progress.hook(), error)) {
-        case RenderOutcome::Done: return path;
-        case RenderOutcome::Cancelled: return {};
-        case RenderOutcome::Failed:
-            prompts.message(parent, ui::MessageKind::Error, error);
-            return {};
+    case RenderOutcome::Done: return path;
+    case RenderOutcome::Cancelled: return {};
+    case RenderOutcome::Failed: prompts.message(parent, ui::MessageKind::Error, error); return {};
     }
     return {};
 }

@@ -11,7 +11,8 @@ namespace qel::reports {
 int ReportDocument::rowCount() const {
     int rows = 0;
     for (const Block& block : blocks)
-        if (const auto* table = std::get_if<Table>(&block)) rows += static_cast<int>(table->rows.size());
+        if (const auto* table = std::get_if<Table>(&block))
+            rows += static_cast<int>(table->rows.size());
     return rows;
 }
 

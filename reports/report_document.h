@@ -46,7 +46,7 @@ struct Picture {
 using Block = std::variant<Heading, Paragraph, Table, Picture>;
 
 struct ReportDocument {
-    std::string title;   // the document's title in the PDF's properties
+    std::string title;  // the document's title in the PDF's properties
     std::string source;  // left in the running header: the list file's name, "Без имени", ...
     std::string date;    // in the running header, "13.12.2026"
     std::vector<Block> blocks;

@@ -27,9 +27,9 @@ constexpr int kProgressStep = 50;  // rows between two progress reports
 // Lays the document out top to bottom and paints it as it goes, one page after another.
 class PagePainter {
 public:
-    PagePainter(const ReportDocument& document, QPagedPaintDevice& device, const ProgressHook& progress)
-        : document_(document), device_(device), progress_(progress),
-          total_(document.rowCount()) {}
+    PagePainter(const ReportDocument& document, QPagedPaintDevice& device,
+                const ProgressHook& progress)
+        : document_(document), device_(device), progress_(progress), total_(document.rowCount()) {}
 
     RenderOutcome run() {
         if (!painter_.begin(&device_)) return RenderOutcome::Failed;
@@ -41,7 +41,8 @@ public:
         startPage();
         RenderOutcome outcome = RenderOutcome::Done;
         for (const Block& block : document_.blocks) {
-            if (const auto* heading = std::get_if<Heading>(&block)) text(q(heading->text), heading_, mm(3));
+            if (const auto* heading = std::get_if<Heading>(&block))
+                text(q(heading->text), heading_, mm(3));
             if (const auto* paragraph = std::get_if<Paragraph>(&block))
                 text(q(paragraph->text), paragraph->emphasised ? bold_ : body_, mm(2));
             if (const auto* picture = std::get_if<Picture>(&block)) image(q(picture->path));
@@ -63,7 +64,9 @@ private:
         return font;
     }
     qreal mm(qreal millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
-    qreal lineHeight(const QFont& font) const { return QFontMetricsF(font, &device_).lineSpacing(); }
+    qreal lineHeight(const QFont& font) const {
+        return QFontMetricsF(font, &device_).lineSpacing();
+    }
 
     // The text broken into lines of `width`, between words where it can, inside a word only
     // when the word is wider than the line.
@@ -132,8 +135,9 @@ private:
 
     // Paints the rows; false when the user cancelled.
     bool table(const Table& table) {
-        const int shares = std::accumulate(table.columns.begin(), table.columns.end(), 0,
-                                           [](int sum, const TableColumn& c) { return sum + c.share; });
+        const int shares =
+            std::accumulate(table.columns.begin(), table.columns.end(), 0,
+                            [](int sum, const TableColumn& c) { return sum + c.share; });
         std::vector<qreal> widths;
         for (const TableColumn& column : table.columns)
             widths.push_back(area_.width() * column.share / shares);
@@ -190,7 +194,8 @@ private:
             painter_.setPen(row.muted ? kMutedText : Qt::black);
             paintRow(cells, h, false);
             pageHasRows = true;
-            if (++done_ % kProgressStep == 0 && progress_ && !progress_(done_, total_)) return false;
+            if (++done_ % kProgressStep == 0 && progress_ && !progress_(done_, total_))
+                return false;
         }
         y_ += mm(3);
         return !progress_ || progress_(done_, total_);

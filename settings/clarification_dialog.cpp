@@ -133,8 +133,7 @@ void TVopros::showEvent(QShowEvent* event) {
     setPointSize(bBtnContin_, 12);
     setPointSize(bBtnAbort_, 12);
     setPointSize(groupBoxHist_, 10);
-    for (QRadioButton* option : {rButtonClear_, rButtonAdd_, rButtonNo_})
-        setPointSize(option, 12);
+    for (QRadioButton* option : {rButtonClear_, rButtonAdd_, rButtonNo_}) setPointSize(option, 12);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -148,8 +147,7 @@ void TVopros::bBtnContinClick() {
         answer_ = Answer::SecondOption;
     else if (rButtonNo_->isChecked())
         answer_ = Answer::KeepHistory;
-    if (question_ != Question::CopyMemoryToList)
-        remembered_[memorySlot(question_)] = answer_;
+    if (question_ != Question::CopyMemoryToList) remembered_[memorySlot(question_)] = answer_;
     done(QDialog::Accepted);
 }
 
@@ -158,6 +156,4 @@ void TVopros::bBtnAbortClick() {
     done(QDialog::Rejected);
 }
 
-void TVopros::reject() {
-    bBtnAbortClick();
-}
+void TVopros::reject() { bBtnAbortClick(); }

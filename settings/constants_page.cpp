@@ -74,8 +74,9 @@ void TFormOptions::setupGrid() {
     strGridConst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strGridConst_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing on a selected cell starts editing it, as in the other grids.
-    strGridConst_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    strGridConst_->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     for (int column = 0; column < 3; ++column)
         strGridConst_->setColumnWidth(column, kColumnWidths[column]);
     strGridConst_->horizontalHeader()->setStretchLastSection(true);
@@ -113,8 +114,9 @@ QWidget* TFormOptions::createPhysicalConstantsBox() {
         constantFields_[i]->setObjectName(info.fieldName);
         // Wide enough for the default text, the noise characteristic's eight numbers included.
         constantFields_[i]->setMinimumWidth(
-            constantFields_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(
-                settings::defaultTextOf(settings::physicalConstantAt(i)))) + 16);
+            constantFields_[i]->fontMetrics().horizontalAdvance(
+                QString::fromStdString(settings::defaultTextOf(settings::physicalConstantAt(i)))) +
+            16);
         captionPanels_[i]->installEventFilter(this);
         constantFields_[i]->installEventFilter(this);
         connect(constantFields_[i], &QLineEdit::textEdited, this, [this] { markChanged(); });
@@ -170,8 +172,7 @@ void TFormOptions::setCellText(int gridRow, int column, const QString& text) {
         // Labels and the system rows are for reading only.
         if (column == 0 || gridRow < settings::kFirstUserConstantRow)
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (column == 0)
-            item->setBackground(strGridConst_->palette().button());
+        if (column == 0) item->setBackground(strGridConst_->palette().button());
         strGridConst_->setItem(gridRow - kHeaderRows, column, item);
     }
     item->setText(text);
@@ -236,11 +237,9 @@ void TFormOptions::selectGridCell(int gridRow, int column) {
 // Each change of a cell's text: the row becomes the current constant row; typing into the
 // trailing row adds a new empty one below it, emptying the row before it removes it again.
 void TFormOptions::strGridConstSetEditText(int tableRow, int column) {
-    if (fillingGrid_ || column == 0)
-        return;
+    if (fillingGrid_ || column == 0) return;
     const int row = tableRow + kHeaderRows;
-    if (row < settings::kFirstUserConstantRow)
-        return;
+    if (row < settings::kFirstUserConstantRow) return;
     markChanged();
     settings_.currentConstant = row - 3;
     const int rows = gridRowCount();
@@ -259,15 +258,13 @@ void TFormOptions::strGridConstSetEditText(int tableRow, int column) {
 
 bool TFormOptions::validate() {
     invalidInput_ = settings::firstInvalidPhysicalConstant(settings_.constants);
-    if (invalidInput_ != 0)
-        return false;
+    if (invalidInput_ != 0) return false;
     std::vector<settings::UserConstantRow> rows = gridUserRows();
     int currentRow = currentConstantRow();
     const settings::UserConstantsCheck check = settings::checkUserConstants(rows, currentRow);
     gridCheck_ = check;
     setUserConstantRows(rows, currentRow - 3);
-    if (!check.valid)
-        selectGridCell(check.row, check.column);
+    if (!check.valid) selectGridCell(check.row, check.column);
     return check.valid;
 }
 
@@ -300,7 +297,8 @@ QString TFormOptions::invalidInputDescription() const {
     caption.chop(caption.endsWith(':') ? 1 : 0);
     const QString typed = constantFields_[invalidInput_ - 1]->text();
     return invalidInput_ == 6
-               ? QStringLiteral("«%1»: нужны восемь чисел через пробел, введено «%2».").arg(caption, typed)
+               ? QStringLiteral("«%1»: нужны восемь чисел через пробел, введено «%2».")
+                     .arg(caption, typed)
                : QStringLiteral("«%1»: «%2» не является числом (нужна точка, например 4.18).")
                      .arg(caption, typed);
 }
@@ -310,8 +308,8 @@ void TFormOptions::explainGridError() {
     prompts_.message(
         this, MessageKind::Warning,
         invalidInputDescription() + "\r\r" +
-        "В некоторых строках ввода новых констант (пользователя) обнаружены ошибки. Это может "
-        "быть:\r\r1. Имя константы совпадает с именами базовых констант (например, \"pi\" и "
-        "т.д.);\r2. Имя константы начинается с цифры;\r3. Неверная запись значения константы. "
-        "\r\rАвтоматически исправить нельзя...");
+            "В некоторых строках ввода новых констант (пользователя) обнаружены ошибки. Это может "
+            "быть:\r\r1. Имя константы совпадает с именами базовых констант (например, \"pi\" и "
+            "т.д.);\r2. Имя константы начинается с цифры;\r3. Неверная запись значения константы. "
+            "\r\rАвтоматически исправить нельзя...");
 }

@@ -9,8 +9,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,10 +21,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "textfiles/ini_file.h"
-#include "textfiles/text_strings.h"
 #include "settings/settings_target.h"
 #include "settings/user_settings.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/text_strings.h"
 #include "ui/prompts.h"
 
 using qel::kMaxAccuracy;
@@ -42,8 +42,7 @@ QCheckBox* checkBox(const char* name, const char* text, QWidget* parent) {
     return box;
 }
 
-QFrame* optionsPanel(const char* name, QCheckBox* a, QCheckBox* b, QCheckBox* c,
-                     QWidget* parent) {
+QFrame* optionsPanel(const char* name, QCheckBox* a, QCheckBox* b, QCheckBox* c, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -57,9 +56,8 @@ QFrame* optionsPanel(const char* name, QCheckBox* a, QCheckBox* b, QCheckBox* c,
 
 }  // namespace
 
-TFormOptions::TFormOptions(qel::settings::Settings& settings,
-                           qel::settings::SettingsTarget& target, qel::ui::Prompts& prompts,
-                           QWidget* parent)
+TFormOptions::TFormOptions(qel::settings::Settings& settings, qel::settings::SettingsTarget& target,
+                           qel::ui::Prompts& prompts, QWidget* parent)
     : QDialog(parent), settings_(settings), target_(target), prompts_(prompts) {
     setObjectName("TFormOptions");
     setWindowTitle("Настройки");
@@ -89,8 +87,7 @@ TFormOptions::TFormOptions(qel::settings::Settings& settings,
 
     // The first page shown puts the grid's panel back to its resting colour.
     connect(pageControl_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 0)
-            panelConst_->setStyleSheet({});
+        if (page == 0) panelConst_->setStyleSheet({});
     });
 
     saveEditsIntoModel();
@@ -128,7 +125,7 @@ QWidget* TFormOptions::createGeneralPage() {
     trBarNVir_->setObjectName("TrBarNVir");
     trBarNVir_->setToolTip(kSliderHint);
     trBarNVir_->setRange(qel::settings::kMinRememberedExpressions,
-                        qel::settings::kMaxRememberedExpressions);
+                         qel::settings::kMaxRememberedExpressions);
     trBarNVir_->setSingleStep(5);
     trBarNVir_->setPageStep(5);
     trBarNVir_->setTickInterval(10);
@@ -179,13 +176,15 @@ QWidget* TFormOptions::createGeneralPage() {
     chBoxPrivSootv_ = checkBox("ChBoxPrivSootv", "Привязка ссылки [N] к строке N", page);
     chBoxFixToch_ = checkBox("ChBoxFixToch", "Всегда с фиксированной точкой", page);
     chBoxShowMicroCalc_ = checkBox("ChBoxShowMicroCalc", "Показывать микрокалькулятор", page);
-    panelOptions1_ = optionsPanel("PanelOptions1", chBoxStayOnTop_, chBoxEscExit_, chBoxAskExit_, page);
-    panelOptions2_ = optionsPanel("PanelOptions2", chBoxPrivSootv_, chBoxFixToch_, chBoxShowMicroCalc_,
-                                 page);
-    chBoxKeepSession_ = checkBox("ChBoxKeepSession",
-                                "Восстанавливать память и константы при запуске", page);
-    chBoxKeepSession_->setToolTip("Память, история выражений и константы, набранные без файла "
-                                 "настроек, сохраняются в папке запуска");
+    panelOptions1_ =
+        optionsPanel("PanelOptions1", chBoxStayOnTop_, chBoxEscExit_, chBoxAskExit_, page);
+    panelOptions2_ =
+        optionsPanel("PanelOptions2", chBoxPrivSootv_, chBoxFixToch_, chBoxShowMicroCalc_, page);
+    chBoxKeepSession_ =
+        checkBox("ChBoxKeepSession", "Восстанавливать память и константы при запуске", page);
+    chBoxKeepSession_->setToolTip(
+        "Память, история выражений и константы, набранные без файла "
+        "настроек, сохраняются в папке запуска");
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(bBtnIniFile_, 0, 0);
@@ -222,8 +221,8 @@ QWidget* TFormOptions::createGeneralPage() {
     connect(spButDown_, &QToolButton::clicked, this, &TFormOptions::spButDownClick);
     connect(editToch_, &QLineEdit::textChanged, this,
             [this] { editToch_->setCursorPosition(editToch_->text().size()); });
-    for (QWidget* watched : std::initializer_list<QWidget*>{
-             grBoxUgls_, panelOptions1_, panelOptions2_, editToch_, trBarNVir_})
+    for (QWidget* watched : std::initializer_list<QWidget*>{grBoxUgls_, panelOptions1_,
+                                                            panelOptions2_, editToch_, trBarNVir_})
         watched->installEventFilter(this);
     return page;
 }
@@ -235,8 +234,7 @@ void TFormOptions::saveEditsIntoModel() {
     // Each control writes its own field, unless it is being filled from the model.
     const auto save = [this](auto control, auto signal, auto write) {
         connect(control, signal, this, [this, write](auto value) {
-            if (!showingSettings_)
-                write(settings_, value);
+            if (!showingSettings_) write(settings_, value);
         });
     };
     save(editToch_, &QLineEdit::textChanged,
@@ -251,18 +249,16 @@ void TFormOptions::saveEditsIntoModel() {
          [](Settings& s, bool on) { s.showMicroCalc = on ? 1 : 0; });
     save(chBoxAutoLoad_, &QCheckBox::toggled, [](Settings& s, bool on) { s.autoLoad = on; });
     save(chBoxKeepSession_, &QCheckBox::toggled, [](Settings& s, bool on) { s.keepSession = on; });
-    save(editFAutoLoad_, &QLineEdit::textChanged, [](Settings& s, const QString& text) {
-        s.autoLoadFile = text.trimmed().toStdString();
-    });
-    save(trBarNVir_, &QSlider::valueChanged, [](Settings& s, int count) { s.maxCountStrings = count; });
-    for (qel::AngleUnit unit : {qel::AngleUnit::Radians, qel::AngleUnit::Degrees,
-                                qel::AngleUnit::Grads}) {
+    save(editFAutoLoad_, &QLineEdit::textChanged,
+         [](Settings& s, const QString& text) { s.autoLoadFile = text.trimmed().toStdString(); });
+    save(trBarNVir_, &QSlider::valueChanged,
+         [](Settings& s, int count) { s.maxCountStrings = count; });
+    for (qel::AngleUnit unit :
+         {qel::AngleUnit::Radians, qel::AngleUnit::Degrees, qel::AngleUnit::Grads}) {
         QRadioButton* buttons[] = {rButtonRad_, rButtonGradus_, rButtonGrad_};
-        save(buttons[static_cast<int>(unit)], &QRadioButton::toggled,
-             [unit](Settings& s, bool on) {
-                 if (on)
-                     s.angleUnit = unit;
-             });
+        save(buttons[static_cast<int>(unit)], &QRadioButton::toggled, [unit](Settings& s, bool on) {
+            if (on) s.angleUnit = unit;
+        });
     }
     for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
         const qel::PhysicalConstant constant = qel::settings::physicalConstantAt(i);
@@ -312,15 +308,13 @@ void TFormOptions::setAngleUnit(qel::AngleUnit unit) {
 
 void TFormOptions::spButUpClick() {
     const int value = precision().value_or(kMaxAccuracy);
-    if (value < kMaxAccuracy)
-        editToch_->setText(QString::number(value + 1));
+    if (value < kMaxAccuracy) editToch_->setText(QString::number(value + 1));
     editToch_->setFocus();
 }
 
 void TFormOptions::spButDownClick() {
     const int value = precision().value_or(kMinAccuracy);
-    if (value > kMinAccuracy)
-        editToch_->setText(QString::number(value - 1));
+    if (value > kMinAccuracy) editToch_->setText(QString::number(value - 1));
     editToch_->setFocus();
 }
 
@@ -331,7 +325,7 @@ void TFormOptions::setRememberedExpressions(int count) {
 
 void TFormOptions::trBarNVirChange() {
     panelNVir_->setText(QString::fromUtf8(kSliderCaption) + " " +
-                       QString::number(trBarNVir_->value()));
+                        QString::number(trBarNVir_->value()));
     markChanged();
 }
 
@@ -344,8 +338,8 @@ void TFormOptions::bBtnIniFileClick() {
 }
 
 void TFormOptions::bBtnAutoLoadClick() {
-    const QString chosen = prompts_.openFileName(this, "Файл с настройками калькулятора",
-                                                 QString(), "Настройки (*.ini);;Все файлы (*.*)");
+    const QString chosen = prompts_.openFileName(this, "Файл с настройками калькулятора", QString(),
+                                                 "Настройки (*.ini);;Все файлы (*.*)");
     if (chosen.isEmpty() || QFileInfo(chosen).suffix().compare("ini", Qt::CaseInsensitive) != 0)
         return;
     editFAutoLoad_->setText(chosen);
@@ -354,8 +348,7 @@ void TFormOptions::bBtnAutoLoadClick() {
         editFAutoLoad_->clear();
         prompts_.message(this, MessageKind::Error, "Файл не существует:  " + chosen);
     }
-    if (editFAutoLoad_->text().isEmpty())
-        chBoxAutoLoad_->setChecked(false);
+    if (editFAutoLoad_->text().isEmpty()) chBoxAutoLoad_->setChecked(false);
 }
 
 void TFormOptions::chBoxAutoLoadClick() {
@@ -386,8 +379,7 @@ void TFormOptions::resetToDefaults() {
 // --- Closing ---
 
 void TFormOptions::bBtnExitOptClick() {
-    if (editFAutoLoad_->text().trimmed().isEmpty())
-        chBoxAutoLoad_->setChecked(false);
+    if (editFAutoLoad_->text().trimmed().isEmpty()) chBoxAutoLoad_->setChecked(false);
     if (!validate()) {
         pageControl_->setCurrentIndex(1);
         const auto answer = prompts_.message(
@@ -405,8 +397,9 @@ void TFormOptions::bBtnExitOptClick() {
     done(QDialog::Accepted);
     const std::optional<int> value = precision();
     if (!value) {
-        prompts_.message(this, MessageKind::Error, QString::fromStdString(
-            qel::textfiles::notAnIntegerMessage(settings_.accuracy)));
+        prompts_.message(
+            this, MessageKind::Error,
+            QString::fromStdString(qel::textfiles::notAnIntegerMessage(settings_.accuracy)));
         return;
     }
     target_.setPrecisionCopy(*value);
@@ -414,9 +407,7 @@ void TFormOptions::bBtnExitOptClick() {
     target_.setShowMicroCalculator(settings_.showMicroCalc != 0);
 }
 
-void TFormOptions::reject() {
-    bBtnExitOptClick();
-}
+void TFormOptions::reject() { bBtnExitOptClick(); }
 
 void TFormOptions::closeEvent(QCloseEvent* event) {
     if (validate()) {
@@ -436,9 +427,7 @@ void TFormOptions::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TFormOptions::markChanged() {
-    target_.setSettingsChanged(true);
-}
+void TFormOptions::markChanged() { target_.setSettingsChanged(true); }
 
 // The look while editing: the caption of the control that has the focus lights up. Clicks on
 // the angle-unit frame and on the two option panels count as changes of the settings.
@@ -448,8 +437,7 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
         if (watched == grBoxUgls_ || watched == panelOptions1_ || watched == panelOptions2_)
             markChanged();
         for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
-            if (watched == captionPanels_[i])
-                constantFields_[i]->setFocus();
+            if (watched == captionPanels_[i]) constantFields_[i]->setFocus();
         }
     } else if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         const bool in = type == QEvent::FocusIn;
@@ -463,8 +451,7 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == strGridConst_ || watched == scrollBoxConst_)
             colour(panelConst_, "lime");
         for (int i = 0; i < qel::settings::kPhysicalConstantCount; ++i) {
-            if (watched == constantFields_[i])
-                highlightConstant(i, in);
+            if (watched == constantFields_[i]) highlightConstant(i, in);
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -18,16 +18,12 @@ std::string defaultNoiseToken(size_t band) {
 
 }  // namespace
 
-std::string defaultTextOf(PhysicalConstant constant) {
-    return PhysicalConstantTexts{}[constant];
-}
+std::string defaultTextOf(PhysicalConstant constant) { return PhysicalConstantTexts{}[constant]; }
 
 bool isNumberText(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -38,32 +34,25 @@ bool isNumberText(std::string_view text) {
         else
             break;
     }
-    if (digits == 0)
-        return false;
+    if (digits == 0) return false;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         size_t exponentDigits = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-            ++exponentDigits;
-        if (exponentDigits == 0)
-            return false;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++exponentDigits;
+        if (exponentDigits == 0) return false;
     }
     long double ignored = 0;
     return i == text.size() && qel::readPlainNumber(text, ignored);
 }
 
 bool isValidNoiseCharacteristic(std::string_view text) {
-    if (textfiles::trimSpaces(text).empty())
-        return false;
+    if (textfiles::trimSpaces(text).empty()) return false;
     bool complete = false;
     const auto tokens = noiseTokens(text, complete);
-    if (!complete)
-        return false;
+    if (!complete) return false;
     for (const std::string& token : tokens) {
-        if (!isNumberText(token))
-            return false;
+        if (!isNumberText(token)) return false;
     }
     return true;
 }
@@ -80,18 +69,15 @@ std::string repairedNoiseCharacteristic(std::string_view text) {
             replaced = true;
         }
     }
-    if (!replaced)
-        return std::string(text);
+    if (!replaced) return std::string(text);
     std::string joined = tokens[0];
-    for (size_t i = 1; i < tokens.size(); ++i)
-        joined += " " + tokens[i];
+    for (size_t i = 1; i < tokens.size(); ++i) joined += " " + tokens[i];
     return joined;
 }
 
 int firstInvalidPhysicalConstant(const PhysicalConstantTexts& texts) {
     for (int i = 0; i < kPhysicalConstantCount - 1; ++i) {
-        if (!isNumberText(texts[physicalConstantAt(i)]))
-            return i + 1;
+        if (!isNumberText(texts[physicalConstantAt(i)])) return i + 1;
     }
     return isValidNoiseCharacteristic(texts.noiseCharacteristic) ? 0 : kPhysicalConstantCount;
 }
@@ -99,8 +85,7 @@ int firstInvalidPhysicalConstant(const PhysicalConstantTexts& texts) {
 WorkingValues loadPhysicalConstants(PhysicalConstantTexts& texts) {
     for (int i = 0; i < kPhysicalConstantCount - 1; ++i) {
         std::string& text = texts[physicalConstantAt(i)];
-        if (!isNumberText(text))
-            text = defaultTextOf(physicalConstantAt(i));
+        if (!isNumberText(text)) text = defaultTextOf(physicalConstantAt(i));
     }
     if (!isValidNoiseCharacteristic(texts.noiseCharacteristic))
         texts.noiseCharacteristic = repairedNoiseCharacteristic(texts.noiseCharacteristic);

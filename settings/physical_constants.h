@@ -17,9 +17,9 @@ using qel::PhysicalConstantTexts;
 struct PhysicalConstantInfo {
     const char* caption;
     const char* symbol;
-    const char* fieldName;    // objectName of the edit field
+    const char* fieldName;  // objectName of the edit field
     const char* unit;
-    const char* fileKey;      // key in section Const of a user settings file
+    const char* fileKey;  // key in section Const of a user settings file
 };
 
 // In the order of PhysicalConstant, which is the order of the invalid-input index (1..6).

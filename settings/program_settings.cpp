@@ -29,9 +29,9 @@ Settings readProgramSettings(const textfiles::IniFile& ini) {
     s.autoLoad = readKey(ini, kAutoLoad) == "1";
     s.autoLoadFile = std::string(textfiles::trimBlanks(readKey(ini, kAutoLoadFile)));
     s.showMode = readKey(ini, kShowMode);
-    s.accuracy = std::to_string(std::clamp(
-        textfiles::parseProfileInteger(readKey(ini, kAccuracy)).value_or(integerOf(kAccuracy.fallback)),
-        kMinAccuracy, kMaxAccuracy));
+    s.accuracy = std::to_string(std::clamp(textfiles::parseProfileInteger(readKey(ini, kAccuracy))
+                                               .value_or(integerOf(kAccuracy.fallback)),
+                                           kMinAccuracy, kMaxAccuracy));
     s.angleUnit = angleUnitOf(readKey(ini, kAngleUnit)).value_or(AngleUnit::Radians);
     s.stayOnTop = readKey(ini, kStayOnTop) == 1;
     s.referenceBinding = readKey(ini, kReferenceBinding);
@@ -42,23 +42,19 @@ Settings readProgramSettings(const textfiles::IniFile& ini) {
     MicroCalcLook& look = s.microCalc;
     look.fontName = readKey(ini, kMicroCalcFontName);
     look.fontStyle = readKey(ini, kMicroCalcFontStyle);
-    if (look.fontStyle.size() < 4)
-        look.fontStyle = kMicroCalcFontStyle.fallback;
+    if (look.fontStyle.size() < 4) look.fontStyle = kMicroCalcFontStyle.fallback;
     look.fontColor = readKey(ini, kMicroCalcFontColor);
     look.panelColor = readKey(ini, kMicroCalcColor);
     look.options = readKey(ini, kMicroCalcOptions);
-    if (look.options.size() <= 4)
-        look.options = kMicroCalcOptions.fallback;
+    if (look.options.size() <= 4) look.options = kMicroCalcOptions.fallback;
     s.keepSession = readKey(ini, kKeepSession);
     return s;
 }
 
 ProgramSettingsFile readProgramSettingsFile(const std::string& path) {
     textfiles::IniFile ini;
-    if (!ini.load(path))
-        return {ProgramFileState::Missing, {}};
-    if (!textfiles::hasProgramMark(ini))
-        return {ProgramFileState::NotOurs, {}};
+    if (!ini.load(path)) return {ProgramFileState::Missing, {}};
+    if (!textfiles::hasProgramMark(ini)) return {ProgramFileState::NotOurs, {}};
     return {ProgramFileState::Read, readProgramSettings(ini)};
 }
 
@@ -91,15 +87,13 @@ void writeProgramSettings(textfiles::IniFile& ini, const Settings& s) {
 
 textfiles::FileResult writeProgramSettingsFile(const std::string& path, const Settings& settings) {
     textfiles::IniFile ini;
-    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
-        return loaded;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded) return loaded;
     writeProgramSettings(ini, settings);
     return ini.save(path);
 }
 
 int nextShowMode(int mode) {
-    if (mode == 4)
-        return 0;
+    if (mode == 4) return 0;
     return mode >= 0 && mode < 4 ? mode + 1 : 1;
 }
 

@@ -23,9 +23,7 @@ constexpr const char* kRowPrefix = "row-";
 constexpr SettingKey<int> kSelectedTopic{kSessionSection, "CurrentType", 0};
 constexpr SettingKey<int> kCurrentConstant{kSessionSection, "CurrentConstant", 1};
 
-std::string rowKey(size_t index) {
-    return std::string(kRowPrefix) + std::to_string(index + 1);
-}
+std::string rowKey(size_t index) { return std::string(kRowPrefix) + std::to_string(index + 1); }
 
 // The rows of a list section, bounded by the keys it really holds.
 std::vector<std::string> readRows(const IniFile& ini, const char* section) {
@@ -40,8 +38,7 @@ std::vector<std::string> readRows(const IniFile& ini, const char* section) {
 void writeRows(IniFile& ini, const char* section, const std::vector<std::string>& rows) {
     ini.eraseSection(section);
     ini.writeInteger(section, kCount, static_cast<int>(rows.size()));
-    for (size_t k = 0; k < rows.size(); ++k)
-        ini.writeString(section, rowKey(k), rows[k]);
+    for (size_t k = 0; k < rows.size(); ++k) ini.writeString(section, rowKey(k), rows[k]);
 }
 
 }  // namespace
@@ -78,12 +75,10 @@ void writeSession(IniFile& ini, const Session& session, bool keep) {
 
 textfiles::FileResult writeSessionFile(const std::string& path, const Session& session, bool keep) {
     IniFile ini;
-    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
-        return loaded;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded) return loaded;
     // A session written before the first exit makes the file: it carries the program's mark,
     // or the next start would not take it for the program's own.
-    if (!textfiles::hasProgramMark(ini))
-        textfiles::writeProgramMark(ini);
+    if (!textfiles::hasProgramMark(ini)) textfiles::writeProgramMark(ini);
     writeSession(ini, session, keep);
     return ini.save(path);
 }

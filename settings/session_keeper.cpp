@@ -31,8 +31,7 @@ SessionKeeper::SessionKeeper(Settings& settings, SettingsTarget& target, TFormOp
     anotherCopyRuns_ = !ownsSession_ && lock_.error() == QLockFile::LockFailedError;
     // A folder where no lock can be made (read-only) cannot take the session either; the
     // first failed write says so.
-    if (!ownsSession_ && !anotherCopyRuns_)
-        ownsSession_ = true;
+    if (!ownsSession_ && !anotherCopyRuns_) ownsSession_ = true;
     target_.memory().addListener([this](int) { changed(); });
     QObject::connect(&options_, &QDialog::finished, &options_, [this] { changed(); });
 }
@@ -43,11 +42,9 @@ void SessionKeeper::restore() {
                          "В этой папке уже работает другая копия программы КЕЛ. Память, история "
                          "выражений и константы этой копии не будут сохранены до следующего "
                          "запуска.");
-    if (!settings_.keepSession || !files_.currentFile().isEmpty())
-        return;
+    if (!settings_.keepSession || !files_.currentFile().isEmpty()) return;
     textfiles::IniFile ini;
-    if (!ini.load(programSettingsPath_.toStdString()) || !textfiles::hasProgramMark(ini))
-        return;
+    if (!ini.load(programSettingsPath_.toStdString()) || !textfiles::hasProgramMark(ini)) return;
     apply(readSession(ini));
 }
 
@@ -57,8 +54,7 @@ void SessionKeeper::apply(const Session& session) {
     memory.clear();
     for (size_t i = 0; i < session.memoryEntries.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        if (row > memory.rowCount())
-            memory.insertEmptyRow(row);
+        if (row > memory.rowCount()) memory.insertEmptyRow(row);
         memory.setRow(row, lists::splitMemoryEntry(session.memoryEntries[i]));
     }
     target_.clearHistory();
@@ -87,10 +83,9 @@ Session SessionKeeper::gather() const {
 }
 
 void SessionKeeper::changed() {
-    if (restoring_ || !ownsSession_ || !files_.currentFile().isEmpty())
-        return;
-    const textfiles::FileResult result = writeSessionFile(programSettingsPath_.toStdString(), gather(),
-                                               settings_.keepSession);
+    if (restoring_ || !ownsSession_ || !files_.currentFile().isEmpty()) return;
+    const textfiles::FileResult result =
+        writeSessionFile(programSettingsPath_.toStdString(), gather(), settings_.keepSession);
     if (!result && !failureReported_) {
         failureReported_ = true;
         prompts_.message(target_.dialogParent(), qel::ui::MessageKind::Error,

@@ -52,28 +52,26 @@ void SettingsFileCommands::information(const QString& text) {
 // --- Open, Save, Save as, Close ---
 
 void SettingsFileCommands::nFileLoadClick() {
-    const QString path = prompts_.openFileName(target_.dialogParent(),
-                                               "Открыть настройки Калькулятора", startFolder_,
-                                               kFilter);
-    if (path.isEmpty())
-        return;
+    const QString path = prompts_.openFileName(
+        target_.dialogParent(), "Открыть настройки Калькулятора", startFolder_, kFilter);
+    if (path.isEmpty()) return;
     if (!hasIniExtension(path)) {
         forgetCurrentFile();
-        error("Этой командой можно открывать файлы только с расширениями \"*.ini\" !\r"
-              "Выберите другое имя.");
+        error(
+            "Этой командой можно открывать файлы только с расширениями \"*.ini\" !\r"
+            "Выберите другое имя.");
         return;
     }
     if (QFileInfo(path).fileName().compare(kProgramSettingsFileName, Qt::CaseInsensitive) == 0) {
         forgetCurrentFile();
-        error("Файл:  " + path + "\rзарезервирован программой qel, поэтому не может быть "
+        error("Файл:  " + path +
+              "\rзарезервирован программой qel, поэтому не может быть "
               "использован для других целей. \rВыберите другое имя.");
         return;
     }
-    if (!askToKeepChanges())
-        return;
+    if (!askToKeepChanges()) return;
     const Answer answer = askAboutHistory(path);
-    if (answer == Answer::Cancel)
-        return;
+    if (answer == Answer::Cancel) return;
     currentFile_ = path;
     if (!QFileInfo::exists(path)) {
         forgetCurrentFile();
@@ -97,49 +95,44 @@ void SettingsFileCommands::nFileSaveClick() {
 void SettingsFileCommands::nFileSaveAsClick() {
     const QString folder =
         currentFile_.isEmpty() ? startFolder_ : QFileInfo(currentFile_).absolutePath();
-    const QString path = prompts_.saveFileName(target_.dialogParent(),
-                                               "Сохранить настройки Калькулятора", folder,
-                                               kFilter, "ini");
-    if (path.isEmpty())
-        return;
+    const QString path = prompts_.saveFileName(
+        target_.dialogParent(), "Сохранить настройки Калькулятора", folder, kFilter, "ini");
+    if (path.isEmpty()) return;
     if (!hasIniExtension(path)) {
         forgetCurrentFile();
         error("Настройки сохраняются в файлах с расширением \"*.ini\" !\rВыберите другое имя.");
         return;
     }
-    if (path.trimmed().isEmpty())
-        return;
+    if (path.trimmed().isEmpty()) return;
     becomeCurrent(path.trimmed());
     writeCurrentFile();
 }
 
 void SettingsFileCommands::nFileCloseClick() {
-    if (currentFile_.isEmpty())
-        return;
+    if (currentFile_.isEmpty()) return;
     const Answer answer = clarification_.ask(qel::ui::Clarification::CloseSettings);
-    if (answer == Answer::Cancel || !askToKeepChanges())
-        return;
+    if (answer == Answer::Cancel || !askToKeepChanges()) return;
     forgetCurrentFile();
     if (answer == Answer::FirstOption) {
-        information("Текущий файл конфигурации закрыт. Установленные настройки Калькулятора "
-                    "оставлены без изменения.");
+        information(
+            "Текущий файл конфигурации закрыт. Установленные настройки Калькулятора "
+            "оставлены без изменения.");
         return;
     }
     options_.resetToDefaults();
     target_.clearHistory();
     target_.memory().clear();
-    information("Текущий файл конфигурации закрыт. Настройки Калькулятора установлены \"по "
-                "умолчанию\".");
+    information(
+        "Текущий файл конфигурации закрыт. Настройки Калькулятора установлены \"по "
+        "умолчанию\".");
 }
 
 // --- Recent list, autoload, exit ---
 
 void SettingsFileCommands::chooseRecentFile(const QString& path) {
-    if (!askToKeepChanges())
-        return;
+    if (!askToKeepChanges()) return;
     const Answer answer = askAboutHistory(path);
-    if (answer == Answer::Cancel)
-        return;
+    if (answer == Answer::Cancel) return;
     if (path.isEmpty()) {
         forgetCurrentFile();
         options_.resetToDefaults();
@@ -153,8 +146,7 @@ void SettingsFileCommands::chooseRecentFile(const QString& path) {
 
 void SettingsFileCommands::autoload() {
     const QString path = options_.autoLoadFile();
-    if (!options_.autoLoadEnabled() || path.isEmpty() || !QFileInfo::exists(path))
-        return;
+    if (!options_.autoLoadEnabled() || path.isEmpty() || !QFileInfo::exists(path)) return;
     becomeCurrent(path);
     readCurrentFile(Answer::SecondOption);
 }
@@ -165,8 +157,7 @@ bool SettingsFileCommands::confirmExit() {
                          "Закрыть программу КЕЛ?",
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if ((exitCheck_ && !exitCheck_()) || !askToKeepChanges())
-        return false;
+    if ((exitCheck_ && !exitCheck_()) || !askToKeepChanges()) return false;
     writeProgramSettings();
     return true;
 }
@@ -179,8 +170,7 @@ bool SettingsFileCommands::askToKeepChanges() {
         target_.dialogParent(), qel::ui::MessageKind::Confirmation,
         "Сохранить изменения в файле настроек «" + QFileInfo(currentFile_).fileName() + "»?",
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes)
-        return writeCurrentFile();
+    if (answer == QMessageBox::Yes) return writeCurrentFile();
     return answer == QMessageBox::No;
 }
 
@@ -199,8 +189,7 @@ Settings SettingsFileCommands::gatherProgramSettings() const {
 bool SettingsFileCommands::writeProgramSettings() {
     const textfiles::FileResult result =
         writeProgramSettingsFile(programSettingsPath().toStdString(), gatherProgramSettings());
-    if (!result)
-        error(fromUtf8(result.error));
+    if (!result) error(fromUtf8(result.error));
     return result.ok;
 }
 
@@ -213,8 +202,7 @@ void SettingsFileCommands::becomeCurrent(const QString& path) {
 }
 
 SettingsFileCommands::Answer SettingsFileCommands::askAboutHistory(const QString& path) {
-    if (target_.historyCount() > 0 && !path.isEmpty() &&
-        storedEntryCount(path.toStdString()) > 0)
+    if (target_.historyCount() > 0 && !path.isEmpty() && storedEntryCount(path.toStdString()) > 0)
         return clarification_.ask(qel::ui::Clarification::LoadSettings);
     return Answer::SecondOption;
 }
@@ -232,14 +220,12 @@ Settings SettingsFileCommands::gatherUserSettings() const {
     // rows in order ("//!//!" where the memory has fewer rows).
     const int count = std::min(s.maxCountStrings, target_.historyCount());
     s.entries.clear();
-    for (int row = 1; row <= count; ++row)
-        s.entries.push_back(memory.entryText(row));
+    for (int row = 1; row <= count; ++row) s.entries.push_back(memory.entryText(row));
     return s;
 }
 
 bool SettingsFileCommands::writeCurrentFile() {
-    if (currentFile_.isEmpty())
-        return true;
+    if (currentFile_.isEmpty()) return true;
     const textfiles::FileResult result =
         writeUserSettingsFile(currentFile_.toStdString(), gatherUserSettings(), beforeRename_);
     if (!result) {

@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "textfiles/file_io.h"
 #include "settings/user_settings.h"
+#include "textfiles/file_io.h"
 #include "ui/clarification.h"
 
 class TFormOptions;
@@ -33,9 +33,8 @@ class SettingsFileCommands : public QObject {
 
 public:
     SettingsFileCommands(Settings& settings, SettingsTarget& target, TFormOptions& options,
-                         TVopros& clarification,
-                         qel::ui::Prompts& prompts, const QString& startFolder,
-                         QObject* parent = nullptr);
+                         TVopros& clarification, qel::ui::Prompts& prompts,
+                         const QString& startFolder, QObject* parent = nullptr);
 
     // Full path of the current user settings file; empty when there is none.
     QString currentFile() const { return currentFile_; }

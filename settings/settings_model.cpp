@@ -40,9 +40,7 @@ std::optional<AngleUnit> angleUnitOf(std::string_view storedDigit) {
     return std::nullopt;
 }
 
-int integerOf(const char* text) {
-    return textfiles::parseProfileInteger(text).value_or(0);
-}
+int integerOf(const char* text) { return textfiles::parseProfileInteger(text).value_or(0); }
 
 std::optional<int> precisionOf(const Settings& settings) {
     return textfiles::parseProfileInteger(settings.accuracy);
@@ -51,9 +49,9 @@ std::optional<int> precisionOf(const Settings& settings) {
 EvaluationContext evaluationContextOf(const Settings& settings) {
     EvaluationContext context;
     // A precision typed or read from a user settings file may lie outside what a result shows.
-    context.accuracy = std::clamp(
-        precisionOf(settings).value_or(integerOf(keys::kAccuracy.fallback)), kMinAccuracy,
-        kMaxAccuracy);
+    context.accuracy =
+        std::clamp(precisionOf(settings).value_or(integerOf(keys::kAccuracy.fallback)),
+                   kMinAccuracy, kMaxAccuracy);
     context.onlyFixedPoint = settings.onlyFixPoint;
     context.angleUnit = settings.angleUnit;
     for (const UserConstantRow& row : settings.userConstants)

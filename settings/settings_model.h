@@ -65,11 +65,10 @@ inline constexpr SettingKey<const char*> kColumnWidths{"General", "ColWidths", "
 inline constexpr SettingKey<int> kConstantCount{"UserConstants", "CountConstants", 0};
 inline constexpr SettingKey<int> kCurrentConstant{"UserConstants", "CurrentConstant", 1};
 inline constexpr SettingKey<int> kEntryCount{"UserStrings", "CountStrings", 0};
-inline constexpr const char* kConstantsSection = "Const";  // keys: kPhysicalConstants
+inline constexpr const char* kConstantsSection = "Const";   // keys: kPhysicalConstants
 inline constexpr const char* kUserConstantPrefix = "con-";  // section of kConstantCount
 inline constexpr const char* kEntryPrefix = "str-";         // section of kEntryCount
 }  // namespace keys
-
 
 // A key's value, or its fallback when the file lacks it: text as it stands, an integer (the
 // fallback also for a value that is no integer), on/off (on for any non-zero integer).
@@ -89,7 +88,7 @@ int integerOf(const char* text);  // for the integer defaults stored as text
 
 // The look of the drop-down micro-calculator.
 struct MicroCalcLook {
-    std::string fontName = keys::kMicroCalcFontName.fallback;  // empty: the designed font
+    std::string fontName = keys::kMicroCalcFontName.fallback;    // empty: the designed font
     std::string fontStyle = keys::kMicroCalcFontStyle.fallback;  // bold, italic, underline, strike
     int fontColor = keys::kMicroCalcFontColor.fallback;          // Windows colour 0x00BBGGRR
     int panelColor = keys::kMicroCalcColor.fallback;
@@ -102,7 +101,7 @@ struct Settings {
     std::string accuracy = keys::kAccuracy.fallback;  // the precision field's text, as it stands
     bool onlyFixPoint = keys::kOnlyFixPoint.fallback == 1;
     AngleUnit angleUnit = *angleUnitOf(keys::kAngleUnit.fallback);
-    PhysicalConstantTexts constants;                 // as typed
+    PhysicalConstantTexts constants;  // as typed
     // The values the ready calculations read: they follow the texts when the options dialog
     // is closed with its button and when a user settings file is read, not at each keystroke.
     WorkingValues workingValues = workingValuesOf(PhysicalConstantTexts{});
@@ -127,10 +126,10 @@ struct Settings {
     bool keepSession = keys::kKeepSession.fallback;
 
     // A named configuration (user settings files).
-    int currentType = keys::kCurrentType.fallback;  // selected topic index
+    int currentType = keys::kCurrentType.fallback;                     // selected topic index
     int maxCountStrings = integerOf(keys::kMaxCountStrings.fallback);  // slider position
-    int memoryInsertType = keys::kMemoryInsertType.fallback;  // drop-down position + 1
-    std::string columnWidths = keys::kColumnWidths.fallback;  // "40 310 108 100"
+    int memoryInsertType = keys::kMemoryInsertType.fallback;           // drop-down position + 1
+    std::string columnWidths = keys::kColumnWidths.fallback;           // "40 310 108 100"
     // The memory entry texts a file holds (the running program keeps them in the memory).
     std::vector<std::string> entries;
 

@@ -10,17 +10,13 @@
 namespace qel::settings {
 
 bool isAcceptedUserConstantName(std::string_view name) {
-    if (name.empty())
-        return false;
+    if (name.empty()) return false;
     for (const SystemConstant& system : kSystemConstants) {
-        if (name == system.name)
-            return false;
+        if (name == system.name) return false;
     }
     const unsigned char first = static_cast<unsigned char>(name[0]);
-    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
-        return true;
-    if (name.size() < 2)
-        return false;
+    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) return true;
+    if (name.size() < 2) return false;
     // А..я are U+0410..U+044F: D0 90..D0 BF and D1 80..D1 8F in UTF-8. Ё (D0 81) and
     // ё (D1 91) lie outside.
     const unsigned char second = static_cast<unsigned char>(name[1]);
@@ -40,15 +36,13 @@ UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& c
         }
         const int gridRow = static_cast<int>(i) + kFirstUserConstantRow;
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
-        if (currentRow == gridRow && gridRow > kFirstUserConstantRow)
-            --currentRow;
+        if (currentRow == gridRow && gridRow > kFirstUserConstantRow) --currentRow;
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         std::string& value = rows[i].value;
         std::string withPoints = value;
         std::replace(withPoints.begin(), withPoints.end(), ',', '.');
-        if (!value.empty() && !isNumberText(value) && isNumberText(withPoints))
-            value = withPoints;
+        if (!value.empty() && !isNumberText(value) && isNumberText(withPoints)) value = withPoints;
         if (!value.empty() && !isNumberText(value))
             return {false, static_cast<int>(i) + kFirstUserConstantRow, 2,
                     UserConstantProblem::ValueNotNumber, value};
@@ -56,11 +50,13 @@ UserConstantsCheck checkUserConstants(std::vector<UserConstantRow>& rows, int& c
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string& name = rows[i].name;
         if (!name.empty() && !isAcceptedUserConstantName(name)) {
-            const bool reserved = std::any_of(std::begin(kSystemConstants), std::end(kSystemConstants),
-                                              [&name](const SystemConstant& c) { return name == c.name; });
-            return {false, static_cast<int>(i) + kFirstUserConstantRow, 1,
-                    reserved ? UserConstantProblem::ReservedName : UserConstantProblem::NameNotLetter,
-                    name};
+            const bool reserved =
+                std::any_of(std::begin(kSystemConstants), std::end(kSystemConstants),
+                            [&name](const SystemConstant& c) { return name == c.name; });
+            return {
+                false, static_cast<int>(i) + kFirstUserConstantRow, 1,
+                reserved ? UserConstantProblem::ReservedName : UserConstantProblem::NameNotLetter,
+                name};
         }
     }
     return {};
@@ -70,10 +66,10 @@ std::string describeUserConstantProblem(const UserConstantsCheck& check) {
     const std::string constant =
         "Константа пользователя №" + std::to_string(check.row - kFirstUserConstantRow + 1) + ": ";
     switch (check.problem) {
-    case UserConstantProblem::None:
-        return {};
+    case UserConstantProblem::None: return {};
     case UserConstantProblem::ValueNotNumber:
-        return constant + "значение «" + check.text + "» не является числом (например, 0.4 или 0,4).";
+        return constant + "значение «" + check.text +
+               "» не является числом (например, 0.4 или 0,4).";
     case UserConstantProblem::ReservedName:
         return constant + "имя «" + check.text + "» совпадает с именем базовой константы.";
     case UserConstantProblem::NameNotLetter:
@@ -83,17 +79,13 @@ std::string describeUserConstantProblem(const UserConstantsCheck& check) {
     return {};
 }
 
-std::string joinUserConstant(const UserConstantRow& row) {
-    return row.name + "/" + row.value;
-}
+std::string joinUserConstant(const UserConstantRow& row) { return row.name + "/" + row.value; }
 
 UserConstantRow splitUserConstant(std::string_view text) {
     const std::string_view trimmed = textfiles::trimBlanks(text);
-    if (trimmed.empty() || trimmed == "/")
-        return {};
+    if (trimmed.empty() || trimmed == "/") return {};
     const size_t slash = trimmed.find('/');
-    if (slash == std::string_view::npos)
-        return {"", std::string(trimmed)};
+    if (slash == std::string_view::npos) return {"", std::string(trimmed)};
     return {std::string(trimmed.substr(0, slash)), std::string(trimmed.substr(slash + 1))};
 }
 

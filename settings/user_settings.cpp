@@ -5,10 +5,10 @@
 #include "engine/number_text.h"
 #include "engine/topic_tree.h"
 #include "settings/physical_constants.h"
+#include "settings/program_settings.h"
 #include "textfiles/ini_file.h"
 #include "textfiles/program_mark.h"
 #include "textfiles/text_strings.h"
-#include "settings/program_settings.h"
 
 namespace qel::settings {
 namespace {
@@ -58,8 +58,8 @@ UserSettingsRead readUserSettings(const textfiles::IniFile& ini, const Settings&
         read.error = textfiles::notAnIntegerMessage(maxCount);
         return read;
     }
-    s.maxCountStrings = std::clamp(*parsedMaxCount, kMinRememberedExpressions,
-                                   kMaxRememberedExpressions);
+    s.maxCountStrings =
+        std::clamp(*parsedMaxCount, kMinRememberedExpressions, kMaxRememberedExpressions);
     s.memoryInsertType = readKey(ini, kMemoryInsertType);
     s.columnWidths = readKey(ini, kColumnWidths);
     const PhysicalConstantTexts defaults;
@@ -73,8 +73,8 @@ UserSettingsRead readUserSettings(const textfiles::IniFile& ini, const Settings&
     s.currentConstant = readKey(ini, kCurrentConstant);
     s.userConstants.clear();
     for (int k = 1; k <= constantCount; ++k)
-        s.userConstants.push_back(splitUserConstant(ini.readString(
-            kConstantCount.section, numberedKey(kUserConstantPrefix, k), "/")));
+        s.userConstants.push_back(splitUserConstant(
+            ini.readString(kConstantCount.section, numberedKey(kUserConstantPrefix, k), "/")));
     const int entryCount = boundedCount(ini, kEntryCount);
     s.entries.clear();
     for (int k = 1; k <= entryCount; ++k)
@@ -96,15 +96,13 @@ UserSettingsRead readUserSettingsFile(const std::string& path, const Settings& b
 
 int storedEntryCount(const std::string& path) {
     textfiles::IniFile ini;
-    if (!ini.load(path) || !textfiles::hasProgramMark(ini))
-        return 0;
+    if (!ini.load(path) || !textfiles::hasProgramMark(ini)) return 0;
     return readKey(ini, keys::kEntryCount);
 }
 
 void writeUserSettings(textfiles::IniFile& ini, const Settings& s) {
     using namespace keys;
-    for (const char* section : kOwnedSections)
-        ini.eraseSection(section);
+    for (const char* section : kOwnedSections) ini.eraseSection(section);
     textfiles::writeProgramMark(ini);
     writeKey(ini, kWindowLeft, s.windowLeft);
     writeKey(ini, kWindowTop, s.windowTop);
@@ -131,16 +129,14 @@ void writeUserSettings(textfiles::IniFile& ini, const Settings& s) {
 textfiles::FileResult writeUserSettingsFile(const std::string& path, const Settings& settings,
                                             const textfiles::BeforeRenameHook& beforeRename) {
     textfiles::IniFile ini;
-    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded)
-        return loaded;
+    if (textfiles::FileResult loaded = ini.loadForUpdate(path); !loaded) return loaded;
     writeUserSettings(ini, settings);
     return ini.save(path, beforeRename);
 }
 
 bool userSettingsFileDiffers(const std::string& path, const Settings& settings) {
     const UserSettingsRead stored = readUserSettingsFile(path);
-    if (stored.outcome != UserSettingsRead::Outcome::Read)
-        return true;
+    if (stored.outcome != UserSettingsRead::Outcome::Read) return true;
     textfiles::IniFile written;
     writeUserSettings(written, settings);
     return !(readUserSettings(written).values == stored.values);
@@ -148,7 +144,8 @@ bool userSettingsFileDiffers(const std::string& path, const Settings& settings) 
 
 std::string historyPartOfEntry(std::string_view entry) {
     const size_t separator = entry.find(textfiles::kEntrySeparator);
-    return separator == std::string_view::npos ? std::string() : std::string(entry.substr(0, separator));
+    return separator == std::string_view::npos ? std::string()
+                                               : std::string(entry.substr(0, separator));
 }
 
 }  // namespace qel::settings

@@ -12,8 +12,7 @@ namespace {
 
 std::vector<SweepPoint> sweepOne(std::vector<std::string> inputs, int varied,
                                  const std::vector<long double>& values,
-                                 const EvaluationContext& context)
-{
+                                 const EvaluationContext& context) {
     std::vector<SweepPoint> points;
     points.reserve(values.size());
     for (const long double value : values) {
@@ -33,19 +32,16 @@ std::vector<SweepPoint> sweepOne(std::vector<std::string> inputs, int varied,
 
 }  // namespace
 
-std::string bracketedLine(const std::vector<std::string>& inputs)
-{
+std::string bracketedLine(const std::vector<std::string>& inputs) {
     std::string line;
     for (const std::string& input : inputs) {
-        if (!line.empty())
-            line += ' ';
+        if (!line.empty()) line += ' ';
         line += '[' + input + ']';
     }
     return line;
 }
 
-std::string inputText(long double value)
-{
+std::string inputText(long double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
     std::string text;
@@ -58,8 +54,7 @@ std::string inputText(long double value)
     return text;
 }
 
-SweepOutcome runSweep(const SweepRequest& request, const EvaluationContext& context)
-{
+SweepOutcome runSweep(const SweepRequest& request, const EvaluationContext& context) {
     SweepOutcome outcome;
     const std::optional<TMasDatStr> formula = formulaFor(request.code, {});
     if (!formula) {
@@ -76,14 +71,12 @@ SweepOutcome runSweep(const SweepRequest& request, const EvaluationContext& cont
         outcome.error = "Не выбрано изменяемое значение";
         return outcome;
     }
-    if (request.seriesInput == request.variedInput ||
-        request.seriesInput >= inputCount) {
+    if (request.seriesInput == request.variedInput || request.seriesInput >= inputCount) {
         outcome.error = "Серии задаются другим, постоянным значением";
         return outcome;
     }
     const std::vector<long double> values = rangeValues(request.range, outcome.error);
-    if (values.empty())
-        return outcome;
+    if (values.empty()) return outcome;
     for (int i = 0; i < inputCount; ++i)
         if (i != request.variedInput && i != request.seriesInput &&
             request.inputs[i].find_first_not_of(' ') == std::string::npos) {
@@ -93,8 +86,8 @@ SweepOutcome runSweep(const SweepRequest& request, const EvaluationContext& cont
     EvaluationContext pointContext = context;
     pointContext.calculationCode = request.code;
     if (request.seriesInput < 0) {
-        outcome.series.push_back({{}, sweepOne(request.inputs, request.variedInput, values,
-                                               pointContext)});
+        outcome.series.push_back(
+            {{}, sweepOne(request.inputs, request.variedInput, values, pointContext)});
         return outcome;
     }
     if (request.seriesValues.empty()) {

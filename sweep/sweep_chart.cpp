@@ -20,8 +20,7 @@ namespace {
 // Point markers help on short series and only clutter long ones.
 constexpr int kMaxPointsWithMarkers = 60;
 
-QAbstractAxis* makeInputAxis(RangeScale scale)
-{
+QAbstractAxis* makeInputAxis(RangeScale scale) {
     if (scale == RangeScale::Logarithmic) {
         auto* axis = new QLogValueAxis;
         axis->setBase(10);
@@ -36,23 +35,20 @@ QAbstractAxis* makeInputAxis(RangeScale scale)
 
 // "Скорость перемещения жидкости по трубопроводу, м/с" in 200 pixels: the words are cut, the
 // unit after the last comma stays, since an axis without its unit says little.
-QString fitTitle(const QString& title, const QFont& font, int room)
-{
+QString fitTitle(const QString& title, const QFont& font, int room) {
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(title) <= room)
-        return title;
+    if (metrics.horizontalAdvance(title) <= room) return title;
     const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
-    if (comma < 0)
-        return metrics.elidedText(title, Qt::ElideRight, room);
+    if (comma < 0) return metrics.elidedText(title, Qt::ElideRight, room);
     const QString unit = title.mid(comma);
     return metrics.elidedText(title.left(comma), Qt::ElideRight,
-                              room - metrics.horizontalAdvance(unit)) + unit;
+                              room - metrics.horizontalAdvance(unit)) +
+           unit;
 }
 
 }  // namespace
 
-SweepChartView::SweepChartView(QWidget* parent) : QChartView(parent)
-{
+SweepChartView::SweepChartView(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("ChartSweep"));
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignBottom);
@@ -62,8 +58,7 @@ SweepChartView::SweepChartView(QWidget* parent) : QChartView(parent)
 
 void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QString& seriesTitle,
                                const QStringList& seriesNames, const QString& inputTitle,
-                               const QString& resultTitle, RangeScale scale)
-{
+                               const QString& resultTitle, RangeScale scale) {
     clear();
     QChart* chart = this->chart();
     chart->setTitle(seriesTitle);
@@ -87,8 +82,7 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
             low = std::min(low, static_cast<double>(*point.result));
             high = std::max(high, static_cast<double>(*point.result));
         }
-    if (!std::isfinite(low))
-        low = 0, high = 1;
+    if (!std::isfinite(low)) low = 0, high = 1;
     if (low == high)
         low -= std::max(1.0, std::fabs(low) * 0.1), high += std::max(1.0, std::fabs(high) * 0.1);
     yAxis->setRange(low, high);
@@ -96,11 +90,13 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
 
     for (size_t i = 0; i < series.size(); ++i) {
         auto* line = new QLineSeries;
-        line->setName(i < static_cast<size_t>(seriesNames.size()) ? seriesNames[int(i)] : QString());
+        line->setName(i < static_cast<size_t>(seriesNames.size()) ? seriesNames[int(i)]
+                                                                  : QString());
         QList<QPointF> points;
         for (const SweepPoint& point : series[i].points)
             if (point.result)
-                points.append({static_cast<double>(point.input), static_cast<double>(*point.result)});
+                points.append(
+                    {static_cast<double>(point.input), static_cast<double>(*point.result)});
         line->replace(points);
         line->setPointsVisible(points.size() <= kMaxPointsWithMarkers);
         chart->addSeries(line);
@@ -108,8 +104,7 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
         line->attachAxis(yAxis);
     }
     // Round numbers on the input axis: 0, 5, 10 rather than 0.5, 5.375, 10.25.
-    if (auto* linear = qobject_cast<QValueAxis*>(xAxis))
-        linear->applyNiceNumbers();
+    if (auto* linear = qobject_cast<QValueAxis*>(xAxis)) linear->applyNiceNumbers();
     if (!failedInputs.isEmpty()) {
         auto* failed = new QScatterSeries;
         failed->setName(QStringLiteral("не вычислено"));
@@ -118,8 +113,7 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
         failed->setColor(Qt::red);
         failed->setBorderColor(Qt::red);
         const double bottom = yAxis->min();
-        for (const double input : failedInputs)
-            failed->append(input, bottom);
+        for (const double input : failedInputs) failed->append(input, bottom);
         chart->addSeries(failed);
         failed->attachAxis(xAxis);
         failed->attachAxis(yAxis);
@@ -133,38 +127,33 @@ void SweepChartView::showSweep(const std::vector<SweepSeries>& series, const QSt
     fitAxisTitles();
 }
 
-void SweepChartView::clear()
-{
+void SweepChartView::clear() {
     QChart* chart = this->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
+    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis), delete axis;
     chart->setTitle({});
     chart->legend()->setVisible(false);
 }
 
-void SweepChartView::resizeEvent(QResizeEvent* event)
-{
+void SweepChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     fitAxisTitles();
 }
 
-void SweepChartView::fitAxisTitles()
-{
+void SweepChartView::fitAxisTitles() {
     // The plot's room: the view less the chart title, tick labels, axis title, legend and
     // margins above and below it, and less the tick labels and axis title beside it.
     constexpr int kAboveAndBelowThePlot = 170;
     constexpr int kBesideThePlot = 110;
     for (QAbstractAxis* axis : chart()->axes()) {
         const bool vertical = axis->orientation() == Qt::Vertical;
-        axis->setTitleText(fitTitle(vertical ? resultTitle_ : inputTitle_, axis->titleFont(),
-                                    vertical ? height() - kAboveAndBelowThePlot
-                                             : width() - kBesideThePlot));
+        axis->setTitleText(
+            fitTitle(vertical ? resultTitle_ : inputTitle_, axis->titleFont(),
+                     vertical ? height() - kAboveAndBelowThePlot : width() - kBesideThePlot));
     }
 }
 
-bool SweepChartView::saveImage(const QString& path)
-{
+bool SweepChartView::saveImage(const QString& path) {
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator generator;
         generator.setFileName(path);
@@ -172,8 +161,7 @@ bool SweepChartView::saveImage(const QString& path)
         generator.setViewBox(rect());
         generator.setTitle(chart()->title());
         QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
+        if (!painter.begin(&generator)) return false;
         render(&painter);
         return painter.end();
     }

@@ -33,15 +33,13 @@ QString simplified(const std::string& text) {
     return QString::fromStdString(textfiles::collapseBlanks(text));
 }
 
-bool readNumber(const QLineEdit* edit, long double& value)
-{
+bool readNumber(const QLineEdit* edit, long double& value) {
     bool ok = false;
     value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok;
 }
 
-QPushButton* addButton(QLayout* layout, const QString& text, const char* name)
-{
+QPushButton* addButton(QLayout* layout, const QString& text, const char* name) {
     auto* button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
@@ -51,8 +49,7 @@ QPushButton* addButton(QLayout* layout, const QString& text, const char* name)
 
 }  // namespace
 
-TFormSweep::TFormSweep(ui::Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
-{
+TFormSweep::TFormSweep(ui::Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("TFormSweep"));
     setWindowTitle(QStringLiteral("Ряд значений"));
     setSizeGripEnabled(true);
@@ -60,27 +57,22 @@ TFormSweep::TFormSweep(ui::Prompts& prompts, QWidget* parent) : QDialog(parent),
     resize(980, 640);
 }
 
-void TFormSweep::setContextProvider(std::function<EvaluationContext()> provider)
-{
+void TFormSweep::setContextProvider(std::function<EvaluationContext()> provider) {
     context_ = std::move(provider);
 }
 
 void TFormSweep::setListSink(
-    std::function<void(const QString& title, const QList<ListEntry>& entries)> sink)
-{
+    std::function<void(const QString& title, const QList<ListEntry>& entries)> sink) {
     listSink_ = std::move(sink);
 }
 
-bool TFormSweep::run(int code, const TMasDatStr& record, const QStringList& values)
-{
-    if (!prepare(code, record, values))
-        return false;
+bool TFormSweep::run(int code, const TMasDatStr& record, const QStringList& values) {
+    if (!prepare(code, record, values)) return false;
     exec();
     return true;
 }
 
-void TFormSweep::buildControls()
-{
+void TFormSweep::buildControls() {
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel;
     title_->setWordWrap(true);
@@ -194,10 +186,8 @@ void TFormSweep::buildControls()
     layout->addLayout(buttons);
 }
 
-bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& values)
-{
-    if (record.inputCount < 1)
-        return false;
+bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& values) {
+    if (record.inputCount < 1) return false;
     // Reopened for the same calculation the window keeps its range; another calculation's
     // range and series values would mean nothing here.
     if (code != code_) {
@@ -217,14 +207,12 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
         const bool shown = i < inputCount_;
         varied_[i]->setVisible(shown);
         values_[i]->setVisible(shown);
-        if (!shown)
-            continue;
+        if (!shown) continue;
         captions_.append(simplified(record.captions[i]));
         varied_[i]->setText(captions_.back());
         seriesInput_->addItem(captions_.back());
         values_[i]->setText(i < values.size() ? values[i].trimmed() : QString());
-        if (firstEmpty < 0 && values_[i]->text().isEmpty())
-            firstEmpty = i;
+        if (firstEmpty < 0 && values_[i]->text().isEmpty()) firstEmpty = i;
     }
     const int varied = firstEmpty < 0 ? 0 : firstEmpty;
     varied_[varied]->setChecked(true);
@@ -235,8 +223,7 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
         to_->setText(QString::number(double(typed * 2)));
     }
     division_->setCurrentIndex(1);
-    if (stepOrCount_->text().isEmpty())
-        stepOrCount_->setText(QStringLiteral("11"));
+    if (stepOrCount_->text().isEmpty()) stepOrCount_->setText(QStringLiteral("11"));
     table_->clear();
     table_->setRowCount(0);
     table_->setColumnCount(0);
@@ -246,14 +233,12 @@ bool TFormSweep::prepare(int code, const TMasDatStr& record, const QStringList& 
     return true;
 }
 
-SweepRequest TFormSweep::request(QString& error) const
-{
+SweepRequest TFormSweep::request(QString& error) const {
     SweepRequest request;
     request.code = code_;
     for (int i = 0; i < inputCount_; ++i) {
         request.inputs.push_back(values_[i]->text().trimmed().toStdString());
-        if (varied_[i]->isChecked())
-            request.variedInput = i;
+        if (varied_[i]->isChecked()) request.variedInput = i;
     }
     request.seriesInput = seriesInput_->currentIndex() - 1;
     for (const QString& value : seriesValues_->text().split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -273,8 +258,7 @@ SweepRequest TFormSweep::request(QString& error) const
     return request;
 }
 
-bool TFormSweep::compute()
-{
+bool TFormSweep::compute() {
     QString error;
     SweepRequest request = this->request(error);
     if (!error.isEmpty()) {
@@ -309,16 +293,14 @@ bool TFormSweep::compute()
                       resultTitle(), request.range.scale);
     int failed = 0;
     for (const SweepSeries& one : series_)
-        for (const SweepPoint& point : one.points)
-            failed += point.result ? 0 : 1;
-    problem_->setText(failed == 0 ? QString()
-                                  : QStringLiteral("Не вычислено точек: %1 (причина — в таблице)")
-                                        .arg(failed));
+        for (const SweepPoint& point : one.points) failed += point.result ? 0 : 1;
+    problem_->setText(
+        failed == 0 ? QString()
+                    : QStringLiteral("Не вычислено точек: %1 (причина — в таблице)").arg(failed));
     return true;
 }
 
-void TFormSweep::fillTable(const QStringList& seriesNames)
-{
+void TFormSweep::fillTable(const QStringList& seriesNames) {
     table_->clear();
     const int columns = 1 + int(series_.size());
     const int rows = series_.empty() ? 0 : int(series_.front().points.size());
@@ -329,8 +311,9 @@ void TFormSweep::fillTable(const QStringList& seriesNames)
         headers.append(seriesNames.isEmpty() ? resultTitle() : seriesNames[s]);
     table_->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < rows; ++row) {
-        table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(
-                                    inputText(series_.front().points[row].input))));
+        table_->setItem(row, 0,
+                        new QTableWidgetItem(
+                            QString::fromStdString(inputText(series_.front().points[row].input))));
         for (int s = 0; s < int(series_.size()); ++s) {
             const SweepPoint& point = series_[s].points[row];
             auto* item = new QTableWidgetItem(QString::fromStdString(point.shown));
@@ -344,31 +327,25 @@ void TFormSweep::fillTable(const QStringList& seriesNames)
     table_->resizeColumnsToContents();
 }
 
-QString TFormSweep::tableText(TableFormat format) const
-{
+QString TFormSweep::tableText(TableFormat format) const {
     std::vector<std::string> headers;
     for (int column = 0; column < table_->columnCount(); ++column)
         headers.push_back(table_->horizontalHeaderItem(column)->text().toStdString());
     return QString::fromStdString(sweep::tableText(series_, headers, format));
 }
 
-void TFormSweep::copyTable()
-{
-    if (!series_.empty())
-        QApplication::clipboard()->setText(tableText(TableFormat::TabSeparated));
+void TFormSweep::copyTable() {
+    if (!series_.empty()) QApplication::clipboard()->setText(tableText(TableFormat::TabSeparated));
 }
 
-void TFormSweep::saveCsv()
-{
-    if (series_.empty())
-        return;
-    const QString path = prompts_.saveFileName(this, QStringLiteral("Сохранить таблицу"), QString(),
-                                               QStringLiteral("Таблица CSV (*.csv)"),
-                                               QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    const TableFormat format = csvSeparator_->currentIndex() == 0 ? TableFormat::CsvSemicolon
-                                                                   : TableFormat::CsvComma;
+void TFormSweep::saveCsv() {
+    if (series_.empty()) return;
+    const QString path =
+        prompts_.saveFileName(this, QStringLiteral("Сохранить таблицу"), QString(),
+                              QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty()) return;
+    const TableFormat format =
+        csvSeparator_->currentIndex() == 0 ? TableFormat::CsvSemicolon : TableFormat::CsvComma;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(tableText(format).toUtf8()) < 0 || !file.flush())
@@ -376,10 +353,8 @@ void TFormSweep::saveCsv()
                          QStringLiteral("Не удалось записать файл:\r%1").arg(path));
 }
 
-void TFormSweep::saveChart()
-{
-    if (series_.empty())
-        return;
+void TFormSweep::saveChart() {
+    if (series_.empty()) return;
     const QString path = prompts_.saveFileName(
         this, QStringLiteral("Сохранить график"), QString(),
         QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png"));
@@ -388,44 +363,38 @@ void TFormSweep::saveChart()
                          QStringLiteral("Не удалось записать файл:\r%1").arg(path));
 }
 
-void TFormSweep::sendToList()
-{
-    if (series_.empty())
-        return;
+void TFormSweep::sendToList() {
+    if (series_.empty()) return;
     const QString title = simplified(dialogTitle(code_));
     QList<ListEntry> entries;
     for (const SweepSeries& one : series_) {
         std::vector<std::string> inputs = lastRequest_.inputs;
-        if (lastRequest_.seriesInput >= 0)
-            inputs[lastRequest_.seriesInput] = one.seriesValue;
+        if (lastRequest_.seriesInput >= 0) inputs[lastRequest_.seriesInput] = one.seriesValue;
         for (const SweepPoint& point : one.points) {
-            if (!point.result)
-                continue;
+            if (!point.result) continue;
             inputs[lastRequest_.variedInput] = inputText(point.input);
             // The template with the point's values computes in the list; a calculation without
             // one goes in as its result, its inputs in the note.
             dialogs::FormulaInputs formulaInputs;
             formulaInputs.shownCount = inputCount_;
-            for (int i = 0; i < inputCount_; ++i)
-                formulaInputs.values[i] = inputs[i];
+            for (int i = 0; i < inputCount_; ++i) formulaInputs.values[i] = inputs[i];
             const QString shown = QString::fromStdString(point.shown);
             if (formula_.isEmpty())
-                entries.append({shown, shown,
-                                title + QLatin1Char(' ') +
-                                    QString::fromStdString(bracketedLine(inputs))});
+                entries.append(
+                    {shown, shown,
+                     title + QLatin1Char(' ') + QString::fromStdString(bracketedLine(inputs))});
             else
-                entries.append({QString::fromStdString(
-                                    dialogs::substituteInputs(formula_.toStdString(), formulaInputs).text),
-                                shown, title});
+                entries.append(
+                    {QString::fromStdString(
+                         dialogs::substituteInputs(formula_.toStdString(), formulaInputs).text),
+                     shown, title});
         }
     }
     emit entriesForList(entries);
-    if (listSink_)
-        listSink_(QStringLiteral("Ряд значений: ") + title, entries);
+    if (listSink_) listSink_(QStringLiteral("Ряд значений: ") + title, entries);
 }
 
-QString TFormSweep::inputTitle(int input) const
-{
+QString TFormSweep::inputTitle(int input) const {
     return input >= 0 && input < captions_.size() ? captions_[input] : QString();
 }
 

@@ -4,7 +4,6 @@
 #include "sweep/sweep_dialog.h"
 
 extern "C" Q_DECL_EXPORT qel::sweep::SweepWindow* CreateSweepWindow(qel::ui::Prompts& prompts,
-                                                                    QWidget* parent)
-{
+                                                                    QWidget* parent) {
     return new qel::sweep::TFormSweep(prompts, parent);
 }

@@ -7,33 +7,27 @@ namespace qel::sweep {
 
 namespace {
 
-bool readNumber(std::string_view text, long double& value)
-{
+bool readNumber(std::string_view text, long double& value) {
     std::string copy(text);
     for (char& c : copy)
-        if (c == ',')
-            c = '.';
-    if (copy.empty())
-        return false;
+        if (c == ',') c = '.';
+    if (copy.empty()) return false;
     char* end = nullptr;
     value = std::strtold(copy.c_str(), &end);
     return end == copy.c_str() + copy.size() && std::isfinite(value);
 }
 
-std::vector<long double> linearByCount(long double from, long double to, int count)
-{
+std::vector<long double> linearByCount(long double from, long double to, int count) {
     std::vector<long double> values(count);
     for (int i = 0; i < count; ++i)
         values[i] = count == 1 ? from : from + (to - from) * i / (count - 1);
-    if (count > 1)
-        values.back() = to;
+    if (count > 1) values.back() = to;
     return values;
 }
 
 }  // namespace
 
-std::vector<long double> rangeValues(const SweepRange& range, std::string& error)
-{
+std::vector<long double> rangeValues(const SweepRange& range, std::string& error) {
     if (range.scale == RangeScale::Logarithmic) {
         if (range.division != RangeDivision::Count) {
             error = "Логарифмический ряд задается числом точек, а не шагом";
@@ -61,8 +55,7 @@ std::vector<long double> rangeValues(const SweepRange& range, std::string& error
         count = static_cast<int>(whole) + 1;
         const long double signedStep = range.to >= range.from ? step : -step;
         std::vector<long double> values(count);
-        for (int i = 0; i < count; ++i)
-            values[i] = range.from + signedStep * i;
+        for (int i = 0; i < count; ++i) values[i] = range.from + signedStep * i;
         if (std::fabs(intervals - whole) <= 1e-9L * std::max<long double>(1, intervals))
             values.back() = range.to;
         return values;
@@ -71,19 +64,16 @@ std::vector<long double> rangeValues(const SweepRange& range, std::string& error
         error = "Число точек должно быть от 1 до " + std::to_string(kMaxSweepPoints);
         return {};
     }
-    if (range.scale == RangeScale::Linear)
-        return linearByCount(range.from, range.to, count);
+    if (range.scale == RangeScale::Linear) return linearByCount(range.from, range.to, count);
     std::vector<long double> values =
         linearByCount(std::log(range.from), std::log(range.to), count);
-    for (long double& value : values)
-        value = std::exp(value);
+    for (long double& value : values) value = std::exp(value);
     values.front() = range.from;
     values.back() = range.to;
     return values;
 }
 
-bool parseRange(std::string_view text, SweepRange& range, std::string& error)
-{
+bool parseRange(std::string_view text, SweepRange& range, std::string& error) {
     SweepRange parsed;
     constexpr std::string_view kLogSuffix = "@log";
     if (text.ends_with(kLogSuffix)) {

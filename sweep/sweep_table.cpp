@@ -4,8 +4,7 @@ namespace qel::sweep {
 
 namespace {
 
-char separatorOf(TableFormat format)
-{
+char separatorOf(TableFormat format) {
     switch (format) {
     case TableFormat::TabSeparated: return '\t';
     case TableFormat::CsvSemicolon: return ';';
@@ -14,20 +13,16 @@ char separatorOf(TableFormat format)
     return '\t';
 }
 
-std::string cell(std::string text, TableFormat format)
-{
+std::string cell(std::string text, TableFormat format) {
     if (format == TableFormat::CsvSemicolon)
         for (char& c : text)
-            if (c == '.')
-                c = ',';
-    if (format == TableFormat::TabSeparated)
-        return text;
+            if (c == '.') c = ',';
+    if (format == TableFormat::TabSeparated) return text;
     if (text.find_first_of(std::string(1, separatorOf(format)) + "\"\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
+        if (c == '"') quoted += '"';
         quoted += c;
     }
     return quoted + '"';
@@ -35,14 +30,12 @@ std::string cell(std::string text, TableFormat format)
 
 }  // namespace
 
-std::string tableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
-                      TableFormat format)
-{
+std::string tableText(const std::vector<SweepSeries>& series,
+                      const std::vector<std::string>& headers, TableFormat format) {
     const char separator = separatorOf(format);
     std::string text;
     for (size_t i = 0; i < headers.size(); ++i) {
-        if (i > 0)
-            text += separator;
+        if (i > 0) text += separator;
         // Headers are words, not numbers: no decimal comma inside them.
         text += format == TableFormat::CsvSemicolon ? cell(headers[i], TableFormat::CsvComma)
                                                     : cell(headers[i], format);
@@ -54,16 +47,14 @@ std::string tableText(const std::vector<SweepSeries>& series, const std::vector<
         for (const SweepSeries& one : series) {
             text += separator;
             const SweepPoint& point = one.points[row];
-            if (point.result)
-                text += cell(point.shown, format);
+            if (point.result) text += cell(point.shown, format);
         }
         text += '\n';
     }
     return text;
 }
 
-std::string pointLines(const SweepSeries& series)
-{
+std::string pointLines(const SweepSeries& series) {
     std::string text;
     for (const SweepPoint& point : series.points) {
         text += inputText(point.input);

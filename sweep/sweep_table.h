@@ -17,8 +17,8 @@ enum class TableFormat {
 
 // `headers` holds the first column's title and then one title per series. Cells of failed
 // points are empty. Lines end with "\n"; no byte-order mark.
-std::string tableText(const std::vector<SweepSeries>& series, const std::vector<std::string>& headers,
-                      TableFormat format);
+std::string tableText(const std::vector<SweepSeries>& series,
+                      const std::vector<std::string>& headers, TableFormat format);
 
 // One line per point of a single series: input, result and the reason of a failure, separated
 // by tabs (qelc's output).

@@ -3,15 +3,15 @@
 #include "textfiles/text_codec.h"
 #include "textfiles/text_strings.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qel::textfiles {
 namespace {
@@ -20,8 +20,7 @@ constexpr std::string_view kTemporaryMark = ".qeltmp-";
 
 FileResult failure(std::string what, const std::string& path, int error = 0) {
     what += " \"" + path + "\"";
-    if (error != 0)
-        what += ": " + std::string(std::strerror(error));
+    if (error != 0) what += ": " + std::string(std::strerror(error));
     return {false, what};
 }
 
@@ -37,8 +36,7 @@ FileResult tooLarge(const std::string& path, std::uintmax_t limit) {
 // Opens for reading without waiting on a FIFO and checks what was opened.
 FileResult openForReading(const std::string& path, std::uintmax_t limit, int& fd) {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return failure("Не удалось открыть файл", path, errno);
+    if (fd < 0) return failure("Не удалось открыть файл", path, errno);
     struct stat info {};
     FileResult result;
     if (::fstat(fd, &info) != 0)
@@ -57,10 +55,8 @@ FileResult openForReading(const std::string& path, std::uintmax_t limit, int& fd
 bool writeAll(int fd, std::string_view bytes) {
     for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         written += static_cast<std::size_t>(n);
     }
     return true;
@@ -76,17 +72,15 @@ void keepOwner(int fd, const struct stat& old) {
 // Overwrites a hard-linked file in place with the bytes, so that every link sees them.
 bool writeInPlace(const std::string& target, std::string_view bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    const bool ok = writeAll(fd, bytes) &&
-                    ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    if (fd < 0) return false;
+    const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                    ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 
 FileStamp metadataOf(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
+    if (::stat(path.c_str(), &info) != 0) return {};
     return {true,
             static_cast<std::uint64_t>(info.st_dev),
             static_cast<std::uint64_t>(info.st_ino),
@@ -99,8 +93,7 @@ FileStamp metadataOf(const std::string& path) {
 // FNV-1a over the file's bytes; nothing when the file cannot be read.
 std::optional<std::uint64_t> contentHashOf(const std::string& path) {
     std::string bytes;
-    if (!readFileBytes(path, bytes, kHashedFileLimit))
-        return std::nullopt;
+    if (!readFileBytes(path, bytes, kHashedFileLimit)) return std::nullopt;
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
@@ -114,24 +107,20 @@ std::optional<std::uint64_t> contentHashOf(const std::string& path) {
 FileResult checkReadableFile(const std::string& path, std::uintmax_t limit) {
     int fd = -1;
     FileResult result = openForReading(path, limit, fd);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd >= 0) ::close(fd);
     return result;
 }
 
 FileResult readFileBytes(const std::string& path, std::string& bytes, std::uintmax_t limit) {
     bytes.clear();
     int fd = -1;
-    if (FileResult opened = openForReading(path, limit, fd); !opened)
-        return opened;
+    if (FileResult opened = openForReading(path, limit, fd); !opened) return opened;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
             bytes.clear();
@@ -157,14 +146,11 @@ FileResult readTextFile(const std::string& path, std::string& utf8, std::uintmax
 
 bool isWriteProtected(const std::string& path, std::string* error) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     // The superuser may write anything, but a file marked read-only stays read-only for the
     // program as well.
-    if ((info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0)
-        return false;
-    if (error)
-        *error = "Файл \"" + path + "\" защищён от записи и не изменён";
+    if ((info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0) return false;
+    if (error) *error = "Файл \"" + path + "\" защищён от записи и не изменён";
     return true;
 }
 
@@ -176,8 +162,7 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes,
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         std::error_code ec;
         target = fs::weakly_canonical(path, ec).string();
-        if (ec)
-            return failure("Не удалось записать файл", path, ec.value());
+        if (ec) return failure("Не удалось записать файл", path, ec.value());
     }
 
     // New files get the usual mode (0666 less the umask); a replaced file keeps its own.
@@ -187,8 +172,7 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes,
     if (exists) {
         if (!S_ISREG(old.st_mode))
             return {false, "\"" + path + "\" не является обычным файлом, запись отменена"};
-        if (std::string error; isWriteProtected(target, &error))
-            return {false, error};
+        if (std::string error; isWriteProtected(target, &error)) return {false, error};
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -199,19 +183,15 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes,
     std::string temporary =
         target + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return failure("Не удалось создать временный файл для", path, errno);
+    if (fd < 0) return failure("Не удалось создать временный файл для", path, errno);
     const auto abandon = [&](int error) {
         ::close(fd);
         ::unlink(temporary.c_str());
         return failure("Не удалось записать файл", path, error);
     };
-    if (!writeAll(fd, bytes))
-        return abandon(errno);
-    if (exists)
-        keepOwner(fd, old);
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
-        return abandon(errno);
+    if (!writeAll(fd, bytes)) return abandon(errno);
+    if (exists) keepOwner(fd, old);
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) return abandon(errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -225,9 +205,9 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes,
         if (!writeInPlace(target, bytes)) {
             const int error = errno;
             // The complete copy stays beside the file when the file itself may be damaged.
-            return failure("Не удалось записать файл (полная копия сохранена в \"" + temporary +
-                               "\")",
-                           path, error);
+            return failure(
+                "Не удалось записать файл (полная копия сохранена в \"" + temporary + "\")", path,
+                error);
         }
         ::unlink(temporary.c_str());
         return {};
@@ -246,46 +226,41 @@ FileResult writeTextFile(const std::string& path, std::string_view utf8,
 }
 
 bool sameFile(const std::string& first, const std::string& second) {
-    struct stat one {}, other {};
+    struct stat one {
+    }, other{};
     return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 &&
            one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 bool isTemporaryFileName(std::string_view name) {
     const auto mark = name.rfind(kTemporaryMark);
-    if (mark == std::string_view::npos || mark == 0)
-        return false;
+    if (mark == std::string_view::npos || mark == 0) return false;
     const std::string_view tail = name.substr(mark + kTemporaryMark.size());
     const auto dash = tail.find('-');
-    if (dash == 0 || dash == std::string_view::npos || tail.size() - dash - 1 != 6)
-        return false;
+    if (dash == 0 || dash == std::string_view::npos || tail.size() - dash - 1 != 6) return false;
     for (const char c : tail.substr(0, dash))
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
     return true;
 }
 
 int removeStaleTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return 0;
+    if (!dir) return 0;
     const std::string prefix = folder.empty() ? std::string() : folder + "/";
     const std::time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (!isTemporaryFileName(name))
-            continue;
-        const std::string_view tail = name.substr(name.rfind(kTemporaryMark) + kTemporaryMark.size());
+        if (!isTemporaryFileName(name)) continue;
+        const std::string_view tail =
+            name.substr(name.rfind(kTemporaryMark) + kTemporaryMark.size());
         const auto pid = parseDecimal<pid_t>(tail.substr(0, tail.find('-')));
         const std::string path = prefix + std::string(name);
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         const bool writerGone =
             !pid || (*pid != ::getpid() && ::kill(*pid, 0) != 0 && errno == ESRCH);
-        if ((writerGone || info.st_mtime < dayAgo) && ::unlink(path.c_str()) == 0)
-            ++removed;
+        if ((writerGone || info.st_mtime < dayAgo) && ::unlink(path.c_str()) == 0) ++removed;
     }
     ::closedir(dir);
     return removed;
@@ -293,25 +268,20 @@ int removeStaleTemporaries(const std::string& folder) {
 
 FileStamp stampOf(const std::string& path) {
     FileStamp stamp = metadataOf(path);
-    if (stamp.exists && stamp.size <= kHashedFileLimit)
-        stamp.contentHash = contentHashOf(path);
+    if (stamp.exists && stamp.size <= kHashedFileLimit) stamp.contentHash = contentHashOf(path);
     return stamp;
 }
 
 bool changedSince(const std::string& path, const FileStamp& stamp) {
     const FileStamp now = metadataOf(path);
-    if (!now.exists)
-        return false;
-    if (!stamp.exists)
-        return true;
+    if (!now.exists) return false;
+    if (!stamp.exists) return true;
     const bool sameMetadata = now.device == stamp.device && now.inode == stamp.inode &&
                               now.size == stamp.size &&
                               now.modifiedSeconds == stamp.modifiedSeconds &&
                               now.modifiedNanoseconds == stamp.modifiedNanoseconds;
-    if (sameMetadata)
-        return false;
-    if (now.size != stamp.size || !stamp.contentHash)
-        return true;
+    if (sameMetadata) return false;
+    if (now.size != stamp.size || !stamp.contentHash) return true;
     return contentHashOf(path) != stamp.contentHash;
 }
 

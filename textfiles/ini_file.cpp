@@ -71,7 +71,8 @@ std::string IniFile::text() const {
     std::string out;
     out.reserve(saved.size());
     for (char c : saved) {
-        if (c == '\n' && out.size() >= 2 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
+        if (c == '\n' && out.size() >= 2 && out[out.size() - 1] == '\n' &&
+            out[out.size() - 2] == '\n')
             continue;
         out += c;
     }
@@ -91,8 +92,7 @@ std::vector<std::string> IniFile::sections() const {
     data_->ini.GetAllSections(names);
     names.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> result;
-    for (const auto& name : names)
-        result.emplace_back(name.pItem);
+    for (const auto& name : names) result.emplace_back(name.pItem);
     return result;
 }
 
@@ -104,24 +104,21 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::set<std::string> seen;  // lower-cased, so that long sections stay fast
     for (const auto& name : names) {
         // Duplicates of a key are listed once, under their first spelling.
-        if (seen.insert(lowerAscii(name.pItem)).second)
-            result.emplace_back(name.pItem);
+        if (seen.insert(lowerAscii(name.pItem)).second) result.emplace_back(name.pItem);
     }
     return result;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
-    const char* value = data_->ini.GetValue(std::string(section).c_str(),
-                                            std::string(key).c_str(), nullptr);
-    if (value == nullptr)
-        return std::string(defaultValue);
+    const char* value =
+        data_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+    if (value == nullptr) return std::string(defaultValue);
     return std::string(unquote(trimBlanks(value)));
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
-    if (!hasKey(section, key))
-        return defaultValue;
+    if (!hasKey(section, key)) return defaultValue;
     return parseProfileInteger(readString(section, key)).value_or(defaultValue);
 }
 
@@ -129,8 +126,7 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool defa
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     // Line breaks cannot live inside a value; they would start new lines of the file.
     std::string flat(value);
     std::replace(flat.begin(), flat.end(), '\r', ' ');

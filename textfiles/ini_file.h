@@ -43,8 +43,8 @@ public:
 
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue = {}) const;
-    // The key's value read as a whole integer (see parseProfileInteger); the default when the key is
-    // missing or its value is not an integer.
+    // The key's value read as a whole integer (see parseProfileInteger); the default when the key
+    // is missing or its value is not an integer.
     int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
     // On when the value is a non-zero integer.
     bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;

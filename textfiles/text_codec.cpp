@@ -15,21 +15,16 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Code points of the Windows-1251 bytes 0x80 to 0xFF; 0x98 has no character and keeps its
 // own value.
 constexpr std::array<char16_t, 128> kUpperHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
@@ -56,16 +51,14 @@ bool isRussianTextCharacter(char32_t c) {
         {0xFEFF, 0xFEFF},  // a stray byte-order mark
     };
     for (const auto& range : kRanges)
-        if (c >= range.first && c <= range.last)
-            return true;
+        if (c >= range.first && c <= range.last) return true;
     return false;
 }
 
 bool isRussianUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
         const auto c = nextCodePoint(bytes, pos);
-        if (!c || !isRussianTextCharacter(*c))
-            return false;
+        if (!c || !isRussianTextCharacter(*c)) return false;
     }
     return true;
 }
@@ -99,8 +92,7 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
         }
         appendUtf8(out, first >= 0xD800 && first <= 0xDFFF ? kReplacement : first);
     }
-    if (i < bytes.size())
-        appendUtf8(out, kReplacement);  // an odd last byte
+    if (i < bytes.size()) appendUtf8(out, kReplacement);  // an odd last byte
     return out;
 }
 
@@ -115,11 +107,9 @@ std::string fromWindows1251(std::string_view bytes) {
 }
 
 std::optional<char> windows1251Byte(char32_t c) {
-    if (c < 0x80)
-        return static_cast<char>(c);
+    if (c < 0x80) return static_cast<char>(c);
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-        if (kUpperHalf[i] == c)
-            return static_cast<char>(0x80 + i);
+        if (kUpperHalf[i] == c) return static_cast<char>(0x80 + i);
     return std::nullopt;
 }
 
@@ -130,8 +120,7 @@ std::optional<std::string> toWindows1251(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto c = nextCodePoint(utf8, pos);
         const auto byte = c ? windows1251Byte(*c) : std::nullopt;
-        if (!byte)
-            return std::nullopt;
+        if (!byte) return std::nullopt;
         out += *byte;
     }
     return out;
@@ -141,8 +130,7 @@ std::string toCrLf(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            result += '\r';
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
         result += text[i];
     }
     return result;
@@ -153,16 +141,11 @@ std::string toCrLf(std::string_view text) {
 std::string decodeFileText(std::string_view bytes) {
     // Plain ASCII, the most common file, is the same text in every encoding without a mark.
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (std::all_of(bytes.begin(), bytes.end(), ascii))
-        return std::string(bytes);
-    if (bytes.starts_with(kUtf8Bom))
-        return repairedUtf8(bytes.substr(kUtf8Bom.size()));
-    if (bytes.starts_with("\xFF\xFE"))
-        return fromUtf16(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF"))
-        return fromUtf16(bytes.substr(2), true);
-    if (isRussianUtf8(bytes))
-        return std::string(bytes);
+    if (std::all_of(bytes.begin(), bytes.end(), ascii)) return std::string(bytes);
+    if (bytes.starts_with(kUtf8Bom)) return repairedUtf8(bytes.substr(kUtf8Bom.size()));
+    if (bytes.starts_with("\xFF\xFE")) return fromUtf16(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return fromUtf16(bytes.substr(2), true);
+    if (isRussianUtf8(bytes)) return std::string(bytes);
     return fromWindows1251(bytes);
 }
 

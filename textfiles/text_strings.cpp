@@ -8,14 +8,12 @@ namespace qel::textfiles {
 bool isBlankChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view trimLeft(std::string_view text) {
-    while (!text.empty() && isBlankChar(text.front()))
-        text.remove_prefix(1);
+    while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
     return text;
 }
 
 std::string_view trimRight(std::string_view text) {
-    while (!text.empty() && isBlankChar(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && isBlankChar(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -24,10 +22,8 @@ std::string_view trimBlanks(std::string_view text) { return trimRight(trimLeft(t
 bool isBlank(std::string_view text) { return trimLeft(text).empty(); }
 
 std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
@@ -39,8 +35,7 @@ std::string collapseBlanks(std::string_view text) {
             blankBefore = true;
             continue;
         }
-        if (blankBefore)
-            collapsed += ' ';
+        if (blankBefore) collapsed += ' ';
         collapsed += c;
         blankBefore = false;
     }
@@ -51,8 +46,7 @@ char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 std::string lowerAscii(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower)
-        c = lowerAscii(c);
+    for (char& c : lower) c = lowerAscii(c);
     return lower;
 }
 
@@ -63,8 +57,7 @@ bool sameCaseless(std::string_view a, std::string_view b) {
 }
 
 std::optional<int> parseProfileInteger(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -78,23 +71,19 @@ std::optional<int> parseProfileInteger(std::string_view text) {
         base = 16;
         text.remove_prefix(2);
     }
-    if (text.empty() || text.front() == '+' || text.front() == '-')
-        return std::nullopt;
+    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
     long long magnitude = 0;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     const long long value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<int>(value);
 }
 
 std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80)
-        return lead;
+    if (lead < 0x80) return lead;
     int extra = 0;
     char32_t cp = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -106,12 +95,10 @@ std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& pos) {
     } else {
         return std::nullopt;
     }
-    if (pos + extra > text.size())
-        return std::nullopt;
+    if (pos + extra > text.size()) return std::nullopt;
     for (int i = 0; i < extra; ++i) {
         const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
+        if ((next & 0xC0) != 0x80) return std::nullopt;
         cp = (cp << 6) | (next & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
@@ -141,8 +128,7 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();)
-        if (!nextCodePoint(text, pos))
-            return false;
+        if (!nextCodePoint(text, pos)) return false;
     return true;
 }
 
@@ -155,8 +141,7 @@ std::size_t utf8Offset(std::string_view text, std::size_t index) {
 
 std::size_t utf8Length(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count)
-        nextCodePoint(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++count) nextCodePoint(text, pos);
     return count;
 }
 
@@ -168,8 +153,7 @@ std::string_view takeLine(std::string_view& text) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     return line;
 }
 

@@ -12,8 +12,8 @@
 
 namespace qel::ui {
 
-LibraryLoader::LibraryLoader(LibraryDescription description, QString programFolder,
-                             QString version, Prompts& prompts)
+LibraryLoader::LibraryLoader(LibraryDescription description, QString programFolder, QString version,
+                             Prompts& prompts)
     : description_(std::move(description)),
       programFolder_(std::move(programFolder)),
       version_(std::move(version)),
@@ -32,19 +32,21 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
     library_.setFileName(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo::exists(path)) {
         prompts_.message(dialogParent, MessageKind::Warning,
-                         QStringLiteral("Файл библиотеки (%1):\r").arg(description_.title) +
-                             path + QStringLiteral("\r") + QStringLiteral(" не найден...\r\r") +
+                         QStringLiteral("Файл библиотеки (%1):\r").arg(description_.title) + path +
+                             QStringLiteral("\r") + QStringLiteral(" не найден...\r\r") +
                              QStringLiteral("Его можно скопировать по адресу:\r") +
                              QString::fromUtf8(kLibraryCopySource) + QStringLiteral("\r"));
         return false;
     }
-    const QString loadError = QStringLiteral("Ошибка загрузки библиотеки  ") + description_.fileName;
+    const QString loadError =
+        QStringLiteral("Ошибка загрузки библиотеки  ") + description_.fileName;
     const QString missingExport =
         QStringLiteral("В библиотеке  %1  нет функции %2")
             .arg(description_.fileName, QString::fromLatin1(description_.exportName));
     // Loading maps and runs the file, so a damaged one is refused before it can crash the program.
-    const companion::LibraryFault fault = companion::checkLibrary(
-        QFile::encodeName(library_.fileName()).toStdString(), description_.exportName.toStdString());
+    const companion::LibraryFault fault =
+        companion::checkLibrary(QFile::encodeName(library_.fileName()).toStdString(),
+                                description_.exportName.toStdString());
     if (fault == companion::LibraryFault::NoExport) {
         prompts_.message(dialogParent, MessageKind::Error, missingExport);
         return false;

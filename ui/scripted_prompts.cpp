@@ -5,10 +5,8 @@ namespace qel::ui {
 Button ScriptedPrompts::message(QWidget*, MessageKind kind, const QString& text, Buttons buttons,
                                 Button defaultButton) {
     asked.push_back({kind, text, buttons});
-    if (!messageAnswers.isEmpty())
-        return messageAnswers.takeFirst();
-    if (defaultButton != QMessageBox::NoButton)
-        return defaultButton;
+    if (!messageAnswers.isEmpty()) return messageAnswers.takeFirst();
+    if (defaultButton != QMessageBox::NoButton) return defaultButton;
     return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
 }
 
@@ -28,8 +26,7 @@ QString ScriptedPrompts::saveFileName(QWidget*, const QString& title, const QStr
 }
 
 bool ScriptedPrompts::chooseFont(QWidget*, QFont& font) {
-    if (fontAnswers.isEmpty())
-        return false;
+    if (fontAnswers.isEmpty()) return false;
     font = fontAnswers.takeFirst();
     return true;
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The colours the stripe cycles through, in order.
 const QColor kStripeColors[] = {
     QColor(0x00, 0x00, 0xFF), QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00),
@@ -81,8 +80,9 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
     };
     addRow(0, rows[0].first, staticText(rows[0].second, this));
     addRow(1, rows[1].first, staticText(rows[1].second, this));
-    addRow(2, "Назначение:",
-           readOnlyText("MemoNazn", qel::dialogs::resourceLines("about_purpose.txt"), 10, 12, this));
+    addRow(
+        2, "Назначение:",
+        readOnlyText("MemoNazn", qel::dialogs::resourceLines("about_purpose.txt"), 10, 12, this));
     for (int k = 2; k < rows.size(); ++k)
         addRow(k + 1, rows[k].first, staticText(rows[k].second, this));
     const int notesSize = info.screenArea > qel::dialogs::kLargeDesktopArea ? 11 : 10;
@@ -96,8 +96,8 @@ TFormAbout::TFormAbout(const AboutInfo& info, QWidget* parent) : QDialog(parent)
     grid->addWidget(pipework, notesRow, 0, Qt::AlignCenter);
     grid->setColumnMinimumWidth(2, 560);
 
-    QPushButton* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                         "Закрыть", this);
+    QPushButton* close =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Закрыть", this);
     close->setObjectName("BBtnClose");
     close->setToolTip("Закрыть это окно");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -134,6 +134,8 @@ void TFormAbout::timer1Timer() {
 void TFormAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow()) timer_->start();
-    else timer_->stop();
+    if (isActiveWindow())
+        timer_->start();
+    else
+        timer_->stop();
 }

@@ -15,13 +15,26 @@ struct NamedColor {
 
 // The sixteen standard colours and four more of the classic palette.
 constexpr NamedColor kStandardColors[] = {
-    {"Черный", 0x000000},         {"Темно-бордовый", 0x800000}, {"Зеленый", 0x008000},
-    {"Оливковый", 0x808000},      {"Темно-синий", 0x000080},    {"Фиолетовый", 0x800080},
-    {"Сине-зеленый", 0x008080},   {"Серый", 0x808080},          {"Серебристый", 0xC0C0C0},
-    {"Красный", 0xFF0000},        {"Лайм", 0x00FF00},           {"Желтый", 0xFFFF00},
-    {"Синий", 0x0000FF},          {"Фуксия", 0xFF00FF},         {"Морская волна", 0x00FFFF},
-    {"Белый", 0xFFFFFF},          {"Денежно-зеленый", 0xC0DCC0}, {"Небесно-голубой", 0xA6CAF0},
-    {"Кремовый", 0xFFFBF0},       {"Средне-серый", 0xA0A0A4},
+    {"Черный", 0x000000},
+    {"Темно-бордовый", 0x800000},
+    {"Зеленый", 0x008000},
+    {"Оливковый", 0x808000},
+    {"Темно-синий", 0x000080},
+    {"Фиолетовый", 0x800080},
+    {"Сине-зеленый", 0x008080},
+    {"Серый", 0x808080},
+    {"Серебристый", 0xC0C0C0},
+    {"Красный", 0xFF0000},
+    {"Лайм", 0x00FF00},
+    {"Желтый", 0xFFFF00},
+    {"Синий", 0x0000FF},
+    {"Фуксия", 0xFF00FF},
+    {"Морская волна", 0x00FFFF},
+    {"Белый", 0xFFFFFF},
+    {"Денежно-зеленый", 0xC0DCC0},
+    {"Небесно-голубой", 0xA6CAF0},
+    {"Кремовый", 0xFFFBF0},
+    {"Средне-серый", 0xA0A0A4},
 };
 
 struct SystemColor {
@@ -30,12 +43,18 @@ struct SystemColor {
 };
 
 constexpr SystemColor kSystemColors[] = {
-    {"Поверхность окна", QPalette::Window},    {"Текст окна", QPalette::WindowText},
-    {"Кнопка", QPalette::Button},              {"Текст кнопки", QPalette::ButtonText},
-    {"Поле ввода", QPalette::Base},            {"Текст поля ввода", QPalette::Text},
-    {"Выделение", QPalette::Highlight},        {"Выделенный текст", QPalette::HighlightedText},
-    {"Фон подсказки", QPalette::ToolTipBase},  {"Текст подсказки", QPalette::ToolTipText},
-    {"Светлая тень", QPalette::Light},         {"Темная тень", QPalette::Dark},
+    {"Поверхность окна", QPalette::Window},
+    {"Текст окна", QPalette::WindowText},
+    {"Кнопка", QPalette::Button},
+    {"Текст кнопки", QPalette::ButtonText},
+    {"Поле ввода", QPalette::Base},
+    {"Текст поля ввода", QPalette::Text},
+    {"Выделение", QPalette::Highlight},
+    {"Выделенный текст", QPalette::HighlightedText},
+    {"Фон подсказки", QPalette::ToolTipBase},
+    {"Текст подсказки", QPalette::ToolTipText},
+    {"Светлая тень", QPalette::Light},
+    {"Темная тень", QPalette::Dark},
 };
 
 QIcon swatch(const QColor& color) {
@@ -58,8 +77,7 @@ ColorListCombo::ColorListCombo(QWidget* parent) : QComboBox(parent) {
         addColor("  " + QString(entry.name), palette.color(entry.role));
     addHeading("Стандартные цвета");
     for (const NamedColor& entry : kStandardColors) addColor(entry.name, QColor(entry.rgb));
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this] { emit colorChanged(color()); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit colorChanged(color()); });
 }
 
 void ColorListCombo::addHeading(const QString& text) {
@@ -91,6 +109,4 @@ void ColorListCombo::setColor(const QColor& color) {
     setCurrentIndex(count() - 1);
 }
 
-QColor ColorListCombo::color() const {
-    return currentData().value<QColor>();
-}
+QColor ColorListCombo::color() const { return currentData().value<QColor>(); }

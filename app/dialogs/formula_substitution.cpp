@@ -14,9 +14,7 @@ size_t firstPosition(std::string_view text, char sign) {
     return at == std::string_view::npos ? 0 : at + 1;
 }
 
-bool atSecondOrLater(std::string_view text, char sign) {
-    return firstPosition(text, sign) >= 2;
-}
+bool atSecondOrLater(std::string_view text, char sign) { return firstPosition(text, sign) >= 2; }
 
 std::string bracketed(std::string_view value) {
     return "[" + std::string(textfiles::trimBlanks(value)) + "]";
@@ -34,9 +32,9 @@ int placeholderAt(std::string_view text, size_t at) {
 std::string wrapValue(std::string_view value) {
     const std::string_view v = textfiles::trimBlanks(value);
     if (v.empty() || (v.front() == '(' && v.back() == ')')) return std::string(v);
-    const bool binarySign =
-        atSecondOrLater(v, '+') || atSecondOrLater(v, '-') || atSecondOrLater(v, '*') ||
-        atSecondOrLater(v, '/') || atSecondOrLater(v, '^') || v.front() == '-';
+    const bool binarySign = atSecondOrLater(v, '+') || atSecondOrLater(v, '-') ||
+                            atSecondOrLater(v, '*') || atSecondOrLater(v, '/') ||
+                            atSecondOrLater(v, '^') || v.front() == '-';
     return binarySign ? "(" + std::string(v) + ")" : std::string(v);
 }
 
@@ -77,8 +75,10 @@ SubstitutionResult buildBracketedInput(int calculationCode, const FormulaInputs&
         // Each blank separates two levels, so two blanks in a row give an empty pair.
         result.text = "[";
         for (const char c : textfiles::trimBlanks(inputs.values[0])) {
-            if (c == ' ') result.text += "] [";
-            else result.text += c;
+            if (c == ' ')
+                result.text += "] [";
+            else
+                result.text += c;
         }
         result.text += "]";
     } else if (calculationCode == kTimeAdditionCode) {

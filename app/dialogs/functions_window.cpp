@@ -18,7 +18,6 @@ using qel::dialogs::paintBackground;
 
 namespace {
 
-
 QLabel* makePanel(QWidget* parent, const char* name, const QString& text) {
     QLabel* panel = new QLabel(text, parent);
     panel->setObjectName(name);
@@ -39,8 +38,8 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
     setObjectName("TFormFunc");
     setWindowTitle("Перечень всех доступных функций");
 
-    panelUp_ = makePanel(this, "PanelUp",
-                         "Выделите любую функцию и скопируйте в память (Ctrl+Ins).");
+    panelUp_ =
+        makePanel(this, "PanelUp", "Выделите любую функцию и скопируйте в память (Ctrl+Ins).");
     panelDown_ = makePanel(this, "PanelDown",
                            "Затем вставьте из памяти в любое место выражения (Shift+Ins).");
     setHighlighted(panelUp_, true);
@@ -58,8 +57,8 @@ TFormFunc::TFormFunc(QWidget* parent) : QDialog(parent) {
     memoFunc_->setMinimumSize(metrics.horizontalAdvance(QString(56, 'x')),
                               metrics.lineSpacing() * 18);
 
-    QPushButton* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                         "Закрыть", this);
+    QPushButton* close =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Закрыть", this);
     close->setObjectName("BBtnClose");
     close->setToolTip("Закрыть это окно");
     close->setAutoDefault(false);

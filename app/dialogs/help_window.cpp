@@ -17,8 +17,7 @@ QString findHelpDocument(const QStringList& folders) {
     for (const QString& folder : folders) {
         for (const char* name : kHelpFileNames) {
             const QFileInfo file(QDir(folder).filePath(QString::fromLatin1(name)));
-            if (file.isFile())
-                return file.absoluteFilePath();
+            if (file.isFile()) return file.absoluteFilePath();
         }
     }
     return {};
@@ -28,8 +27,8 @@ bool openInDesktopBrowser(const QString& path) {
     // The desktop's opener starts even when nothing will show the file, so ask it first which
     // program takes HTML.
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("text/html")});
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
     if (!query.waitForFinished(3000) || query.exitCode() != 0 ||
         query.readAllStandardOutput().trimmed().isEmpty())
         return false;
@@ -41,16 +40,14 @@ HelpShown showHelp(QWidget* parent, ui::Prompts& prompts, const QStringList& fol
     const QString path = findHelpDocument(folders);
     if (path.isEmpty()) {
         QStringList looked;
-        for (const QString& folder : folders)
-            looked << QDir::toNativeSeparators(folder);
+        for (const QString& folder : folders) looked << QDir::toNativeSeparators(folder);
         prompts.message(parent, ui::MessageKind::Error,
                         QStringLiteral("Файл помощи «Qel.html» не найден. Искали в папках:\n%1")
                             .arg(looked.join(QLatin1Char('\n'))),
                         QMessageBox::Ok);
         return HelpShown::NotFound;
     }
-    if (openInBrowser != nullptr && openInBrowser(path))
-        return HelpShown::Browser;
+    if (openInBrowser != nullptr && openInBrowser(path)) return HelpShown::Browser;
     // One help window for the whole run; it follows the links of the document itself.
     static QPointer<QTextBrowser> window;
     if (window == nullptr) {

@@ -40,7 +40,6 @@ constexpr int kButtonWidth = 116;
 constexpr int kStripeHeight = 6;
 constexpr int kStripeBelowLastField = 40;
 
-
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
@@ -66,7 +65,8 @@ void TFormIncFunc::setLiteratureHandler(std::function<void()> handler) {
 }
 
 void TFormIncFunc::setSweepHandler(
-    std::function<void(int code, const qel::TMasDatStr& record, const QStringList& values)> handler) {
+    std::function<void(int code, const qel::TMasDatStr& record, const QStringList& values)>
+        handler) {
     sweep_ = std::move(handler);
 }
 
@@ -119,11 +119,11 @@ void TFormIncFunc::buildControls() {
     };
     bBtnRez_ = makeButton("BBtnRez", "Результат", "Показать предварительный результат",
                           QStyle::SP_DialogApplyButton);
-    bBtnIncF_ = makeButton("BBtnIncF", "Вставить",
-                           "Вставить формулу в главную строку ввода калькулятора",
-                           QStyle::SP_ArrowDown);
-    bBtnCansel_ = makeButton("BBtnCansel", "Выход", "Закрыть это окно",
-                             QStyle::SP_DialogCloseButton);
+    bBtnIncF_ =
+        makeButton("BBtnIncF", "Вставить", "Вставить формулу в главную строку ввода калькулятора",
+                   QStyle::SP_ArrowDown);
+    bBtnCansel_ =
+        makeButton("BBtnCansel", "Выход", "Закрыть это окно", QStyle::SP_DialogCloseButton);
     bBtnSweep_ = makeButton("BBtnSweep", "Ряд значений...",
                             "Таблица и график результата при изменении одного значения",
                             QStyle::SP_FileDialogDetailedView);
@@ -233,9 +233,7 @@ SubstitutionResult TFormIncFunc::substitute() const {
                                : qel::dialogs::substituteInputs(utf8(template_), inputs());
 }
 
-void TFormIncFunc::focusInput(int input) {
-    combDat_[input - 1]->setFocus();
-}
+void TFormIncFunc::focusInput(int input) { combDat_[input - 1]->setFocus(); }
 
 bool TFormIncFunc::guarded(const std::function<void()>& command) {
     try {
@@ -264,20 +262,22 @@ void TFormIncFunc::preview() {
         return;
     }
 
-    qel::EvaluationContext context = contextProvider_ ? contextProvider_() : qel::EvaluationContext{};
+    qel::EvaluationContext context =
+        contextProvider_ ? contextProvider_() : qel::EvaluationContext{};
     context.calculationCode = code_;
-    const qel::LineResult result = template_.isEmpty()
-                                       ? qel::evaluateInputLine(built.text, context)
-                                       : qel::evaluateExpressionLine(utf8(readFunc_->text()), context);
+    const qel::LineResult result =
+        template_.isEmpty() ? qel::evaluateInputLine(built.text, context)
+                            : qel::evaluateExpressionLine(utf8(readFunc_->text()), context);
     if (!result.ok()) {
         showPreview(QString::fromStdString(qel::failureText(*result.failure)), true);
         if (result.failure->reason == qel::FailureReason::ArithmeticFault)
             throw qel::FloatingPointFault(result.failure->fault);
         return;
     }
-    const QString shown = QString::fromStdString(
-        result.route == qel::LineRoute::TimeAddition ? result.shown
-                                                     : qel::dialogs::formatPreviewValue(result.value));
+    const QString shown =
+        QString::fromStdString(result.route == qel::LineRoute::TimeAddition
+                                   ? result.shown
+                                   : qel::dialogs::formatPreviewValue(result.value));
     showPreview("= " + shown, false);
     if (recordRecent_) recordRecent_("#" + shown);
     rememberValues();
@@ -288,7 +288,8 @@ void TFormIncFunc::showPreview(const QString& text, bool failed) {
     readRez_->setCursorPosition(0);
     readRez_->setToolTip(failed ? text : QString());
     QPalette palette = readRez_->palette();
-    palette.setColor(QPalette::Text, failed ? QColor(0xb0, 0, 0) : QApplication::palette().color(QPalette::Text));
+    palette.setColor(QPalette::Text,
+                     failed ? QColor(0xb0, 0, 0) : QApplication::palette().color(QPalette::Text));
     readRez_->setPalette(palette);
 }
 

@@ -38,7 +38,8 @@ public:
     void setLiteratureHandler(std::function<void()> handler);
     // "Ряд значений...": the calculation, its record and the values typed so far.
     void setSweepHandler(
-        std::function<void(int code, const qel::TMasDatStr& record, const QStringList& values)> handler);
+        std::function<void(int code, const qel::TMasDatStr& record, const QStringList& values)>
+            handler);
 
     // The insert command: looks the calculation up in the catalogue, composing its template
     // from the current constant texts, shows the dialog modally and gives the text to put in

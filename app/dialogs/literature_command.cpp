@@ -19,7 +19,8 @@ void showLiteratureReferences(QWidget* parent, ui::Prompts& prompts, const QStri
                            "Чтобы ссылки появились, создайте там текстовый файл «%1» вида\n"
                            "[Program]\nName=QEL\n[LitPoints]\nLP-1=1:25-30/\n"
                            "[Literature]\nLit-01=Автор. Название книги. Город, год.")
-                .arg(QString::fromLatin1(kLiteratureFileName), QDir::toNativeSeparators(startFolder)));
+                .arg(QString::fromLatin1(kLiteratureFileName),
+                     QDir::toNativeSeparators(startFolder)));
     else if (references.outcome == Outcome::WrongMark)
         prompts.message(parent, ui::MessageKind::Error, kNotLiteratureFileText);
     else if (references.outcome == Outcome::Message)

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/number_text.h"
+#include "settings/program_settings.h"
 #include "textfiles/ini_file.h"
 #include "textfiles/program_mark.h"
-#include "settings/program_settings.h"
 
 namespace qel::dialogs {
 namespace {
@@ -19,9 +19,7 @@ using Outcome = LiteratureReferences::Outcome;
 // its note, so a hostile list of a megabyte would otherwise compose a message of gigabytes.
 constexpr size_t kLongestMessage = 64 * 1024;
 
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Character position (from 1) of the first ':', 0 when there is none.
 size_t firstColonCharacterPosition(std::string_view text) {
@@ -41,8 +39,8 @@ std::string sourceKey(std::string_view number) {
 }
 
 std::string sourceText(const textfiles::IniFile& file, std::string_view number) {
-    static const std::string kMissingSource = std::string("\rОшибка чтения файла\r\r") +
-                                              kLiteratureFileName + "\r\rили нет данных...\r";
+    static const std::string kMissingSource =
+        std::string("\rОшибка чтения файла\r\r") + kLiteratureFileName + "\r\rили нет данных...\r";
     return file.readString("Literature", sourceKey(number), kMissingSource);
 }
 

@@ -18,10 +18,10 @@ inline constexpr const char* kNotLiteratureFileText =
 
 struct LiteratureReferences {
     enum class Outcome {
-        NoFile,      // no "Qel.lit": the command says where it looked and how to make one
-        WrongMark,   // the file is not ours: show kNotLiteratureFileText as an error
-        NoList,      // no list for the code, nor LP-0 nor LP: nothing to show
-        Message,     // show `message` as information ("\r" breaks lines)
+        NoFile,     // no "Qel.lit": the command says where it looked and how to make one
+        WrongMark,  // the file is not ours: show kNotLiteratureFileText as an error
+        NoList,     // no list for the code, nor LP-0 nor LP: nothing to show
+        Message,    // show `message` as information ("\r" breaks lines)
     };
     Outcome outcome = Outcome::NoFile;
     std::string message;

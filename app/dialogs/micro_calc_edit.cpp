@@ -22,21 +22,19 @@ struct CalcKey {
 
 // Four columns; the full type has one more row of editing keys.
 constexpr CalcKey kCommonKeys[] = {
-    {"7", '7'}, {"8", '8'}, {"9", '9'}, {"/", '/'},
-    {"4", '4'}, {"5", '5'}, {"6", '6'}, {"*", '*'},
-    {"1", '1'}, {"2", '2'}, {"3", '3'}, {"-", '-'},
-    {"0", '0'}, {".", '.'}, {"=", '='}, {"+", '+'},
+    {"7", '7'}, {"8", '8'}, {"9", '9'}, {"/", '/'}, {"4", '4'}, {"5", '5'}, {"6", '6'}, {"*", '*'},
+    {"1", '1'}, {"2", '2'}, {"3", '3'}, {"-", '-'}, {"0", '0'}, {".", '.'}, {"=", '='}, {"+", '+'},
 };
 constexpr CalcKey kFullKeys[] = {{"C", 'C'}, {"CE", 'E'}, {"←", '<'}, {"±", '~'}};
 
 // The calculator key of a key press in the drop-down panel, or 0.
 char keyOf(const QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return '=';
-        case Qt::Key_Backspace: return '<';
-        case Qt::Key_Delete: return 'E';
-        default: break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return '=';
+    case Qt::Key_Backspace: return '<';
+    case Qt::Key_Delete: return 'E';
+    default: break;
     }
     const QString text = event->text();
     if (text.size() != 1) return 0;
@@ -97,9 +95,7 @@ void MicroCalcEdit::setFontPointSize(int pointSize) {
     applyLook(look_);
 }
 
-QString MicroCalcEdit::text() const {
-    return edit_->text();
-}
+QString MicroCalcEdit::text() const { return edit_->text(); }
 
 void MicroCalcEdit::buildKeys() {
     while (QLayoutItem* item = keys_->takeAt(0)) {
@@ -144,16 +140,15 @@ void MicroCalcEdit::showPopup() {
         const QRect area = screen->availableGeometry();
         if (at.y() + popup_->height() > area.bottom())
             at.setY(mapToGlobal(QPoint(0, 0)).y() - popup_->height());
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popup_->width())));
+        at.setX(
+            std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popup_->width())));
     }
     popup_->move(at);
     popup_->show();
     popup_->setFocus();
 }
 
-void MicroCalcEdit::hidePopup() {
-    popup_->hide();
-}
+void MicroCalcEdit::hidePopup() { popup_->hide(); }
 
 void MicroCalcEdit::pressKey(char key) {
     const bool evaluated = calculator_.press(key);

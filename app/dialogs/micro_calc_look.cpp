@@ -46,14 +46,14 @@ QColor colorFromWindowsValue(int value) {
         // The system colours the program's files are likely to hold; others read as the face.
         const QPalette palette = QApplication::palette();
         switch (bits & 0xFF) {
-            case 5: return palette.color(QPalette::Base);  // window
-            case 8: return palette.color(QPalette::Text);  // window text
-            case 13: return palette.color(QPalette::Highlight);
-            case 14: return palette.color(QPalette::HighlightedText);
-            case 18: return palette.color(QPalette::ButtonText);
-            case 23: return palette.color(QPalette::ToolTipText);
-            case 24: return palette.color(QPalette::ToolTipBase);
-            default: return palette.color(QPalette::Window);
+        case 5: return palette.color(QPalette::Base);  // window
+        case 8: return palette.color(QPalette::Text);  // window text
+        case 13: return palette.color(QPalette::Highlight);
+        case 14: return palette.color(QPalette::HighlightedText);
+        case 18: return palette.color(QPalette::ButtonText);
+        case 23: return palette.color(QPalette::ToolTipText);
+        case 24: return palette.color(QPalette::ToolTipBase);
+        default: return palette.color(QPalette::Window);
         }
     }
     return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));

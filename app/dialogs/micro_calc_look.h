@@ -14,11 +14,11 @@ using settings::MicroCalcLook;
 
 // The five option flags, in the order of the option string.
 enum class LookFlag {
-    SimpleType,           // "Тип: простой"
-    FlatButtons,          // "Кнопки без границ"
-    DigitGrouping,        // "Группировать разряды"
-    CloseAfterResult,     // "После вычисления закрыть"
-    SelectResult,         // "Защита результата"
+    SimpleType,        // "Тип: простой"
+    FlatButtons,       // "Кнопки без границ"
+    DigitGrouping,     // "Группировать разряды"
+    CloseAfterResult,  // "После вычисления закрыть"
+    SelectResult,      // "Защита результата"
 };
 inline constexpr int kLookFlagCount = 5;
 

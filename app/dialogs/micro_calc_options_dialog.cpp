@@ -27,10 +27,8 @@ struct FlagBox {
 
 // In the order of the option string.
 constexpr FlagBox kFlagBoxes[] = {
-    {"ChBoxType1", "Тип: простой"},
-    {"ChBoxNoGrani", "Кнопки без границ"},
-    {"ChBoxGroup", "Группировать разряды"},
-    {"ChBoxCloseAvt", "После вычисления закрыть"},
+    {"ChBoxType1", "Тип: простой"},         {"ChBoxNoGrani", "Кнопки без границ"},
+    {"ChBoxGroup", "Группировать разряды"}, {"ChBoxCloseAvt", "После вычисления закрыть"},
     {"ChBoxRezZasch", "Защита результата"},
 };
 
@@ -86,14 +84,14 @@ TFormUOptionsMC::TFormUOptionsMC(qel::ui::Prompts& prompts, const MicroCalcLook&
     }
     groupLayout->addStretch();
 
-    QPushButton* yes = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                       "Ввести", this);
+    QPushButton* yes =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "Ввести", this);
     yes->setObjectName("BBtnYes");
     yes->setToolTip("Ввести данные в программу");
     yes->setAutoDefault(false);
     connect(yes, &QPushButton::clicked, this, &TFormUOptionsMC::bBtnYesClick);
-    QPushButton* escape = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                          "Отмена", this);
+    QPushButton* escape =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Отмена", this);
     escape->setObjectName("BBtnEscape");
     escape->setToolTip("Закрыть это окно без ввода изменений");
     escape->setAutoDefault(false);

@@ -10,9 +10,7 @@ namespace {
 
 constexpr const char* kErrorText = "Ошибка";
 
-bool isOperation(char key) {
-    return key == '+' || key == '-' || key == '*' || key == '/';
-}
+bool isOperation(char key) { return key == '+' || key == '-' || key == '*' || key == '/'; }
 
 }  // namespace
 
@@ -21,7 +19,8 @@ std::string pocketNumberText(double value) {
     for (int precision = 15; precision > 1; --precision) {
         char buffer[64];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::general, precision).ptr;
+                                       std::chars_format::general, precision)
+                             .ptr;
         std::string text(buffer, end);
         for (char& c : text)
             if (c == 'e') c = 'E';
@@ -90,8 +89,8 @@ void PocketCalculator::pressDigit(char digit) {
     } else {
         next += digit;
     }
-    const bool fits = next.size() <= kMaxLength &&
-                      (!grouping_ || groupDigits(next).size() <= kMaxLength);
+    const bool fits =
+        next.size() <= kMaxLength && (!grouping_ || groupDigits(next).size() <= kMaxLength);
     if (fits) entry_ = next;
 }
 
@@ -99,11 +98,11 @@ void PocketCalculator::applyPending() {
     const double operand = entryValue();
     double result = accumulator_;
     switch (pending_) {
-        case '+': result = accumulator_ + operand; break;
-        case '-': result = accumulator_ - operand; break;
-        case '*': result = accumulator_ * operand; break;
-        case '/': result = operand == 0 ? NAN : accumulator_ / operand; break;
-        default: result = operand; break;
+    case '+': result = accumulator_ + operand; break;
+    case '-': result = accumulator_ - operand; break;
+    case '*': result = accumulator_ * operand; break;
+    case '/': result = operand == 0 ? NAN : accumulator_ / operand; break;
+    default: result = operand; break;
     }
     pending_ = 0;
     startNewEntry_ = true;
@@ -137,8 +136,10 @@ bool PocketCalculator::press(char key) {
         entry_.pop_back();
         if (entry_.empty() || entry_ == "-") entry_ = "0";
     } else if (key == '~') {
-        if (entry_.front() == '-') entry_.erase(0, 1);
-        else if (entry_ != "0" && entry_.size() < kMaxLength) entry_.insert(0, 1, '-');
+        if (entry_.front() == '-')
+            entry_.erase(0, 1);
+        else if (entry_ != "0" && entry_.size() < kMaxLength)
+            entry_.insert(0, 1, '-');
     }
     return false;
 }

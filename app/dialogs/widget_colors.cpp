@@ -13,8 +13,6 @@ void paintBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-QColor backgroundOf(const QWidget* widget) {
-    return widget->palette().color(QPalette::Window);
-}
+QColor backgroundOf(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 
 }  // namespace qel::dialogs

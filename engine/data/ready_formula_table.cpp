@@ -46,6 +46,8 @@ bool anyZero(In X, int last) {
 
 CheckedReal roundHalfEven(CheckedReal x) { return std::nearbyint(x.value()); }
 
+// One row per line: the table is data and is read as such.
+// clang-format off
 constexpr ReadyFormula kFormulas[] = {
     // Acoustics
     {5001, [](In X) -> Outcome { return sumOfLevels(X, true); }},
@@ -177,6 +179,7 @@ constexpr ReadyFormula kFormulas[] = {
     {50201, [](In X) -> Outcome { const CheckedReal n = roundHalfEven(X[1]), k = roundHalfEven(X[2]); if (n <= k || n > 1754 || k > 1754 || n - k > 1754) return kFails; return CheckedReal(factorial(n.value())) / (CheckedReal(factorial(k.value())) * factorial((n - k).value())); }},
     {50001, [](In X) -> Outcome { if (X[3] == X[1]) return kFails; return X[2] + (X[5] - X[1]) * (X[4] - X[2]) / (X[3] - X[1]); }},
 };
+// clang-format on
 
 }  // namespace
 

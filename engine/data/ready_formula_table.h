@@ -19,10 +19,18 @@ public:
     constexpr CheckedReal(long double value = 0.0L) : value_(value) {}
     constexpr long double value() const { return value_; }
 
-    friend CheckedReal operator+(CheckedReal a, CheckedReal b) { return checkedResult(a.value_ + b.value_); }
-    friend CheckedReal operator-(CheckedReal a, CheckedReal b) { return checkedResult(a.value_ - b.value_); }
-    friend CheckedReal operator*(CheckedReal a, CheckedReal b) { return checkedResult(a.value_ * b.value_); }
-    friend CheckedReal operator/(CheckedReal a, CheckedReal b) { return checkedDivide(a.value_, b.value_); }
+    friend CheckedReal operator+(CheckedReal a, CheckedReal b) {
+        return checkedResult(a.value_ + b.value_);
+    }
+    friend CheckedReal operator-(CheckedReal a, CheckedReal b) {
+        return checkedResult(a.value_ - b.value_);
+    }
+    friend CheckedReal operator*(CheckedReal a, CheckedReal b) {
+        return checkedResult(a.value_ * b.value_);
+    }
+    friend CheckedReal operator/(CheckedReal a, CheckedReal b) {
+        return checkedDivide(a.value_, b.value_);
+    }
     friend CheckedReal operator-(CheckedReal a) { return -a.value_; }
     friend bool operator==(CheckedReal a, CheckedReal b) { return a.value_ == b.value_; }
     friend auto operator<=>(CheckedReal a, CheckedReal b) { return a.value_ <=> b.value_; }

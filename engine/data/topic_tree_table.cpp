@@ -7,6 +7,8 @@
 namespace qel::data {
 namespace {
 
+// One row per line: the table is data and is read as such.
+// clang-format off
 constexpr TopicTreeRow kRows[] = {
     {0, "Акустика", 5000, "Расчеты по шуму...", "ZShum"},
     {1, "Перевод дБ в дБА", 5001, "[Уровень шума на частоте 62.5 Гц, дБ] [Уровень шума на частоте 125 Гц, дБ] и т.д.", "PdB-dBA"},
@@ -173,6 +175,7 @@ constexpr TopicTreeRow kRows[] = {
     {1, "Сложение значений времени: [чч:мм:сс]", 50301, "Сложить значения времени:  [чч:мм:сс] [чч:мм:сс] [-чч:мм:сс]  и т.д.", "Zast-001"},
     {1, "Интерполяция (линейная)", 50001, "[M1] [N1] [M2] [N2] [Y]", "Intrpll"},
 };
+// clang-format on
 
 }  // namespace
 

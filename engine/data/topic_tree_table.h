@@ -7,7 +7,7 @@
 namespace qel::data {
 
 struct TopicTreeRow {
-    int depth;                  // 0 for a top-level topic
+    int depth;  // 0 for a top-level topic
     std::string_view caption;
     int code;
     std::string_view hint;

@@ -49,10 +49,15 @@ void computeAllInTheWindow(benchmark::State& state) {
     window.copyFromMemory(memory, &window);
     for (auto _ : state) {
         window.spButVAllClick();
-        if (window.list().row(rows + 1).result != std::to_string(rows)) state.SkipWithError("wrong result");
+        if (window.list().row(rows + 1).result != std::to_string(rows))
+            state.SkipWithError("wrong result");
     }
 }
-BENCHMARK(computeAllInTheWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(computeAllInTheWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

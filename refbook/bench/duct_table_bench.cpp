@@ -39,8 +39,7 @@ void rectangularTableInWindow(benchmark::State& state) {
     auto* selector = window.findChild<TreeCombo*>(QStringLiteral("fcTreeCombo1"));
     const auto text = fendra::layoutOfTable(fendra::kRectangularDuctTable).selectorText;
     const QString table7 = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    for (auto _ : state)
-        selector->chooseLeaf(table7);
+    for (auto _ : state) selector->chooseLeaf(table7);
 }
 BENCHMARK(rectangularTableInWindow)->Unit(benchmark::kMillisecond);
 

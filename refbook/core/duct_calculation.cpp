@@ -18,25 +18,20 @@ bool isPlainNumber(std::string_view text) {
     std::size_t pos = 0;
     const auto digitsFrom = [&](std::size_t& at) {
         const std::size_t start = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
         return at - start;
     };
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
     std::size_t mantissaDigits = digitsFrom(pos);
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
         mantissaDigits += digitsFrom(pos);
     }
-    if (mantissaDigits == 0)
-        return false;
+    if (mantissaDigits == 0) return false;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-            ++pos;
-        if (digitsFrom(pos) == 0)
-            return false;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        if (digitsFrom(pos) == 0) return false;
     }
     return pos == text.size();
 }
@@ -80,12 +75,10 @@ InsulationFigures rectangularInsulation(float a, float b, float delta) {
 std::optional<std::pair<float, float>> readSides(std::string_view text) {
     const std::string trimmed(qel::textfiles::trimBlanks(text));
     const auto blank = trimmed.find(' ');
-    if (blank == std::string::npos)
-        return std::nullopt;
+    if (blank == std::string::npos) return std::nullopt;
     const auto a = readCellNumber(std::string_view(trimmed).substr(0, blank));
     const auto b = readCellNumber(std::string_view(trimmed).substr(blank + 1));
-    if (!a || !b)
-        return std::nullopt;
+    if (!a || !b) return std::nullopt;
     return std::pair{*a, *b};
 }
 
@@ -93,18 +86,14 @@ std::optional<std::pair<float, float>> readSides(std::string_view text) {
 
 std::optional<float> readCellNumber(std::string_view text) {
     const std::string trimmed(qel::textfiles::trimBlanks(text));
-    if (!isPlainNumber(trimmed))
-        return std::nullopt;
+    if (!isPlainNumber(trimmed)) return std::nullopt;
     std::string_view digits = trimmed;
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
+    if (digits.starts_with('+')) digits.remove_prefix(1);
     long double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size())
-        return std::nullopt;
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
     const auto single = static_cast<float>(value);
-    if (!std::isfinite(single))
-        return std::nullopt;
+    if (!std::isfinite(single)) return std::nullopt;
     return single;
 }
 
@@ -123,18 +112,14 @@ const std::vector<float>& airVelocities() {
     return velocities;
 }
 
-std::string velocityHeader(float velocity) {
-    return formatFixed(velocity, 1) + " м/с";
-}
+std::string velocityHeader(float velocity) { return formatFixed(velocity, 1) + " м/с"; }
 
 std::string formatFixed(long double value, int decimals) {
-    if (!std::isfinite(value))
-        return std::string(kInvalid);
+    if (!std::isfinite(value)) return std::string(kInvalid);
     char buffer[128];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc{})
-        return std::string(kInvalid);
+    if (error != std::errc{}) return std::string(kInvalid);
     return std::string(buffer, end);
 }
 
@@ -148,20 +133,16 @@ DuctRowFigures evaluateDuctRow(DuctShape shape, const DuctInputs& inputs) {
     int sectionDecimals = 4, surfaceDecimals = 4, coveringDecimals = 6, volumeDecimals = 6;
     if (shape == DuctShape::Circular) {
         const auto d = readCellNumber(inputs.size);
-        if (d && wall)
-            row = circularFigures(*d, *wall);
-        if (d && delta)
-            insulation = circularInsulation(*d, *delta);
+        if (d && wall) row = circularFigures(*d, *wall);
+        if (d && delta) insulation = circularInsulation(*d, *delta);
     } else {
         sectionDecimals = 3;
         surfaceDecimals = 3;
         coveringDecimals = 3;
         volumeDecimals = 4;
         const auto sides = readSides(inputs.size);
-        if (sides && wall)
-            row = rectangularFigures(sides->first, sides->second, *wall);
-        if (sides && delta)
-            insulation = rectangularInsulation(sides->first, sides->second, *delta);
+        if (sides && wall) row = rectangularFigures(sides->first, sides->second, *wall);
+        if (sides && delta) insulation = rectangularInsulation(sides->first, sides->second, *delta);
     }
     if (!row) {
         result.flows.assign(velocities.size(), std::string(kInvalid));
@@ -170,7 +151,8 @@ DuctRowFigures evaluateDuctRow(DuctShape shape, const DuctInputs& inputs) {
     result.figures = std::array{
         formatFixed(row->section, sectionDecimals), formatFixed(row->mass, 4),
         formatFixed(row->surface, surfaceDecimals),
-        insulation ? formatFixed(insulation->coveringArea, coveringDecimals) : std::string(kInvalid),
+        insulation ? formatFixed(insulation->coveringArea, coveringDecimals)
+                   : std::string(kInvalid),
         insulation ? formatFixed(insulation->volume, volumeDecimals) : std::string(kInvalid)};
     result.flows.reserve(velocities.size());
     for (const float velocity : velocities)

@@ -19,8 +19,7 @@ int readOption(const IniFile& ini, std::string_view key, int lowest, int highest
 }
 
 bool namesThisLibrary(const IniFile& ini) {
-    if (!ini.hasKey(kLibrarySection, "NameDLL"))
-        return false;
+    if (!ini.hasKey(kLibrarySection, "NameDLL")) return false;
     const std::string name = ini.readString(kLibrarySection, "NameDLL");
     // Only as many characters as the file name has count, so a marker with a suffix is ours.
     namespace text = qel::textfiles;
@@ -30,8 +29,7 @@ bool namesThisLibrary(const IniFile& ini) {
 
 FendraSettings settingsOf(const IniFile& ini) {
     FendraSettings settings;
-    if (!namesThisLibrary(ini))
-        return settings;
+    if (!namesThisLibrary(ini)) return settings;
     settings.currentPage = readOption(ini, "CurrentPage", 0, 7, 6);
     settings.currentCol = readOption(ini, "CurrentCol", 1, 10, 1);
     settings.currentRow = readOption(ini, "CurrentRow", 1, 3, 1);
@@ -44,8 +42,7 @@ FendraSettings settingsOf(const IniFile& ini) {
 template <typename Change>
 qel::textfiles::FileResult updateSettingsFile(const std::string& path, Change change) {
     IniFile ini;
-    if (auto loaded = ini.loadForUpdate(path); !loaded)
-        return loaded;
+    if (auto loaded = ini.loadForUpdate(path); !loaded) return loaded;
     change(ini);
     return ini.save(path);
 }
@@ -83,8 +80,9 @@ std::string readConverterQuantity(const std::string& path) {
 
 qel::textfiles::FileResult writeConverterQuantity(const std::string& path,
                                                   std::string_view quantity) {
-    return updateSettingsFile(
-        path, [quantity](IniFile& ini) { ini.writeString(kConverterSection, "Quantity", quantity); });
+    return updateSettingsFile(path, [quantity](IniFile& ini) {
+        ini.writeString(kConverterSection, "Quantity", quantity);
+    });
 }
 
 }  // namespace fendra

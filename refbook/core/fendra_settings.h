@@ -14,7 +14,7 @@ inline constexpr std::string_view kLibraryFileName = "libfendra.so";
 inline constexpr std::string_view kSettingsFileName = "fendra.ini";
 
 struct FendraSettings {
-    int currentPage = 6;   // tab to open on, 1 to 7 (7 is the converter); 0 also means tab 6
+    int currentPage = 6;  // tab to open on, 1 to 7 (7 is the converter); 0 also means tab 6
     int currentCol = 1;
     int currentRow = 1;
     int currentTable = 0;  // 0 to 7

@@ -19,8 +19,8 @@ struct TableLayout {
     std::string_view title;       // shown above the grid
     std::string_view tabCaption;  // caption of the tab that holds the grid
     int fixedCols;
-    int colCount;                 // for the duct tables, before the velocity columns
-    int rowCount;                 // including the header row
+    int colCount;  // for the duct tables, before the velocity columns
+    int rowCount;  // including the header row
     ScrollBars scrollBars;
     std::array<int, 9> colWidths;  // the first colCount entries count
     std::array<std::string_view, 9> headers;

@@ -14,7 +14,11 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const int length = lead < 0x80    ? 1
+                           : lead >= 0xF0 ? 4
+                           : lead >= 0xE0 ? 3
+                           : lead >= 0xC0 ? 2
+                                          : 1;
         char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
         for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
@@ -32,15 +36,23 @@ std::u32string matchKey(std::string_view name) {
     std::u32string key;
     for (char32_t c : decodeUtf8(name)) {
         switch (c) {
-        case U' ': case U'\t': case U'\u00A0': case U'.': case U'\u00B7': case U'\u22C5':
-        case U'*': case U'\u00D7': case U'-': case U'^': case U'(': case U')':
-            continue;
+        case U' ':
+        case U'\t':
+        case U'\u00A0':
+        case U'.':
+        case U'\u00B7':
+        case U'\u22C5':
+        case U'*':
+        case U'\u00D7':
+        case U'-':
+        case U'^':
+        case U'(':
+        case U')': continue;
         case U'\u00B2': c = U'2'; break;
         case U'\u00B3': c = U'3'; break;
         default: break;
         }
-        if (const auto at = kLatin.find(c); at != std::u32string_view::npos)
-            c = kCyrillic[at];
+        if (const auto at = kLatin.find(c); at != std::u32string_view::npos) c = kCyrillic[at];
         key.push_back(c);
     }
     return key;
@@ -58,20 +70,19 @@ std::u32string lowercase(std::u32string text) {
 
 // A product and quotient of decimals, read left to right: "4186.8/3600", "5/9".
 std::optional<long double> readFactor(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
+    if (text.empty()) return std::nullopt;
     long double result = 1;
     char operation = '*';
     while (true) {
         const auto end = text.find_first_of("*/");
         const std::string_view number = text.substr(0, end);
         long double value = 0;
-        const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        const auto [stop, error] =
+            std::from_chars(number.data(), number.data() + number.size(), value);
         if (error != std::errc{} || stop != number.data() + number.size() || number.empty())
             return std::nullopt;
         result = operation == '*' ? result * value : result / value;
-        if (end == std::string_view::npos)
-            return result;
+        if (end == std::string_view::npos) return result;
         operation = text[end];
         text.remove_prefix(end + 1);
     }
@@ -81,10 +92,8 @@ std::vector<std::string> splitAliases(std::string_view text) {
     std::vector<std::string> aliases;
     while (!text.empty()) {
         const auto end = text.find(';');
-        if (end != 0)
-            aliases.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
+        if (end != 0) aliases.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
     return aliases;
@@ -98,7 +107,8 @@ std::size_t editDistance(const std::u32string& a, const std::u32string& b) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
@@ -112,8 +122,7 @@ void forEachName(Visit visit) {
         for (std::size_t u = 0; u < all[q].units.size(); ++u) {
             const Unit& unit = all[q].units[u];
             visit(UnitRef{q, u}, unit.name);
-            for (const std::string& alias : unit.aliases)
-                visit(UnitRef{q, u}, alias);
+            for (const std::string& alias : unit.aliases) visit(UnitRef{q, u}, alias);
         }
 }
 
@@ -125,22 +134,19 @@ std::vector<Quantity> parseUnitTable(std::string_view text) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty() || line.starts_with('#'))
-            continue;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty() || line.starts_with('#')) continue;
         std::vector<std::string_view> fields;
         for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos;) {
             fields.push_back(line.substr(0, tab));
             line.remove_prefix(tab + 1);
         }
         fields.push_back(line);
-        if (fields.size() != 6)
-            continue;
+        if (fields.size() != 6) continue;
         const auto factor = readFactor(fields[3]);
-        const auto offset = fields[4].empty() ? std::optional<long double>(0) : readFactor(fields[4]);
-        if (!factor || !offset || fields[1].empty())
-            continue;
+        const auto offset =
+            fields[4].empty() ? std::optional<long double>(0) : readFactor(fields[4]);
+        if (!factor || !offset || fields[1].empty()) continue;
         if (quantities.empty() || quantities.back().name != fields[0])
             quantities.push_back({std::string(fields[0]), {}});
         quantities.back().units.push_back({std::string(fields[1]), splitAliases(fields[2]), *factor,
@@ -157,8 +163,7 @@ const std::vector<Quantity>& quantities() {
 std::optional<std::size_t> findQuantity(std::string_view name) {
     const auto& all = quantities();
     for (std::size_t q = 0; q < all.size(); ++q)
-        if (all[q].name == name)
-            return q;
+        if (all[q].name == name) return q;
     return std::nullopt;
 }
 
@@ -167,12 +172,10 @@ const Unit& unitOf(const UnitRef& ref) { return quantities()[ref.quantity].units
 std::vector<UnitRef> findUnits(std::string_view typed) {
     const std::u32string key = matchKey(typed);
     std::vector<UnitRef> exact, caseless;
-    if (key.empty())
-        return exact;
+    if (key.empty()) return exact;
     const std::u32string lowerKey = lowercase(key);
     const auto add = [](std::vector<UnitRef>& found, UnitRef ref) {
-        if (std::find(found.begin(), found.end(), ref) == found.end())
-            found.push_back(ref);
+        if (std::find(found.begin(), found.end(), ref) == found.end()) found.push_back(ref);
     };
     forEachName([&](UnitRef ref, const std::string& name) {
         const std::u32string candidate = matchKey(name);
@@ -181,12 +184,10 @@ std::vector<UnitRef> findUnits(std::string_view typed) {
         else if (lowercase(candidate) == lowerKey)
             add(caseless, ref);
     });
-    if (!exact.empty())
-        return exact;
+    if (!exact.empty()) return exact;
     // Without the case the name must still point at one unit of each quantity it names.
     for (std::size_t i = 0; i + 1 < caseless.size(); ++i)
-        if (caseless[i].quantity == caseless[i + 1].quantity)
-            return {};
+        if (caseless[i].quantity == caseless[i + 1].quantity) return {};
     return caseless;
 }
 
@@ -217,17 +218,14 @@ double convert(double value, const Unit& from, const Unit& to) {
 }
 
 std::optional<double> parseTypedNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     std::string number(text);
     std::replace(number.begin(), number.end(), ',', '.');
     std::string_view digits = number;
     if (digits.starts_with('+')) {
         digits.remove_prefix(1);  // "-" is taken by from_chars itself
-        if (digits.starts_with('-'))
-            return std::nullopt;
+        if (digits.starts_with('-')) return std::nullopt;
     }
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
@@ -238,12 +236,12 @@ std::optional<double> parseTypedNumber(std::string_view text) {
 }
 
 std::string formatConvertedValue(double value) {
-    if (value == 0)
-        return "0";  // no "-0"
+    if (value == 0) return "0";  // no "-0"
     char buffer[40];
     // to_chars, not printf: the host's locale must not turn the point into a comma.
-    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value,
-                                           std::chars_format::general, 12).ptr);
+    std::string text(
+        buffer,
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12).ptr);
     std::replace(text.begin(), text.end(), 'e', 'E');
     return text;
 }
@@ -251,8 +249,7 @@ std::string formatConvertedValue(double value) {
 ConversionPlan planConversion(std::string_view fromName, const std::vector<std::string>& toNames) {
     ConversionPlan plan;
     std::vector<std::vector<UnitRef>> found{findUnits(fromName)};
-    for (const std::string& name : toNames)
-        found.push_back(findUnits(name));
+    for (const std::string& name : toNames) found.push_back(findUnits(name));
     for (std::size_t i = 0; i < found.size(); ++i)
         if (found[i].empty()) {
             plan.problem = ConversionPlan::Problem::UnknownUnit;
@@ -268,8 +265,7 @@ ConversionPlan planConversion(std::string_view fromName, const std::vector<std::
         const bool all = std::all_of(found.begin(), found.end(), [&](const auto& refs) {
             return unitIn(refs, candidate.quantity) != refs.end();
         });
-        if (!all)
-            continue;
+        if (!all) continue;
         plan.quantity = candidate.quantity;
         plan.from = candidate.unit;
         for (std::size_t i = 1; i < found.size(); ++i)

@@ -69,9 +69,9 @@ struct ConversionPlan {
     Problem problem = Problem::None;
     std::size_t quantity = 0;
     std::size_t from = 0;
-    std::vector<std::size_t> to;          // all units of the quantity when none were asked
-    std::string offendingName;            // the unknown unit or the one of another quantity
-    std::vector<std::string> suggestions; // closest names for an unknown unit
+    std::vector<std::size_t> to;           // all units of the quantity when none were asked
+    std::string offendingName;             // the unknown unit or the one of another quantity
+    std::vector<std::string> suggestions;  // closest names for an unknown unit
 };
 
 // Resolves the names to one quantity that holds all of them (the first such in table order).

@@ -14,15 +14,17 @@ void listPdf(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     list.resize(rows);
     for (int r = 1; r <= rows; ++r)
-        list.setRow(r, {"sqrt(" + std::to_string(r) + ")*1.5+[" + std::to_string(r > 1 ? r - 1 : 1) + "]",
-                        std::to_string(r * 1.2345), r % 10 == 0 ? "#" : "",
-                        "расход теплоносителя по стояку " + std::to_string(r) +
-                            " с учётом потерь в магистральных трубопроводах"});
+        list.setRow(
+            r, {"sqrt(" + std::to_string(r) + ")*1.5+[" + std::to_string(r > 1 ? r - 1 : 1) + "]",
+                std::to_string(r * 1.2345), r % 10 == 0 ? "#" : "",
+                "расход теплоносителя по стояку " + std::to_string(r) +
+                    " с учётом потерь в магистральных трубопроводах"});
     const QString path = QDir::temp().filePath(QStringLiteral("qelreports_bench.pdf"));
     for (auto _ : state) {
         QString error;
         const auto document = qel::reports::listReport(list, "bench.sl", "01.01.2027");
-        if (qel::reports::writeReportPdf(document, path, {}, error) != qel::reports::RenderOutcome::Done)
+        if (qel::reports::writeReportPdf(document, path, {}, error) !=
+            qel::reports::RenderOutcome::Done)
             state.SkipWithError("the PDF was not written");
     }
     // The last PDF written stays in the temporary folder to be looked at.

@@ -26,13 +26,7 @@ Q_DECL_EXPORT void FAKE_EXPORT_NAME(QObject* owner, const unsigned char* token) 
 Q_DECL_EXPORT int FAKE_DATA_EXPORT_NAME = 0;
 #endif
 
-Q_DECL_EXPORT int FakeCalls() {
-    return calls;
-}
-Q_DECL_EXPORT QObject* FakeLastOwner() {
-    return lastOwner;
-}
-Q_DECL_EXPORT const char* FakeLastToken() {
-    return lastToken.c_str();
-}
+Q_DECL_EXPORT int FakeCalls() { return calls; }
+Q_DECL_EXPORT QObject* FakeLastOwner() { return lastOwner; }
+Q_DECL_EXPORT const char* FakeLastToken() { return lastToken.c_str(); }
 }

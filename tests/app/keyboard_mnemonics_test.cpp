@@ -27,14 +27,13 @@ TEST(KeyboardMnemonics, PrefersAFreeWordStartThenAnyFreeLetter) {
         {"Выход", "в", "В&ыход"},
         {"Тепло && холод", "т", "Тепло && &холод"},  // the ampersand is no letter
         {"X1 (м/с)", "x", "X1 (&м/с)"},
-        {"&Да", "д", "&Да"},   // a caption's own letter is kept
-        {"Ок", "ок", "Ок"},    // nothing free
+        {"&Да", "д", "&Да"},  // a caption's own letter is kept
+        {"Ок", "ок", "Ок"},   // nothing free
         {"12:30", "", "12:30"},
     };
     for (const Case& c : cases) {
         QSet<QChar> taken;
-        for (const QChar letter : QString::fromUtf8(c.taken))
-            taken.insert(letter);
+        for (const QChar letter : QString::fromUtf8(c.taken)) taken.insert(letter);
         const QString shown = withMnemonic(QString::fromUtf8(c.caption), taken);
         EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.caption;
         // The letter shown is taken, so no later caption gets it too.

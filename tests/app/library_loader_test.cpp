@@ -32,9 +32,7 @@ private:
                               QStringLiteral("Справочник для КЕЛ")},
                              programFolder_->path(), QStringLiteral("1.7.0.24"), prompts_);
     }
-    QString libraryPath() const {
-        return programFolder_->filePath(QStringLiteral("libfendra.so"));
-    }
+    QString libraryPath() const { return programFolder_->filePath(QStringLiteral("libfendra.so")); }
     static QByteArray contentsOf(const char* path) {
         QFile file(QString::fromUtf8(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -89,9 +87,10 @@ private slots:
         QTest::newRow("text") << QByteArray("not a shared library") << LibraryFault::NotElf;
         QTest::newRow("empty") << QByteArray() << LibraryFault::NotElf;
         for (const int size : {1000, 4096, 10000, 100000})
-            QTest::addRow("cut at %d bytes", size) << reference.left(size) << LibraryFault::Truncated;
-        QTest::newRow("export is data") << contentsOf(QEL_FAKE_LIBRARY_DATA_EXPORT)
-                                        << LibraryFault::ExportNotFunction;
+            QTest::addRow("cut at %d bytes", size)
+                << reference.left(size) << LibraryFault::Truncated;
+        QTest::newRow("export is data")
+            << contentsOf(QEL_FAKE_LIBRARY_DATA_EXPORT) << LibraryFault::ExportNotFunction;
         QByteArray otherMachine = reference;
         otherMachine[18] = char(otherMachine[18] ^ 0x40);  // e_machine, low byte
         QTest::newRow("other processor") << otherMachine << LibraryFault::OtherMachine;
@@ -144,7 +143,8 @@ private slots:
         using Owner = QObject* (*)();
         using Token = const char* (*)();
         QCOMPARE(reinterpret_cast<Count>(fake.resolve("FakeCalls"))(), 2);
-        QCOMPARE(reinterpret_cast<Owner>(fake.resolve("FakeLastOwner"))(), static_cast<QObject*>(this));
+        QCOMPARE(reinterpret_cast<Owner>(fake.resolve("FakeLastOwner"))(),
+                 static_cast<QObject*>(this));
         QCOMPARE(QByteArray(reinterpret_cast<Token>(fake.resolve("FakeLastToken"))()),
                  QByteArray("QEL-1.7.0.24"));
     }

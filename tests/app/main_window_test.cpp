@@ -13,10 +13,10 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
-#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -41,8 +41,7 @@ private:
     template <typename T>
     T* control(const char* name) const {
         T* found = face_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
+        if (found == nullptr) qFatal("no control %s", name);
         return found;
     }
     void calculate(const QString& text) {
@@ -53,8 +52,7 @@ private:
     QStringList recentItems() const {
         QStringList items;
         const auto* list = control<QComboBox>("ComBoxSelRas");
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
         return items;
     }
     void makePicture(const QString& folder, const QString& name, QSize size) {
@@ -71,9 +69,7 @@ private:
         QTest::mouseDClick(widget, Qt::LeftButton);
         QTest::mouseRelease(widget, Qt::LeftButton);
     }
-    QSize shownPictureSize() const {
-        return control<QLabel>("ImageF")->pixmap().size();
-    }
+    QSize shownPictureSize() const { return control<QLabel>("ImageF")->pixmap().size(); }
 
 private slots:
     void init() {
@@ -91,7 +87,8 @@ private slots:
     }
 
     void startsWithDesignedState() {
-        QCOMPARE(face_->windowTitle(), QStringLiteral("Калькулятор для проектирования инженерных систем"));
+        QCOMPARE(face_->windowTitle(),
+                 QStringLiteral("Калькулятор для проектирования инженерных систем"));
         QCOMPARE(face_->showMode(), 1);
         QCOMPARE(control<QToolButton>("SpButtonShowMode")->text(), QStringLiteral("1"));
         QVERIFY(!face_->action(MainCommand::InsertFormula)->isEnabled());
@@ -103,8 +100,10 @@ private slots:
         // Commands whose windows are not wired are shown but disabled.
         QVERIFY(!face_->action(MainCommand::FileOpen)->isEnabled());
         QVERIFY(!control<QToolButton>("SpButOpen")->isEnabled());
-        QCOMPARE(control<QToolButton>("SpButOpen")->toolTip(), QStringLiteral("Открыть файл с настройками"));
-        QCOMPARE(face_->action(MainCommand::Encyclopedia)->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
+        QCOMPARE(control<QToolButton>("SpButOpen")->toolTip(),
+                 QStringLiteral("Открыть файл с настройками"));
+        QCOMPARE(face_->action(MainCommand::Encyclopedia)->shortcut(),
+                 QKeySequence(QStringLiteral("Shift+F6")));
     }
 
     void programSettingsFileSetsTheStartShowMode_data() {
@@ -134,14 +133,16 @@ private slots:
     void storedWindowPositionBeyondTheDesktopIsIgnored() {
         QFile ini(startFolder_->filePath(QStringLiteral("Qel.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nMainFormLeft=100000\r\n"
-                  "MainFormTop=10\r\n");
+        ini.write(
+            "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nMainFormLeft=100000\r\n"
+            "MainFormTop=10\r\n");
         ini.close();
         TFormFace face(*prompts_, *memory_);
         QCOMPARE(face.pos(), face_->pos());  // the designed place, as without a file
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nMainFormLeft=3\r\n"
-                  "MainFormTop=4\r\n");
+        ini.write(
+            "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n[General]\r\nMainFormLeft=3\r\n"
+            "MainFormTop=4\r\n");
         ini.close();
         TFormFace placed(*prompts_, *memory_);
         QCOMPARE(placed.pos(), QPoint(3, 4));
@@ -153,8 +154,8 @@ private slots:
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
         QTest::newRow("grown") << QByteArray("[Window]\r\nWidth=700\r\nHeight=450\r\n")
                                << QSize(700, 450);
-        QTest::newRow("below the design") << QByteArray("[Window]\r\nWidth=100\r\nHeight=50\r\n")
-                                          << QSize(592, 311);
+        QTest::newRow("below the design")
+            << QByteArray("[Window]\r\nWidth=100\r\nHeight=50\r\n") << QSize(592, 311);
         QTest::newRow("no keys: the designed size") << QByteArray() << QSize(592, 311);
         QTest::newRow("beyond the screen")
             << QByteArray("[Window]\r\nWidth=2147483647\r\nHeight=100000\r\n")
@@ -173,7 +174,8 @@ private slots:
         if (client.height() > 0)
             QCOMPARE(face.centralWidget()->height(), client.height());
         else
-            QVERIFY(face.height() <= QGuiApplication::primaryScreen()->availableGeometry().height());
+            QVERIFY(face.height() <=
+                    QGuiApplication::primaryScreen()->availableGeometry().height());
         QCOMPARE(face.windowSize(), face.centralWidget()->size());
     }
 
@@ -227,10 +229,11 @@ private slots:
         QTest::addColumn<int>("code");  // the selected topic; 0 for none
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("division by zero") << 0 << QStringLiteral("1/0") << QStringLiteral("Деление на ноль");
+        QTest::newRow("division by zero")
+            << 0 << QStringLiteral("1/0") << QStringLiteral("Деление на ноль");
         QTest::newRow("missing operand") << 0 << QStringLiteral("2++*3") << QString();
-        QTest::newRow("one value of two") << 1 << QStringLiteral("[50]")
-                                          << QStringLiteral("нужно 2 значения, введено 1");
+        QTest::newRow("one value of two")
+            << 1 << QStringLiteral("[50]") << QStringLiteral("нужно 2 значения, введено 1");
         QTest::newRow("brackets without a calculation")
             << 0 << QStringLiteral("[50]") << QStringLiteral("выберите его в дереве");
     }
@@ -238,8 +241,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         QFETCH(QString, reason);
-        if (code != 0)
-            selectCode(code);
+        if (code != 0) selectCode(code);
         calculate(text);
         auto* status = control<QLabel>("LabelStatus");
         QCOMPARE(face_->lineText(), text);
@@ -309,8 +311,7 @@ private slots:
     }
 
     void previousExpressionCyclesNewestToOldest() {
-        for (const char* text : {"1+1", "2+2", "3+3"})
-            calculate(QString::fromLatin1(text));
+        for (const char* text : {"1+1", "2+2", "3+3"}) calculate(QString::fromLatin1(text));
         QStringList shown;
         for (int i = 0; i < 4; ++i) {
             control<QToolButton>("SpButtonLastV")->click();
@@ -326,16 +327,16 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("afterEachUse");
-        QTest::newRow("two inputs from an empty line") << 1006 << QString()
-                                                       << QStringList{"[ ] [ ]", ""};
-        QTest::newRow("filled brackets are replaced") << 1006 << QStringLiteral("[1] [2]")
-                                                      << QStringList{"[ ] [ ]", ""};
-        QTest::newRow("3058 cycles") << 3058 << QStringLiteral("17")
-                                     << QStringList{"[2.56] [ ] [ ]", "", "[2.56] [ ] [ ]"};
-        QTest::newRow("3058 with a decimal comma") << 3058 << QStringLiteral("[2,56] [ ] [ ]")
-                                                   << QStringList{""};
-        QTest::newRow("topic leaves the line") << 1000 << QStringLiteral("7")
-                                               << QStringList{"7", "7"};
+        QTest::newRow("two inputs from an empty line")
+            << 1006 << QString() << QStringList{"[ ] [ ]", ""};
+        QTest::newRow("filled brackets are replaced")
+            << 1006 << QStringLiteral("[1] [2]") << QStringList{"[ ] [ ]", ""};
+        QTest::newRow("3058 cycles")
+            << 3058 << QStringLiteral("17") << QStringList{"[2.56] [ ] [ ]", "", "[2.56] [ ] [ ]"};
+        QTest::newRow("3058 with a decimal comma")
+            << 3058 << QStringLiteral("[2,56] [ ] [ ]") << QStringList{""};
+        QTest::newRow("topic leaves the line")
+            << 1000 << QStringLiteral("7") << QStringList{"7", "7"};
     }
     void bracketCommand() {
         QFETCH(int, code);
@@ -375,7 +376,8 @@ private slots:
         QVERIFY(!control<QToolButton>("SpButtonIncFunc")->isEnabled());
         QVERIFY(face_->action(MainCommand::Literature)->isEnabled());
         QVERIFY(control<QToolButton>("SpButtonliterature")->isEnabled());
-        QCOMPARE(control<QLabel>("PanelPodsk")->text(), QStringLiteral("Скорость движения воздуха"));
+        QCOMPARE(control<QLabel>("PanelPodsk")->text(),
+                 QStringLiteral("Скорость движения воздуха"));
     }
 
     void treeTakingTheFocusSelectsNothing() {
@@ -418,7 +420,8 @@ private slots:
 
     void ctrlDigitAppendsMemoryResults() {
         for (int row = 1; row <= 10; ++row)
-            memory_->addEntry("r" + std::to_string(row) + "//!" + std::to_string(row * 11) + "//!", 0);
+            memory_->addEntry("r" + std::to_string(row) + "//!" + std::to_string(row * 11) + "//!",
+                              0);
         face_->setLineText(QStringLiteral("1+"));
         QTest::keyClick(line()->lineEdit(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(face_->lineText(), QStringLiteral("1+110"));
@@ -524,8 +527,7 @@ private slots:
     }
 
     void upAndDownWalkTheEnteredExpressionsNewestFirst() {
-        for (const char* text : {"1+1", "2+2", "3+3"})
-            calculate(QString::fromLatin1(text));
+        for (const char* text : {"1+1", "2+2", "3+3"}) calculate(QString::fromLatin1(text));
         const QStringList history = face_->history();
         const int currentItem = line()->currentIndex();
         face_->setLineText(QString());
@@ -533,9 +535,9 @@ private slots:
         const struct {
             Qt::Key key;
             const char* shown;
-        } steps[] = {{Qt::Key_Up, "3+3"},   {Qt::Key_Up, "2+2"},  {Qt::Key_Up, "1+1"},
-                     {Qt::Key_Up, "1+1"},   {Qt::Key_Down, "2+2"}, {Qt::Key_Down, "3+3"},
-                     {Qt::Key_Down, "4*"},  {Qt::Key_Down, "4*"}};
+        } steps[] = {{Qt::Key_Up, "3+3"},  {Qt::Key_Up, "2+2"},   {Qt::Key_Up, "1+1"},
+                     {Qt::Key_Up, "1+1"},  {Qt::Key_Down, "2+2"}, {Qt::Key_Down, "3+3"},
+                     {Qt::Key_Down, "4*"}, {Qt::Key_Down, "4*"}};
         for (const auto& step : steps) {
             QTest::keyClick(line()->lineEdit(), step.key);
             QCOMPARE(face_->lineText(), QString::fromLatin1(step.shown));
@@ -650,8 +652,7 @@ private slots:
         protected:
             void closeEvent(QCloseEvent* event) override {
                 ++asked;
-                if (refuse)
-                    event->ignore();
+                if (refuse) event->ignore();
             }
         };
         bool mainWindowAsked = false;
@@ -733,8 +734,9 @@ private slots:
         const QString value = face_->lineText();
         QVERIFY(value.startsWith(QStringLiteral("1.4147106")));
         auto* status = control<QLabel>("LabelStatus");
-        QCOMPARE(status->text(), QStringLiteral("Скорость перемещения жидкости по трубопроводу = ") +
-                                     value + QStringLiteral(" м/с"));
+        QCOMPARE(status->text(),
+                 QStringLiteral("Скорость перемещения жидкости по трубопроводу = ") + value +
+                     QStringLiteral(" м/с"));
         QCOMPARE(memory_->row(1).note,
                  std::string("1: Скорость перемещения жидкости по трубопроводу"));
         // The next edit clears the message; a plain expression carries no label.

@@ -17,8 +17,7 @@ TEST(RecentCalculations, RepeatOnTheSameTopicReplacesTheNewestLine) {
 
 TEST(RecentCalculations, StopsAt255Entries) {
     RecentCalculations recent;
-    for (int i = 0; i < 300; ++i)
-        recent.record("=" + std::to_string(i), i);
+    for (int i = 0; i < 300; ++i) recent.record("=" + std::to_string(i), i);
     EXPECT_EQ(recent.entryCount(), 255);
     EXPECT_EQ(recent.items().size(), 255u);
     EXPECT_EQ(recent.items().front(), "№255. =254");

@@ -9,11 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/main_commands.h"
@@ -49,10 +49,9 @@ void showCalculated(TFormFace& face, int code, const QString& line) {
 // The insertion dialog of the selected calculation with a value that cannot be computed, and
 // its preview.
 void saveFailedPreview(TFormFace& face, const QString& folder) {
-    QTimer::singleShot(300, &face, [ folder] {
+    QTimer::singleShot(300, &face, [folder] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr)
-            return;
+        if (dialog == nullptr) return;
         if (auto* field = dialog->findChild<QComboBox*>(QStringLiteral("CombDat1")))
             field->setEditText(QStringLiteral("2++*3"));
         if (auto* field = dialog->findChild<QComboBox*>(QStringLiteral("CombDat2")))
@@ -68,15 +67,13 @@ void saveFailedPreview(TFormFace& face, const QString& folder) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc < 2)
-        return 2;
+    if (argc < 2) return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     qel::app::setUpApplication(application);
     qel::app::Program program;
     TFormFace& face = program.mainWindow();
-    if (!QTest::qWaitForWindowExposed(&face))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(&face)) return 1;
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
     if (!scale.isEmpty() && scale != QStringLiteral("1")) {
         showCalculated(face, 1, QStringLiteral("[10] [50]"));
@@ -117,8 +114,7 @@ int main(int argc, char* argv[]) {
     if (QAction* fullSize = face.findChild<QAction*>(QStringLiteral("PMFullSizePicture"))) {
         fullSize->trigger();
         if (QWidget* picture = face.findChild<QWidget*>(QStringLiteral("FullSizePicture"))) {
-            if (!QTest::qWaitForWindowExposed(picture))
-                return 1;
+            if (!QTest::qWaitForWindowExposed(picture)) return 1;
             saveFromScreen(*picture, folder, QStringLiteral("picture-full-size"));
             picture->close();
         }

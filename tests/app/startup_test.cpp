@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QMap>
-#include <QWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/main_window.h"
 #include "app/program.h"
@@ -40,18 +40,20 @@ private slots:
         // Every window the program keeps carries its designed caption, and the window system
         // gets exactly that caption.
         const QMap<QString, QString> captions{
-            {QStringLiteral("TFormFace"), QStringLiteral("Калькулятор для проектирования инженерных систем")},
+            {QStringLiteral("TFormFace"),
+             QStringLiteral("Калькулятор для проектирования инженерных систем")},
             {QStringLiteral("TFormOptions"), QStringLiteral("Настройки")},
             {QStringLiteral("TVopros"), QStringLiteral("Уточнение...")},
             {QStringLiteral("qel::lists::TFormMem"), QStringLiteral("Память Калькулятора")},
-            {QStringLiteral("qel::lists::TFormVirStrings"), QStringLiteral("Вычисление списков выражений")},
-            {QStringLiteral("TFormIncFunc"), QStringLiteral("Вставить формулу расчета в строку ввода")},
+            {QStringLiteral("qel::lists::TFormVirStrings"),
+             QStringLiteral("Вычисление списков выражений")},
+            {QStringLiteral("TFormIncFunc"),
+             QStringLiteral("Вставить формулу расчета в строку ввода")},
         };
         QStringList seen;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             const QString type = QString::fromLatin1(window->metaObject()->className());
-            if (!captions.contains(type))
-                continue;
+            if (!captions.contains(type)) continue;
             seen << type;
             QCOMPARE(window->windowTitle(), captions.value(type));
             window->winId();

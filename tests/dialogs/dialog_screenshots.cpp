@@ -1,9 +1,9 @@
 // Saves pictures of the dialogs for a look at their layout: run under a real X server (Xvfb),
 //   dialog_screenshots <folder>
 // It writes one PNG per window; nothing is checked.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -28,8 +28,8 @@ void save(QWidget* window, const QString& folder, const QString& name) {
     window->grab().save(QDir(folder).filePath(name + ".png"));
 }
 
-void saveInsertion(TFormIncFunc& dialog, int code, const QStringList& values,
-                   const QString& folder, const QString& name) {
+void saveInsertion(TFormIncFunc& dialog, int code, const QStringList& values, const QString& folder,
+                   const QString& name) {
     dialog.prepare(code, QString::fromStdString(qel::dialogTitle(code)),
                    *qel::formulaFor(code, {}));
     for (int k = 0; k < values.size(); ++k)

@@ -21,13 +21,15 @@ FormulaInputs inputsOf(std::initializer_list<std::string> values) {
 }  // namespace
 
 TEST(WrapValue, ParenthesesOnlyWhereASignCouldBind) {
-    const struct { const char* value; const char* wrapped; } cases[] = {
-        {"5", "5"},           {"  2.5 ", "2.5"},      {"pi", "pi"},
-        {"-5", "(-5)"},       {"5+2", "(5+2)"},       {"+5+2", "+5+2"},
-        {"+5", "+5"},         {"(1)+(2)", "(1)+(2)"}, {"(3+1)", "(3+1)"},
-        {"2*3", "(2*3)"},     {"6/2", "(6/2)"},       {"2^3", "(2^3)"},
-        {"1E-5", "(1E-5)"},   {"3!", "3!"},           {"", ""},
-        {"sin(30)", "sin(30)"}, {"-(2)", "(-(2))"},
+    const struct {
+        const char* value;
+        const char* wrapped;
+    } cases[] = {
+        {"5", "5"},         {"  2.5 ", "2.5"}, {"pi", "pi"},     {"-5", "(-5)"},
+        {"5+2", "(5+2)"},   {"+5+2", "+5+2"},  {"+5", "+5"},     {"(1)+(2)", "(1)+(2)"},
+        {"(3+1)", "(3+1)"}, {"2*3", "(2*3)"},  {"6/2", "(6/2)"}, {"2^3", "(2^3)"},
+        {"1E-5", "(1E-5)"}, {"3!", "3!"},      {"", ""},         {"sin(30)", "sin(30)"},
+        {"-(2)", "(-(2))"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -37,8 +39,8 @@ TEST(WrapValue, ParenthesesOnlyWhereASignCouldBind) {
 
 TEST(SubstituteInputs, WrapsEachValueInEveryPlace) {
     EXPECT_EQ(substituteInputs("X1*X2*5", inputsOf({"-2", "3+1"})).text, "(-2)*(3+1)*5");
-    const auto belt = substituteInputs("1.57*(X2+X1)+(X2-X1)^2/(4*X3)+2*X3",
-                                       inputsOf({"100", "200", "500"}));
+    const auto belt =
+        substituteInputs("1.57*(X2+X1)+(X2-X1)^2/(4*X3)+2*X3", inputsOf({"100", "200", "500"}));
     EXPECT_EQ(belt.missingInput, 0);
     EXPECT_EQ(belt.text, "1.57*(200+100)+(200-100)^2/(4*500)+2*500");
 }
@@ -66,7 +68,11 @@ TEST(SubstituteInputs, PlaceholderInsideAValueIsNeverSubstitutedAgain) {
 }
 
 TEST(BuildBracketedInput, ShapesByCalculation) {
-    const struct { int code; FormulaInputs inputs; const char* text; } cases[] = {
+    const struct {
+        int code;
+        FormulaInputs inputs;
+        const char* text;
+    } cases[] = {
         {5001, inputsOf({"62 55 40"}), "[62] [55] [40]"},
         {5002, inputsOf({" 80  70 "}), "[80] [] [70]"},
         {6003, inputsOf({" 10", "0.3 ", "200"}), "[10] [0.3] [200]"},

@@ -97,9 +97,12 @@ private slots:
     void previewShowsTwelveDecimalsWhateverThePrecision_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("third") << "1/3" << "= 0.333333333333";
-        QTest::newRow("whole") << "4" << "= 4";
-        QTest::newRow("tiny") << "1E-20" << "=  1.00000000000000E-0020";
+        QTest::newRow("third") << "1/3"
+                               << "= 0.333333333333";
+        QTest::newRow("whole") << "4"
+                               << "= 4";
+        QTest::newRow("tiny") << "1E-20"
+                              << "=  1.00000000000000E-0020";
     }
     void previewShowsTwelveDecimalsWhateverThePrecision() {
         QFETCH(QString, value);
@@ -205,9 +208,18 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("goodValue");
-        QTest::newRow("division by zero") << "1/X1" << "0" << "Деление на ноль" << "4";
-        QTest::newRow("unknown name") << "X1*2" << "y" << "Неизвестное имя «y»" << "4";
-        QTest::newRow("unpaired") << "X1" << "(2" << "Скобки не парные" << "(2)";
+        QTest::newRow("division by zero") << "1/X1"
+                                          << "0"
+                                          << "Деление на ноль"
+                                          << "4";
+        QTest::newRow("unknown name") << "X1*2"
+                                      << "y"
+                                      << "Неизвестное имя «y»"
+                                      << "4";
+        QTest::newRow("unpaired") << "X1"
+                                  << "(2"
+                                  << "Скобки не парные"
+                                  << "(2)";
     }
     void previewNamesTheReasonOfAFailure() {
         QFETCH(QString, formula);
@@ -234,8 +246,9 @@ private slots:
         const auto yellowCaptions = [this] {
             int count = 0;
             for (int k = 1; k <= 6; ++k)
-                count += dialog_->findChild<QLabel*>(QString("PanDat%1").arg(k))->palette().color(QPalette::Window) ==
-                         QColor(Qt::yellow);
+                count += dialog_->findChild<QLabel*>(QString("PanDat%1").arg(k))
+                             ->palette()
+                             .color(QPalette::Window) == QColor(Qt::yellow);
             return count;
         };
         open(1006);

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "app/dialogs/literature_references.h"
-#include "textfiles/ini_file.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/ini_file.h"
 
 using qel::dialogs::composeLiteratureReferences;
 using qel::dialogs::LiteratureReferences;
@@ -13,8 +13,7 @@ using Outcome = LiteratureReferences::Outcome;
 
 namespace {
 
-const std::string kMissing =
-    "\rОшибка чтения файла\r\rQel.lit\r\rили нет данных...\r";
+const std::string kMissing = "\rОшибка чтения файла\r\rQel.lit\r\rили нет данных...\r";
 
 LiteratureReferences compose(const std::string& points, int code,
                              const std::string& mark = "QEL (ver 1.7.0.24)") {
@@ -30,12 +29,14 @@ LiteratureReferences compose(const std::string& points, int code,
 TEST(LiteratureReferences, ItemsGiveSourceNoteAndBlankLines) {
     const auto result = compose("LP-1=1:25-30/4:/", 1);
     EXPECT_EQ(result.outcome, Outcome::Message);
-    EXPECT_EQ(result.message,
-              "Справочник проектировщика\r(25-30)\r\rСНиП 2.04.01\r\r");
+    EXPECT_EQ(result.message, "Справочник проектировщика\r(25-30)\r\rСНиП 2.04.01\r\r");
 }
 
 TEST(LiteratureReferences, SourceKeysAreTwoDigitNumbers) {
-    const struct { const char* list; const char* source; } cases[] = {
+    const struct {
+        const char* list;
+        const char* source;
+    } cases[] = {
         {"7:/", "Седьмой источник"},
         {"12:/", "Двенадцатый источник"},
         {"x:/", "Нулевой"},
@@ -67,8 +68,7 @@ TEST(LiteratureReferences, RemarksAreShownAsTheyStand) {
 TEST(LiteratureReferences, TextAfterTheLastSlashIsReadAsAFinalItem) {
     EXPECT_EQ(compose("LP-3=1:10/4:12", 3).message,
               "Справочник проектировщика\r(10)\r\rСНиП 2.04.01\r(12)\r");
-    EXPECT_EQ(compose("LP-3=1:10/хвост", 3).message,
-              "Справочник проектировщика\r(10)\r\r");
+    EXPECT_EQ(compose("LP-3=1:10/хвост", 3).message, "Справочник проектировщика\r(10)\r\r");
 }
 
 TEST(LiteratureReferences, FileMarkMustStartWithQel) {

@@ -20,26 +20,29 @@ std::string keys(const std::string& keys, bool grouping = false, const std::stri
 }  // namespace
 
 TEST(PocketCalculator, KeySequences) {
-    const struct { const char* keys; const char* shown; } cases[] = {
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {
         {"", "0"},
         {"12+7=", "19"},
-        {"2+3*4=", "20"},          // left to right, as a pocket calculator works
+        {"2+3*4=", "20"},  // left to right, as a pocket calculator works
         {"1/3=", "0.333333333333333"},
         {"7-10=", "-3"},
         {"0.5*.5=", "0.25"},
-        {"1..2", "1.2"},           // a second point is ignored
-        {"5+*2=", "10"},           // a second operation replaces the first
-        {"5+=", "10"},             // the entry stands for the missing operand
-        {"2+3=4", "4"},            // a digit after "=" starts a new entry
-        {"2+3=*2=", "10"},         // an operation after "=" goes on with the result
+        {"1..2", "1.2"},    // a second point is ignored
+        {"5+*2=", "10"},    // a second operation replaces the first
+        {"5+=", "10"},      // the entry stands for the missing operand
+        {"2+3=4", "4"},     // a digit after "=" starts a new entry
+        {"2+3=*2=", "10"},  // an operation after "=" goes on with the result
         {"12+7C", "0"},
-        {"12+7E3=", "15"},         // clear entry keeps the pending operation
+        {"12+7E3=", "15"},  // clear entry keeps the pending operation
         {"123<<", "1"},
         {"5<<", "0"},
         {"5~", "-5"},
         {"5~~", "5"},
         {"1/0=", "Ошибка"},
-        {"1/0=7", "7"},            // a digit after an error starts afresh
+        {"1/0=7", "7"},  // a digit after an error starts afresh
         {"1/0=+", "Ошибка"},
     };
     for (const auto& c : cases) {

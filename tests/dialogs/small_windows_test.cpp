@@ -21,13 +21,11 @@ namespace {
 
 const QColor kYellow(Qt::yellow);
 
-QColor background(const QWidget* widget) {
-    return widget->palette().color(QPalette::Window);
-}
+QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 
 bool sameLook(const MicroCalcLook& a, const MicroCalcLook& b) {
-    return a.fontName == b.fontName && a.fontStyle == b.fontStyle &&
-           a.fontColor == b.fontColor && a.panelColor == b.panelColor && a.options == b.options;
+    return a.fontName == b.fontName && a.fontStyle == b.fontStyle && a.fontColor == b.fontColor &&
+           a.panelColor == b.panelColor && a.options == b.options;
 }
 
 MicroCalcLook designedLook() {
@@ -96,8 +94,9 @@ private slots:
     void aboutBoxStripeCyclesThroughEightColours() {
         TFormAbout window({"1.7.0.24", "24.08.2007", 0});
         QLabel* stripe = window.findChild<QLabel*>("PanelLine");
-        const QList<QColor> cycle = {Qt::blue, Qt::green, Qt::red, QColor(0, 128, 128),
-                                     Qt::black, Qt::yellow, Qt::cyan, QColor(128, 0, 0), Qt::blue};
+        const QList<QColor> cycle = {Qt::blue,  Qt::green,  Qt::red,  QColor(0, 128, 128),
+                                     Qt::black, Qt::yellow, Qt::cyan, QColor(128, 0, 0),
+                                     Qt::blue};
         for (const QColor& expected : cycle) {
             window.timer1Timer();
             QCOMPARE(background(stripe), expected);
@@ -118,14 +117,17 @@ private slots:
             QVERIFY(dialog);
             dialog->findChild<QCheckBox*>("ChBoxGroup")->setChecked(true);
             dialog->findChild<ColorListCombo*>("fcColorComboL")->setColor(Qt::cyan);
-            if (byEscKey) QTest::keyClick(dialog, Qt::Key_Escape);
-            else dialog->findChild<QPushButton*>("BBtnEscape")->click();
+            if (byEscKey)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->findChild<QPushButton*>("BBtnEscape")->click();
         });
         const bool accepted = TFormUOptionsMC::showModal(nullptr, prompts_, look, calc);
         QCOMPARE(accepted, byEscKey);
         QCOMPARE(QString::fromStdString(look.options), QString(byEscKey ? "01101" : "01001"));
         QCOMPARE(look.panelColor, byEscKey ? 0xFFFF00 : static_cast<int>(0x8000000F));
-        QCOMPARE(QString::fromStdString(calc.look().options), QString(byEscKey ? "01101" : "00000"));
+        QCOMPARE(QString::fromStdString(calc.look().options),
+                 QString(byEscKey ? "01101" : "00000"));
     }
 
     void optionsAcceptedUnchangedLeaveTheLookAsItWas() {

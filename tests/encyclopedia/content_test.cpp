@@ -18,8 +18,7 @@ namespace {
 
 std::vector<std::string> cells(const QStringList& row) {
     std::vector<std::string> out;
-    for (const QString& cell : row)
-        out.push_back(cell.toStdString());
+    for (const QString& cell : row) out.push_back(cell.toStdString());
     return out;
 }
 
@@ -44,23 +43,33 @@ TEST(EncyclopediaContent, EveryGridHasTheRowsAndColumnsOfItsLayout) {
 struct Expected {
     int topic;
     int grid;
-    int row;  // 0 is the header row
+    int row;                         // 0 is the header row
     std::vector<std::string> cells;  // the first cells of the row
 };
 
 // Headers keep their letters as stored: the "°C" is Latin everywhere, the "T" of topic 7 and
 // the "K" of topic 8 are Latin, the "Т" of topic 6 is Cyrillic.
 const std::vector<Expected> kTellingRows = {
-    {1, 1, 0, {"Кратность и дольность", "Степень", "Наименование приставки", "Русское обозначение",
-               "Латинское или греческое обозначение"}},
+    {1,
+     1,
+     0,
+     {"Кратность и дольность", "Степень", "Наименование приставки", "Русское обозначение",
+      "Латинское или греческое обозначение"}},
     {1, 1, 1, {"1 000 000 000 000 000 000", "1E+18", "экса", "Э", "E"}},
     {1, 1, 12, {"0.000001", "1E-06", "микро", "мк", "лат. \"мю\""}},
     {1, 1, 16, {"0.000000000000000001", "1E-18", "атто", "а", "a"}},
     {2, 1, 0, {"Метры", "Миллиметры", "Дюймы", "Футы", "Сажени", "Вершки", "Аршины"}},
     {2, 1, 1, {"1", "1000", "39.3708", "3.28089", "0.46870", "22.4976", "1.40610"}},
-    {2, 2, 0, {"кв.Метры", "кв.Миллиметры", "кв.Дюймы", "кв.Футы", "кв.Сажени", "кв.Вершки", "кв.Аршины"}},
+    {2,
+     2,
+     0,
+     {"кв.Метры", "кв.Миллиметры", "кв.Дюймы", "кв.Футы", "кв.Сажени", "кв.Вершки", "кв.Аршины"}},
     {2, 3, 0, {"куб.Метры", "Литры", "куб.Футы", "куб.Сажени", "Ведра", "Четверти", "куб.Аршины"}},
-    {3, 1, 0, {"№п.п.", "Наименование", "Символ", "Ат.номер", "Ат.масса", "Первооткрыватель", "Год открытия"}},
+    {3,
+     1,
+     0,
+     {"№п.п.", "Наименование", "Символ", "Ат.номер", "Ат.масса", "Первооткрыватель",
+      "Год открытия"}},
     {3, 1, 1, {"1.", "Азот", "N", "7", "14.0067", "Д. Резерфорд", "1772"}},
     {3, 1, 108, {"", "(Экаиридий)", "(E-Ir)", "109", "", "", ""}},
     {3, 1, 109, {"", "(Экаплатина)", "(E-Pt)", "110", "", "", ""}},
@@ -102,13 +111,22 @@ const std::vector<Expected> kTellingRows = {
     {13, 1, 1, {"1.", "Радиус", "6.9599E+08 м"}},
     {13, 2, 1, {"1.", "Экваториальный радиус", "6378.164 км"}},
     {13, 3, 1, {"1.", "Расстояние от Земли", "356400-406700 км"}},
-    {14, 1, 0, {"№п.п.", "Планета", "Ср.расст. от Солнца,млн.км", "Ср.расст. от Солнца, а.е.",
-                "Период обращения", "Период вращения на экваторе", "Угол м. экват. и пл.орбиты",
-                "Экваториальный диаметр,км", "Масса в массах Земли"}},
-    {14, 1, 1, {"1.", "Меркурий", "57.9", "0.39", "87.97 сут.", "58.7 сут.", "0°", "4878", "0.055"}},
+    {14,
+     1,
+     0,
+     {"№п.п.", "Планета", "Ср.расст. от Солнца,млн.км", "Ср.расст. от Солнца, а.е.",
+      "Период обращения", "Период вращения на экваторе", "Угол м. экват. и пл.орбиты",
+      "Экваториальный диаметр,км", "Масса в массах Земли"}},
+    {14,
+     1,
+     1,
+     {"1.", "Меркурий", "57.9", "0.39", "87.97 сут.", "58.7 сут.", "0°", "4878", "0.055"}},
     {14, 1, 2, {"2.", "Венера", "108.2", "0.72", "224.70 сут.", "* 243 сут."}},
-    {15, 1, 0, {"№п.п.", "Планета,спутники", "Ср.расст. от центра,тыс.км", "Период обращения,сут.",
-                "Диаметр или размеры,км", "Автор, год открытия"}},
+    {15,
+     1,
+     0,
+     {"№п.п.", "Планета,спутники", "Ср.расст. от центра,тыс.км", "Период обращения,сут.",
+      "Диаметр или размеры,км", "Автор, год открытия"}},
     {15, 1, 1, {"1.", "Земля", "", "", "", ""}},
     {15, 1, 4, {"", "1. Фобос", "9.37", "0.32", "25 x 21 x 19", "А. Холл, 1877"}},
     {16, 1, 0, {"№п.п.", "Наименование единицы", "Обознач.русское", "Обознач.международное"}},
@@ -169,11 +187,12 @@ TEST(EncyclopediaContent, NoValueCellIsLeftEmpty) {
         for (int grid = 1; grid <= topicLayout(topic).gridCount; ++grid) {
             const TableText table = topicTable(topic, grid);
             for (int row = 1; row < table.size(); ++row) {
-                if (!isValueRow(topic, grid, table, row))
-                    continue;
-                for (int column = topic == 15 || topic == 17 ? 1 : 0; column < table[row].size(); ++column)
+                if (!isValueRow(topic, grid, table, row)) continue;
+                for (int column = topic == 15 || topic == 17 ? 1 : 0; column < table[row].size();
+                     ++column)
                     EXPECT_FALSE(table[row][column].trimmed().isEmpty())
-                        << "topic " << topic << " grid " << grid << " row " << row << " column " << column;
+                        << "topic " << topic << " grid " << grid << " row " << row << " column "
+                        << column;
             }
         }
     }
@@ -185,8 +204,7 @@ TEST(EncyclopediaContent, EntriesAreNumberedWithoutGaps) {
     static const QRegularExpression entryNumber(QStringLiteral("^(\\d+)\\.$"));
     for (int topic = 3; topic <= kTopicCount; ++topic) {
         for (int grid = 1; grid <= topicLayout(topic).gridCount; ++grid) {
-            if (topic == 12 && grid == 2)
-                continue;
+            if (topic == 12 && grid == 2) continue;
             QList<int> numbers;
             for (const QStringList& row : topicTable(topic, grid).mid(1))
                 if (const auto match = entryNumber.match(row[0]); match.hasMatch())
@@ -201,19 +219,25 @@ TEST(EncyclopediaContent, EntriesAreNumberedWithoutGaps) {
 }
 
 TEST(EncyclopediaContent, TopicCountsOfEntriesMatchTheirDescriptions) {
-    struct Count { int topic; int grid; int entries; };
+    struct Count {
+        int topic;
+        int grid;
+        int entries;
+    };
     static const QRegularExpression entryNumber(QStringLiteral("^\\d+\\.$"));
-    for (const Count& expected : {Count{3, 1, 107}, Count{4, 1, 23}, Count{5, 1, 27}, Count{5, 2, 11},
-                                  Count{5, 3, 8}, Count{7, 1, 15}, Count{9, 1, 13}, Count{9, 2, 2},
-                                  Count{10, 1, 17}, Count{10, 2, 12}, Count{10, 3, 12}, Count{11, 1, 16},
-                                  Count{12, 1, 16}, Count{13, 1, 30}, Count{13, 2, 15}, Count{13, 3, 15},
-                                  Count{15, 1, 7}, Count{16, 1, 70}, Count{17, 1, 74}, Count{18, 1, 10},
-                                  Count{18, 2, 4}, Count{18, 3, 20}, Count{18, 4, 9}, Count{19, 1, 18},
-                                  Count{20, 1, 25}}) {
+    for (const Count& expected :
+         {Count{3, 1, 107}, Count{4, 1, 23},  Count{5, 1, 27},  Count{5, 2, 11},
+          Count{5, 3, 8},   Count{7, 1, 15},  Count{9, 1, 13},  Count{9, 2, 2},
+          Count{10, 1, 17}, Count{10, 2, 12}, Count{10, 3, 12}, Count{11, 1, 16},
+          Count{12, 1, 16}, Count{13, 1, 30}, Count{13, 2, 15}, Count{13, 3, 15},
+          Count{15, 1, 7},  Count{16, 1, 70}, Count{17, 1, 74}, Count{18, 1, 10},
+          Count{18, 2, 4},  Count{18, 3, 20}, Count{18, 4, 9},  Count{19, 1, 18},
+          Count{20, 1, 25}}) {
         int entries = 0;
         for (const QStringList& row : topicTable(expected.topic, expected.grid).mid(1))
             entries += entryNumber.match(row[0]).hasMatch() ? 1 : 0;
-        EXPECT_EQ(entries, expected.entries) << "topic " << expected.topic << " grid " << expected.grid;
+        EXPECT_EQ(entries, expected.entries)
+            << "topic " << expected.topic << " grid " << expected.grid;
     }
 }
 
@@ -221,7 +245,8 @@ TEST(EncyclopediaContent, ConversionMatricesHaveOnesOnTheDiagonal) {
     for (int grid = 1; grid <= 3; ++grid) {
         const TableText table = topicTable(2, grid);
         for (int unit = 1; unit <= 7; ++unit)
-            EXPECT_EQ(table[unit][unit - 1], QStringLiteral("1")) << "grid " << grid << " unit " << unit;
+            EXPECT_EQ(table[unit][unit - 1], QStringLiteral("1"))
+                << "grid " << grid << " unit " << unit;
     }
 }
 
@@ -275,14 +300,17 @@ TEST(EncyclopediaContent, NotesAndLiteratureHoldTheirLines) {
     ASSERT_TRUE(refbookNotes.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(refbookNotes.readAll())
                     .contains(literature[2] + QLatin1Char(' ') + literature[3]));
-    EXPECT_EQ(literature[5], QStringLiteral("2. Физические величины (терминология, определения, обозначения, "));
+    EXPECT_EQ(literature[5],
+              QStringLiteral("2. Физические величины (терминология, определения, обозначения, "));
     EXPECT_EQ(literature[6],
-              QStringLiteral("размерности, единицы): Справ. пособие. -М.: Высш. шк., 1990. -335 с.: ил."));
+              QStringLiteral(
+                  "размерности, единицы): Справ. пособие. -М.: Высш. шк., 1990. -335 с.: ил."));
 }
 
 TEST(EncyclopediaContent, TablesSplitOnTabsAndEitherLineEnd) {
-    EXPECT_EQ(parseTable(QStringLiteral("a\tb\r\n\tc\n")),
-              (TableText{{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("c")}}));
+    EXPECT_EQ(
+        parseTable(QStringLiteral("a\tb\r\n\tc\n")),
+        (TableText{{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("c")}}));
     EXPECT_EQ(parseTable(QStringLiteral("a\n\n")), (TableText{{QStringLiteral("a")}, {QString()}}));
     EXPECT_TRUE(parseTable(QString()).isEmpty());
 }

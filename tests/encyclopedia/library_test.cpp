@@ -13,8 +13,7 @@ using ShowEncycEntry = void (*)(QObject* owner, const unsigned char* token);
 
 QWidget* encyclopediaWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QStringLiteral("TFormEncikl"))
-            return widget;
+        if (widget->objectName() == QStringLiteral("TFormEncikl")) return widget;
     return nullptr;
 }
 
@@ -40,7 +39,8 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
-        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("TFormEncikl"));
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()),
+                 QStringLiteral("TFormEncikl"));
 
         delete owner;
         QVERIFY(window.isNull());

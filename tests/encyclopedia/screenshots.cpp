@@ -7,21 +7,19 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() < 2)
-        return 2;
+    if (arguments.size() < 2) return 2;
     const QString folder = arguments[1];
     soleva::MessageBoxPrompts prompts;
     TFormEncikl window(prompts);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"));
     auto* buttons = window.findChild<soleva::TopicButtonGroup*>(QStringLiteral("fcButGroupList"));
     QTest::qWait(100);

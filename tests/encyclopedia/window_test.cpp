@@ -39,9 +39,7 @@ public:
     bool answer = true;
 };
 
-QByteArray callerToken(const QByteArray& text) {
-    return char(text.size()) + text;
-}
+QByteArray callerToken(const QByteArray& text) { return char(text.size()) + text; }
 
 const unsigned char* bytes(const QByteArray& token) {
     return reinterpret_cast<const unsigned char*>(token.constData());
@@ -56,12 +54,18 @@ private:
     AnsweringPrompts prompts_;
     TFormEncikl* window_ = nullptr;
 
-    QTabWidget* tabs() const { return window_->findChild<QTabWidget*>(QStringLiteral("PageConEdIzm")); }
-    TopicButtonGroup* buttons() const { return window_->findChild<TopicButtonGroup*>(QStringLiteral("fcButGroupList")); }
+    QTabWidget* tabs() const {
+        return window_->findChild<QTabWidget*>(QStringLiteral("PageConEdIzm"));
+    }
+    TopicButtonGroup* buttons() const {
+        return window_->findChild<TopicButtonGroup*>(QStringLiteral("fcButGroupList"));
+    }
     QTableWidget* grid(int number) const {
         return window_->findChild<QTableWidget*>(QStringLiteral("StrGrid%1").arg(number));
     }
-    QLabel* panel(int number) const { return window_->findChild<QLabel*>(QStringLiteral("PanelTab%1").arg(number)); }
+    QLabel* panel(int number) const {
+        return window_->findChild<QLabel*>(QStringLiteral("PanelTab%1").arg(number));
+    }
     void showTopic(int topic) {
         tabs()->setCurrentIndex(0);
         QTest::mouseClick(buttons()->button(topic), Qt::LeftButton);
@@ -84,8 +88,7 @@ private slots:
         QCOMPARE(tabs()->currentIndex(), 0);
         const QStringList captions{QStringLiteral("Тема"), QStringLiteral("Таблица: №1"),
                                    QStringLiteral("Литература"), QStringLiteral("О Программе")};
-        for (int i = 0; i < captions.size(); ++i)
-            QCOMPARE(tabs()->tabText(i), captions[i]);
+        for (int i = 0; i < captions.size(); ++i) QCOMPARE(tabs()->tabText(i), captions[i]);
         QCOMPARE(buttons()->selectedTopic(), 1);
         QVERIFY(!window_->cellsOnly());
         QCOMPARE(window_->topicScrollPos(), 0);
@@ -118,8 +121,7 @@ private slots:
         for (int number = 1; number <= kMaxGrids; ++number) {
             QTableWidget* table = grid(number);
             QCOMPARE(table->isVisible(), number <= layout.gridCount);
-            if (number > layout.gridCount)
-                continue;
+            if (number > layout.gridCount) continue;
             const GridLayout& shape = layout.grids[static_cast<std::size_t>(number - 1)];
             const TableText text = topicTable(topic, number);
             QCOMPARE(table->rowCount() + 1, shape.rows);
@@ -127,8 +129,9 @@ private slots:
             for (int column = 0; column < shape.columns; ++column) {
                 // The designed width, or wider where the header text needs it; the last column
                 // also takes the room the grid has to its right.
-                const int designed = std::max(shape.widths[static_cast<std::size_t>(column)] + 1,
-                                              qel::ui::headerTextWidth(table->horizontalHeader(), text[0][column]));
+                const int designed =
+                    std::max(shape.widths[static_cast<std::size_t>(column)] + 1,
+                             qel::ui::headerTextWidth(table->horizontalHeader(), text[0][column]));
                 if (column + 1 < shape.columns)
                     QCOMPARE(table->columnWidth(column), designed);
                 else
@@ -141,11 +144,13 @@ private slots:
             if (shape.height && layout.kind != LayoutKind::Footnotes)
                 QCOMPARE(table->height(), shape.height);
         }
-        const bool captions = layout.kind == LayoutKind::Stacked || layout.kind == LayoutKind::SideBySide;
+        const bool captions =
+            layout.kind == LayoutKind::Stacked || layout.kind == LayoutKind::SideBySide;
         for (int number = 1; number <= layout.gridCount && captions; ++number) {
             QLabel* caption = panel(number);
             QVERIFY(caption->isVisible());
-            QCOMPARE(caption->text(), QString::fromUtf8(layout.grids[static_cast<std::size_t>(number - 1)].caption));
+            QCOMPARE(caption->text(),
+                     QString::fromUtf8(layout.grids[static_cast<std::size_t>(number - 1)].caption));
             QCOMPARE(caption->palette().color(QPalette::Window), QColor(0, 255, 0));
             QCOMPARE(caption->geometry().bottom() + 2, grid(number)->y());
             QCOMPARE(caption->width(), grid(number)->width());
@@ -165,7 +170,10 @@ private slots:
         QTRY_COMPARE(grid(1)->width(), designed + 280);
         QCOMPARE(panel(1)->width(), grid(1)->width());
         showTopic(1);  // one grid filling the page
-        QCOMPARE(grid(1)->width(), window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"))->viewport()->width());
+        QCOMPARE(grid(1)->width(),
+                 window_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxTabls"))
+                     ->viewport()
+                     ->width());
     }
 
     void stackedGridsStandTenPixelsApart() {
@@ -186,13 +194,15 @@ private slots:
 
     void footnotesStandBelowTheirGridInFaceColour() {
         showTopic(15);
-        QCOMPARE(panel(1)->text(), QStringLiteral("*  Направление вращения обратно направлению обращения"));
+        QCOMPARE(panel(1)->text(),
+                 QStringLiteral("*  Направление вращения обратно направлению обращения"));
         QCOMPARE(panel(2)->text(), QStringLiteral("** В 1986 г. открыты еще 10 спутников"));
         QVERIFY(panel(1)->y() > grid(1)->geometry().bottom());
         QVERIFY(panel(2)->y() > panel(1)->geometry().bottom());
         QVERIFY(panel(1)->palette().color(QPalette::Window) != QColor(0, 255, 0));
         showTopic(14);
-        QCOMPARE(panel(1)->text(), QStringLiteral("* Направление вращения обратно направлению обращения (п. 2, 7)"));
+        QCOMPARE(panel(1)->text(),
+                 QStringLiteral("* Направление вращения обратно направлению обращения (п. 2, 7)"));
         QVERIFY(!panel(2)->isVisible());
     }
 
@@ -273,9 +283,14 @@ private slots:
 
     void literatureAndAboutTabsCarryTheirTexts() {
         auto* memo = window_->findChild<QWidget*>(QStringLiteral("Memo1"));
-        QVERIFY(memo->property("plainText").toString().startsWith(QStringLiteral("Литература.\n\n1. ")));
-        const QString about = window_->findChild<QWidget*>(QStringLiteral("MemoFree"))->property("plainText").toString();
-        QVERIFY(about.startsWith(QStringLiteral("ЗОРЕН представляет собой библиотеку (libsoleva.so)")));
+        QVERIFY(memo->property("plainText")
+                    .toString()
+                    .startsWith(QStringLiteral("Литература.\n\n1. ")));
+        const QString about = window_->findChild<QWidget*>(QStringLiteral("MemoFree"))
+                                  ->property("plainText")
+                                  .toString();
+        QVERIFY(
+            about.startsWith(QStringLiteral("ЗОРЕН представляет собой библиотеку (libsoleva.so)")));
         QVERIFY(about.endsWith(QStringLiteral("\n\nПользуйтесь!..")));
     }
 
@@ -306,8 +321,10 @@ private slots:
         QTest::addColumn<QByteArray>("token");
         QTest::addColumn<bool>("opens");
         QTest::newRow("host token") << callerToken("QEL-1.0.0") << true;
-        QTest::newRow("exactly the minimum") << callerToken(QByteArray(qel::companion::kMinimumTokenLength, '#')) << true;
-        QTest::newRow("one short") << callerToken(QByteArray(qel::companion::kMinimumTokenLength - 1, 'Q')) << false;
+        QTest::newRow("exactly the minimum")
+            << callerToken(QByteArray(qel::companion::kMinimumTokenLength, '#')) << true;
+        QTest::newRow("one short")
+            << callerToken(QByteArray(qel::companion::kMinimumTokenLength - 1, 'Q')) << false;
         QTest::newRow("empty") << callerToken(QByteArray()) << false;
         QTest::newRow("missing") << QByteArray() << false;
     }
@@ -315,8 +332,10 @@ private slots:
         QFETCH(QByteArray, token);
         QFETCH(bool, opens);
         auto* owner = new QObject;
-        const QPointer<TFormEncikl> keeper = openEncyclopedia(owner, bytes(callerToken("QEL-1.0.0")), prompts_);
-        TFormEncikl* opened = openEncyclopedia(owner, token.isEmpty() ? nullptr : bytes(token), prompts_);
+        const QPointer<TFormEncikl> keeper =
+            openEncyclopedia(owner, bytes(callerToken("QEL-1.0.0")), prompts_);
+        TFormEncikl* opened =
+            openEncyclopedia(owner, token.isEmpty() ? nullptr : bytes(token), prompts_);
         QCOMPARE(opened != nullptr, opens);
         QCOMPARE(lastOpenedWindow(), opens ? opened : keeper.data());
         if (opens) {
@@ -324,9 +343,10 @@ private slots:
             QVERIFY(prompts_.errors.isEmpty());
         } else {
             QCOMPARE(prompts_.errors,
-                     QStringList{QStringLiteral("Некорректный вызов динамической библиотеки:\rlibsoleva.so "
-                                                "(Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\r"
-                                                "Эл. почта: не указан (см. описание проекта КЕЛ)")});
+                     QStringList{QStringLiteral(
+                         "Некорректный вызов динамической библиотеки:\rlibsoleva.so "
+                         "(Энциклопедия для КЕЛ (qel)).\rОбратитесь к разработчику...\r"
+                         "Эл. почта: не указан (см. описание проекта КЕЛ)")});
         }
         const QPointer<TFormEncikl> guard(opened);
         delete owner;

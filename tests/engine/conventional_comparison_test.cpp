@@ -36,13 +36,11 @@ namespace {
 class ExpressionWriter {
 public:
     // `angleSteps` are the two steps of the angles a hurried writer gives sin, cos and tg.
-    explicit ExpressionWriter(unsigned seed, bool hurried = false, std::array<int, 2> angleSteps = {30, 45})
-        : random_(seed), hurried_(hurried), angleSteps_(angleSteps)
-    {
-    }
+    explicit ExpressionWriter(unsigned seed, bool hurried = false,
+                              std::array<int, 2> angleSteps = {30, 45})
+        : random_(seed), hurried_(hurried), angleSteps_(angleSteps) {}
 
-    std::string expression(int depth)
-    {
+    std::string expression(int depth) {
         std::string text = term(depth, false);
         for (int terms = pick(3); terms > 0; --terms)
             text += std::string(1, "+-"[pick(2)]) + term(depth, true);
@@ -52,16 +50,14 @@ public:
 private:
     int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
 
-    std::string term(int depth, bool signAllowed)
-    {
+    std::string term(int depth, bool signAllowed) {
         std::string text = factor(depth, signAllowed);
         for (int factors = pick(3); factors > 0; --factors)
             text += std::string(1, "*/"[pick(2)]) + factor(depth, true);
         return text;
     }
 
-    std::string factor(int depth, bool signAllowed)
-    {
+    std::string factor(int depth, bool signAllowed) {
         std::string text = signAllowed && pick(5) == 0 ? "-" : "";
         text += postfix(depth);
         for (int powers = pick(4) == 0 ? 1 + pick(2) : 0; powers > 0; --powers)
@@ -69,31 +65,26 @@ private:
         return text;
     }
 
-    std::string postfix(int depth)
-    {
+    std::string postfix(int depth) {
         const bool group = depth > 0 && pick(3) == 0;
         std::string text = group ? "(" + compound(depth - 1) + ")" : primary(depth);
-        if (pick(8) == 0)
-            text += "!";
+        if (pick(8) == 0) text += "!";
         if (hurried_ && pick(25) == 0)
             text += pick(2) == 0 ? "2" : "E1";  // digits glued to ")" or "!"
         return text;
     }
 
-    std::string exponent(int depth)
-    {
+    std::string exponent(int depth) {
         static const char* const small[] = {"2", "3", "0.5", "1.5", "pi"};
         return depth > 0 && pick(4) == 0 ? "(" + compound(0) + ")" : small[pick(5)];
     }
 
     // An expression with at least one operation, so that its parentheses never hold a lone group.
-    std::string compound(int depth)
-    {
+    std::string compound(int depth) {
         return term(depth, false) + std::string(1, "+-*/"[pick(4)]) + term(depth, true);
     }
 
-    std::string primary(int depth)
-    {
+    std::string primary(int depth) {
         static const char* const functions[] = {"sin", "cos", "abs", "arctg", "exp", "sh"};
         if (hurried_) {
             static const char* const glued[] = {"2e", "3g", "2pi", "e5", "g5", "pi2", "E5", "x1"};
@@ -101,11 +92,13 @@ private:
             static const char* const angled[] = {"sin", "cos", "tg"};
             switch (pick(12)) {
             case 0:
-                return std::to_string(1 + pick(9)) + (pick(2) == 0 ? "." + std::to_string(pick(10)) : "") +
-                       "e" + std::string(pick(2) == 0 ? "-" : "") + std::to_string(pick(4));
+                return std::to_string(1 + pick(9)) +
+                       (pick(2) == 0 ? "." + std::to_string(pick(10)) : "") + "e" +
+                       std::string(pick(2) == 0 ? "-" : "") + std::to_string(pick(4));
             case 1: return pick(8) == 0 ? glued[pick(8)] : constants[pick(3)];
             case 2:
-                return std::string(angled[pick(3)]) + "(" + std::to_string(angleSteps_[pick(2)] * (pick(17) - 8)) + ")";
+                return std::string(angled[pick(3)]) + "(" +
+                       std::to_string(angleSteps_[pick(2)] * (pick(17) - 8)) + ")";
             default: break;
             }
         }
@@ -136,16 +129,13 @@ public:
     // With `fifteenDigits` every intermediate value is rounded to 15 significant digits, as
     // the calculator writes them back: a reading that moves under that rounding is unsteady.
     // `fullTurn` is the turn in the angle unit: 360 in degrees, 400 in grads, 0 in radians.
-    explicit ConventionalReader(const std::string& text, int fullTurn = 0, bool fifteenDigits = false)
-        : text_(text), fullTurn_(fullTurn), fifteenDigits_(fifteenDigits)
-    {
-    }
+    explicit ConventionalReader(const std::string& text, int fullTurn = 0,
+                                bool fifteenDigits = false)
+        : text_(text), fullTurn_(fullTurn), fifteenDigits_(fifteenDigits) {}
 
-    std::optional<long double> read()
-    {
+    std::optional<long double> read() {
         auto value = expression();
-        if (position_ != text_.size() || !value || !std::isfinite(*value))
-            return std::nullopt;
+        if (position_ != text_.size() || !value || !std::isfinite(*value)) return std::nullopt;
         return value;
     }
 
@@ -154,32 +144,26 @@ public:
 private:
     char peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
 
-    void noteCancellation(long double result, long double left, long double right)
-    {
+    void noteCancellation(long double result, long double left, long double right) {
         if (std::fabs(result) < 1e-6L * std::max(std::fabs(left), std::fabs(right)))
             unsteady = true;
     }
 
     // Anything beyond the extended range is an overflow for the calculator.
-    std::optional<long double> finite(long double value) const
-    {
-        if (!std::isfinite(value))
-            return std::nullopt;
-        if (!fifteenDigits_ || value == 0)
-            return value;
+    std::optional<long double> finite(long double value) const {
+        if (!std::isfinite(value)) return std::nullopt;
+        if (!fifteenDigits_ || value == 0) return value;
         char digits[40];
         std::snprintf(digits, sizeof digits, "%.14Le", value);
         return std::strtold(digits, nullptr);
     }
 
-    std::optional<long double> expression()
-    {
+    std::optional<long double> expression() {
         auto value = term();
         while (value && (peek() == '+' || peek() == '-')) {
             const char op = text_[position_++];
             const auto right = term();
-            if (!right)
-                return std::nullopt;
+            if (!right) return std::nullopt;
             const long double result = op == '+' ? *value + *right : *value - *right;
             noteCancellation(result, *value, *right);
             value = finite(result);
@@ -187,27 +171,22 @@ private:
         return value;
     }
 
-    std::optional<long double> term()
-    {
+    std::optional<long double> term() {
         auto value = signedFactor();
         while (value && (peek() == '*' || peek() == '/')) {
             const char op = text_[position_++];
             const auto right = signedFactor();
-            if (!right)
-                return std::nullopt;
+            if (!right) return std::nullopt;
             if (op == '/') {
-                if (std::fabs(*right) < 1e-9L)
-                    unsteady = true;
-                if (*right == 0)
-                    return std::nullopt;
+                if (std::fabs(*right) < 1e-9L) unsteady = true;
+                if (*right == 0) return std::nullopt;
             }
             value = finite(op == '*' ? *value * *right : *value / *right);
         }
         return value;
     }
 
-    std::optional<long double> signedFactor()
-    {
+    std::optional<long double> signedFactor() {
         if (peek() == '-') {
             ++position_;
             auto value = signedFactor();
@@ -216,21 +195,16 @@ private:
         return power();
     }
 
-    std::optional<long double> power()
-    {
+    std::optional<long double> power() {
         auto value = postfix();
         while (value && peek() == '^') {
             ++position_;
             const bool negative = peek() == '-';
-            if (negative)
-                ++position_;
+            if (negative) ++position_;
             auto exponent = postfix();
-            if (!exponent)
-                return std::nullopt;
-            if (negative)
-                *exponent = -*exponent;
-            if (*value != 0 && std::fabs(*value) < 1e-9L)
-                unsteady = true;
+            if (!exponent) return std::nullopt;
+            if (negative) *exponent = -*exponent;
+            if (*value != 0 && std::fabs(*value) < 1e-9L) unsteady = true;
             if (*value == 0 && *exponent > 0) {
                 value = 0.0L;
                 continue;
@@ -244,42 +218,34 @@ private:
                            std::fabs(*exponent) > 1e6L;
             if (*value == 0 || (*value < 0 && *exponent != std::floor(*exponent)))
                 return std::nullopt;
-            if (std::fabs(*exponent * std::log(std::fabs(*value))) > 2000)
-                unsteady = true;
+            if (std::fabs(*exponent * std::log(std::fabs(*value))) > 2000) unsteady = true;
             value = finite(std::pow(*value, *exponent));
         }
         return value;
     }
 
     // A digit, a letter or "(" right after an operand: an operator is missing.
-    bool glued() const
-    {
+    bool glued() const {
         return std::isalnum(static_cast<unsigned char>(peek())) || peek() == '.' || peek() == '(';
     }
 
-    std::optional<long double> postfix()
-    {
+    std::optional<long double> postfix() {
         auto value = primary();
-        if (glued())
-            return std::nullopt;
+        if (glued()) return std::nullopt;
         while (value && peek() == '!') {
             ++position_;
-            if (*value > 1754)
-                return std::nullopt;
-            if (std::fabs(*value - std::floor(*value) - 0.5L) < 1e-9L)
-                unsteady = true;
+            if (*value > 1754) return std::nullopt;
+            if (std::fabs(*value - std::floor(*value) - 0.5L) < 1e-9L) unsteady = true;
             long double product = 1;
             for (long double factor = 2; factor <= std::nearbyint(*value); ++factor)
                 product *= factor;
             value = finite(product);
-            if (glued())
-                return std::nullopt;
+            if (glued()) return std::nullopt;
         }
         return value;
     }
 
-    std::optional<long double> primary()
-    {
+    std::optional<long double> primary() {
         if (peek() == '(') {
             ++position_;
             auto value = expression();
@@ -287,18 +253,14 @@ private:
             return value;
         }
         const size_t start = position_;
-        while (std::isalpha(static_cast<unsigned char>(peek())))
-            ++position_;
+        while (std::isalpha(static_cast<unsigned char>(peek()))) ++position_;
         if (position_ > start)
             while (std::isdigit(static_cast<unsigned char>(peek())))
                 ++position_;  // a name runs on over digits: k1, e5
         const std::string name = text_.substr(start, position_ - start);
-        if (name == "pi")
-            return finite(std::numbers::pi_v<long double>);
-        if (name == "e")
-            return finite(std::numbers::e_v<long double>);
-        if (name == "g")
-            return 9.80665L;
+        if (name == "pi") return finite(std::numbers::pi_v<long double>);
+        if (name == "e") return finite(std::numbers::e_v<long double>);
+        if (name == "g") return 9.80665L;
         for (const UserConstant& constant : kConstants)
             if (name == constant.name) {
                 ConventionalReader inner(constant.value, fullTurn_, fifteenDigits_);
@@ -312,11 +274,9 @@ private:
             ++position_;  // "("
             auto argument = expression();
             ++position_;  // ")"
-            if (!argument)
-                return std::nullopt;
+            if (!argument) return std::nullopt;
             // Functions take their argument at double precision.
-            if (std::fabs(*argument) > std::numeric_limits<double>::max())
-                return std::nullopt;
+            if (std::fabs(*argument) > std::numeric_limits<double>::max()) return std::nullopt;
             const long double x = static_cast<double>(*argument);
             if ((name == "sin" || name == "cos") && std::fabs(x) > 1000)
                 unsteady = true;  // 15 digits leave too little of the angle
@@ -325,51 +285,42 @@ private:
             const auto result = function(name, x);
             return result ? finite(*result) : std::nullopt;
         }
-        while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.')
-            ++position_;
+        while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.') ++position_;
         const size_t mantissaEnd = position_;
         if (peek() == 'e' || peek() == 'E') {
             size_t exponent = position_ + 1;
             if (exponent < text_.size() && (text_[exponent] == '-' || text_[exponent] == '+'))
                 ++exponent;
-            if (exponent < text_.size() && std::isdigit(static_cast<unsigned char>(text_[exponent]))) {
+            if (exponent < text_.size() &&
+                std::isdigit(static_cast<unsigned char>(text_[exponent]))) {
                 position_ = exponent;
-                while (std::isdigit(static_cast<unsigned char>(peek())))
-                    ++position_;
+                while (std::isdigit(static_cast<unsigned char>(peek()))) ++position_;
             }
         }
-        if (mantissaEnd == start)
-            return std::nullopt;
+        if (mantissaEnd == start) return std::nullopt;
         return finite(std::stold(text_.substr(start, position_ - start)));
     }
 
-    std::optional<long double> function(const std::string& name, long double x)
-    {
+    std::optional<long double> function(const std::string& name, long double x) {
         if (fullTurn_ != 0 && (name == "sin" || name == "cos" || name == "tg"))
             return turnFunction(name, x);
         if (name == "tg") {
-            if (std::fabs(std::cos(x)) < 1e-9L)
-                unsteady = true;
+            if (std::fabs(std::cos(x)) < 1e-9L) unsteady = true;
             return std::tan(x);
         }
-        if (name == "sin")
-            return std::sin(x);
-        if (name == "cos")
-            return std::cos(x);
-        if (name == "abs")
-            return std::fabs(x);
+        if (name == "sin") return std::sin(x);
+        if (name == "cos") return std::cos(x);
+        if (name == "abs") return std::fabs(x);
         if (name == "arctg")  // an angle in the unit in force
             return fullTurn_ != 0 ? std::atan(x) * fullTurn_ / (2 * std::numbers::pi_v<long double>)
                                   : std::atan(x);
-        if (name == "sh")
-            return std::sinh(x);
+        if (name == "sh") return std::sinh(x);
         return std::exp(x);
     }
 
     // Sine, cosine and tangent of an angle in degrees or grads: exact at multiples of a right
     // angle, where the tangent has its poles.
-    std::optional<long double> turnFunction(const std::string& name, long double x)
-    {
+    std::optional<long double> turnFunction(const std::string& name, long double x) {
         const long double turn = std::fmod(std::fabs(x), static_cast<long double>(fullTurn_));
         const long double radians = turn * 2 * std::numbers::pi_v<long double> / fullTurn_;
         long double s = std::sin(radians);
@@ -380,14 +331,10 @@ private:
             s = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
             c = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
         }
-        if (x < 0)
-            s = -s;
-        if (name == "sin")
-            return s;
-        if (name == "cos")
-            return c;
-        if (c == 0)
-            return std::nullopt;
+        if (x < 0) s = -s;
+        if (name == "sin") return s;
+        if (name == "cos") return c;
+        if (c == 0) return std::nullopt;
         return s / c;
     }
 
@@ -397,16 +344,14 @@ private:
     size_t position_ = 0;
 };
 
-int comparisonCount(int byDefault)
-{
+int comparisonCount(int byDefault) {
     const char* set = std::getenv("QEL_COMPARISON_COUNT");
     return set != nullptr ? std::atoi(set) : byDefault;
 }
 
 // Compares `count` expressions of the writer; gives how many were steady enough to compare
 // and prints how many of those both sides computed, for a long run's record.
-int compare(ExpressionWriter& writer, int count, const EvaluationContext& context, int fullTurn)
-{
+int compare(ExpressionWriter& writer, int count, const EvaluationContext& context, int fullTurn) {
     int compared = 0;
     int computed = 0;
     for (int i = 0; i < count; ++i) {
@@ -415,17 +360,16 @@ int compare(ExpressionWriter& writer, int count, const EvaluationContext& contex
         const auto expected = reader.read();
         ConventionalReader rounded(text, fullTurn, true);
         const auto roundedExpected = rounded.read();
-        if (reader.unsteady || rounded.unsteady || roundedExpected.has_value() != expected.has_value() ||
+        if (reader.unsteady || rounded.unsteady ||
+            roundedExpected.has_value() != expected.has_value() ||
             (expected && std::fabs(*roundedExpected - *expected) >
                              1e-10L * std::max(1.0L, std::fabs(*expected))))
             continue;
         std::optional<long double> actual;
         try {
             long double value = 0;
-            if (evaluateExpression(text, context, value))
-                actual = value;
-        } catch (const FloatingPointFault&) {
-        }
+            if (evaluateExpression(text, context, value)) actual = value;
+        } catch (const FloatingPointFault&) {}
         ++compared;
         computed += actual.has_value() && expected.has_value();
         SCOPED_TRACE(text);
@@ -438,23 +382,20 @@ int compare(ExpressionWriter& writer, int count, const EvaluationContext& contex
                 << "calculator " << static_cast<double>(*actual) << ", conventional "
                 << static_cast<double>(*expected);
         }
-        if (::testing::Test::HasFailure())
-            break;  // one wrong expression tells enough
+        if (::testing::Test::HasFailure()) break;  // one wrong expression tells enough
     }
     std::printf("%d drawn, %d compared: %d computed alike, %d refused alike\n", count, compared,
                 computed, compared - computed);
     return compared;
 }
 
-TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue)
-{
+TEST(ConventionalComparison, RandomExpressionsGiveTheConventionalValue) {
     ExpressionWriter writer(20261212);
     const int count = comparisonCount(20000);
     EXPECT_GT(compare(writer, count, EvaluationContext{}, 0), count / 2);
 }
 
-TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails)
-{
+TEST(ConventionalComparison, HurriedTypingGivesTheConventionalValueOrFails) {
     EvaluationContext context;
     context.userConstants = kConstants;
     const int count = comparisonCount(4000);

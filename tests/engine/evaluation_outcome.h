@@ -10,27 +10,23 @@
 
 namespace qel::test {
 
-inline std::string outcomeOf(std::string_view expression, const EvaluationContext& context = {})
-{
+inline std::string outcomeOf(std::string_view expression, const EvaluationContext& context = {}) {
     try {
         long double value = 0.0L;
-        if (!evaluateExpression(expression, context, value))
-            return "fails";
+        if (!evaluateExpression(expression, context, value)) return "fails";
         return formatForDisplay(value, context);
     } catch (const FloatingPointFault& fault) {
         return fault.what();
     }
 }
 
-inline EvaluationContext withAngle(AngleUnit unit)
-{
+inline EvaluationContext withAngle(AngleUnit unit) {
     EvaluationContext context;
     context.angleUnit = unit;
     return context;
 }
 
-inline EvaluationContext withConstants(std::vector<UserConstant> constants)
-{
+inline EvaluationContext withConstants(std::vector<UserConstant> constants) {
     EvaluationContext context;
     context.userConstants = std::move(constants);
     return context;

@@ -16,23 +16,19 @@ namespace qel::test {
 namespace {
 
 // The loop as written before failing fast: every one of the 10000 passes is made.
-std::string outcomeOfAllPasses(std::string_view expression, const EvaluationContext& context)
-{
+std::string outcomeOfAllPasses(std::string_view expression, const EvaluationContext& context) {
     std::string text;
     long double value = 0;
     try {
         const Preparation preparation = prepareExpression(expression, text, value);
-        if (preparation == Preparation::Rejected)
-            return "fails";
+        if (preparation == Preparation::Rejected) return "fails";
         if (preparation == Preparation::Expression) {
             int pass = 0;
             for (; pass < 10000; ++pass) {
                 makePass(text, context);
-                if (readPlainNumber(text, value))
-                    break;
+                if (readPlainNumber(text, value)) break;
             }
-            if (pass == 10000)
-                return "fails";
+            if (pass == 10000) return "fails";
         }
         return formatForDisplay(value, context);
     } catch (const FloatingPointFault& fault) {
@@ -40,13 +36,29 @@ std::string outcomeOfAllPasses(std::string_view expression, const EvaluationCont
     }
 }
 
-TEST(PassLoop, FailingFastGivesWhatAllPassesGive)
-{
+TEST(PassLoop, FailingFastGivesWhatAllPassesGive) {
     const auto context = withConstants({{"a", "-5"}, {"b", "2"}});
     const char* expressions[] = {
-        "2(3)", "((2+3))", "-2^2", "1/0", "2pi+1", "sin 30", "SIN(30)", "a^2", "0^2",
-        "1755!", "tg(1.5707963267949)", "((1))+2", "2+3*4", "(-5+3)*b", "sin(1)^2^3",
-        "1+(2*(3+(4*(5+6))))", "2^3^2+F(2)", "x+1", "2**3", "sin(cos(tg(1)))/b",
+        "2(3)",
+        "((2+3))",
+        "-2^2",
+        "1/0",
+        "2pi+1",
+        "sin 30",
+        "SIN(30)",
+        "a^2",
+        "0^2",
+        "1755!",
+        "tg(1.5707963267949)",
+        "((1))+2",
+        "2+3*4",
+        "(-5+3)*b",
+        "sin(1)^2^3",
+        "1+(2*(3+(4*(5+6))))",
+        "2^3^2+F(2)",
+        "x+1",
+        "2**3",
+        "sin(cos(tg(1)))/b",
     };
     for (const char* expression : expressions) {
         SCOPED_TRACE(expression);
@@ -54,21 +66,17 @@ TEST(PassLoop, FailingFastGivesWhatAllPassesGive)
     }
 }
 
-TEST(PassLoop, ExpressionNeedingManyPassesSucceeds)
-{
+TEST(PassLoop, ExpressionNeedingManyPassesSucceeds) {
     std::string sum = "1";
-    for (int i = 1; i < 600; ++i)
-        sum += "+1";  // one addition per pass
+    for (int i = 1; i < 600; ++i) sum += "+1";  // one addition per pass
     EXPECT_EQ(outcomeOf(sum), "600");
 
     std::string nested = "1";
-    for (int i = 0; i < 300; ++i)
-        nested = "abs(" + nested + ")";  // one level per pass
+    for (int i = 0; i < 300; ++i) nested = "abs(" + nested + ")";  // one level per pass
     EXPECT_EQ(outcomeOf(nested), "1");
 }
 
-TEST(PassLoop, BusyHookBracketsThePassesHoweverTheyEnd)
-{
+TEST(PassLoop, BusyHookBracketsThePassesHoweverTheyEnd) {
     std::vector<bool> calls;
     EvaluationContext context;
     context.busyHook = [&calls](bool busy) { calls.push_back(busy); };
@@ -86,34 +94,37 @@ TEST(PassLoop, BusyHookBracketsThePassesHoweverTheyEnd)
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 
     calls.clear();
-    EXPECT_TRUE(evaluateExpression("42", context, value));  // a number makes no pass
+    EXPECT_TRUE(evaluateExpression("42", context, value));     // a number makes no pass
     EXPECT_FALSE(evaluateExpression("((1)", context, value));  // rejected before the passes
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(PassLoop, BadInputGivesAValueOrFails)
-{
+TEST(PassLoop, BadInputGivesAValueOrFails) {
     std::vector<std::string> inputs = {
-        std::string(100000, '1'), std::string(100000, '('), std::string(100000, '+'),
+        std::string(100000, '1'),
+        std::string(100000, '('),
+        std::string(100000, '+'),
         std::string(50000, '(') + "1" + std::string(50000, ')'),
-        "\xff\xfe\x80(1+2)", "1\t+\t2", std::string("1+\0+2", 5), "\x01\x02\x03",
-        "#(0.5)", "sin(#)", "((((((((((1+1))))))))))",
+        "\xff\xfe\x80(1+2)",
+        "1\t+\t2",
+        std::string("1+\0+2", 5),
+        "\x01\x02\x03",
+        "#(0.5)",
+        "sin(#)",
+        "((((((((((1+1))))))))))",
     };
     std::string longLine;
-    while (longLine.size() < 100000)
-        longLine += "sin(1)*2-3/4+pi^2,5-";
+    while (longLine.size() < 100000) longLine += "sin(1)*2-3/4+pi^2,5-";
     inputs.push_back(longLine + "1");
     std::string deepFunctions;
-    for (int i = 0; i < 2000; ++i)
-        deepFunctions += "sin(";
+    for (int i = 0; i < 2000; ++i) deepFunctions += "sin(";
     inputs.push_back(deepFunctions + "1" + std::string(2000, ')'));
 
     std::mt19937 random(12345);
     const std::string alphabet = "0123456789.,+-*/^!()eEpigFDsincoltgharbx #";
     for (int i = 0; i < 3000; ++i) {
         std::string text(1 + random() % 40, ' ');
-        for (char& c : text)
-            c = alphabet[random() % alphabet.size()];
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
         inputs.push_back(text);
     }
     for (const std::string& input : inputs) {

@@ -9,8 +9,7 @@
 namespace qel {
 namespace {
 
-EvaluationContext with(AngleUnit unit, int code = 0, std::vector<UserConstant> constants = {})
-{
+EvaluationContext with(AngleUnit unit, int code = 0, std::vector<UserConstant> constants = {}) {
     EvaluationContext context;
     context.angleUnit = unit;
     context.calculationCode = code;
@@ -18,8 +17,7 @@ EvaluationContext with(AngleUnit unit, int code = 0, std::vector<UserConstant> c
     return context;
 }
 
-TEST(FailureReasons, EveryFailingLineSaysWhy)
-{
+TEST(FailureReasons, EveryFailingLineSaysWhy) {
     using R = FailureReason;
     const EvaluationContext radians;
     const EvaluationContext degrees = with(AngleUnit::Degrees);
@@ -86,8 +84,7 @@ TEST(FailureReasons, EveryFailingLineSaysWhy)
     }
 }
 
-TEST(FailureReasons, FloatingPointFaultsComeBackAsFailures)
-{
+TEST(FailureReasons, FloatingPointFaultsComeBackAsFailures) {
     const struct {
         const char* line;
         FloatingPointFault::Kind kind;
@@ -108,8 +105,7 @@ TEST(FailureReasons, FloatingPointFaultsComeBackAsFailures)
     }
 }
 
-TEST(FailureReasons, TextsNameWhatTheUserTyped)
-{
+TEST(FailureReasons, TextsNameWhatTheUserTyped) {
     EvaluationFailure failure;
     failure.reason = FailureReason::AmbiguousSign;
     failure.detail = "2^2";
@@ -141,8 +137,7 @@ TEST(FailureReasons, TextsNameWhatTheUserTyped)
     }
 }
 
-TEST(FailureReasons, AReadyCalculationSaysHowManyValuesItTakes)
-{
+TEST(FailureReasons, AReadyCalculationSaysHowManyValuesItTakes) {
     const std::string nine = "[50] [50] [50] [50] [50] [50] [50] [50] [50]";
     const std::string eleven = nine + " [50] [50]";
     const struct {
@@ -151,14 +146,14 @@ TEST(FailureReasons, AReadyCalculationSaysHowManyValuesItTakes)
         int expected, given;  // 0, 0: computes
         bool atMost;
     } cases[] = {
-        {1, "[100] [50] [5]", 2, 3, false},    // a value past the inputs used to be dropped
+        {1, "[100] [50] [5]", 2, 3, false},  // a value past the inputs used to be dropped
         {1, "[100] [50] [5] [6]", 2, 4, false},
-        {1, "[100] [50] 7", 0, 0, false},      // text after the last pair is no value
-        {1, "[50]", 2, 1, false},              // too few, where the calculation needs them all
+        {1, "[100] [50] 7", 0, 0, false},  // text after the last pair is no value
+        {1, "[50]", 2, 1, false},          // too few, where the calculation needs them all
         {2010, "[1] [2]", 1, 2, false},
-        {5001, nine, 8, 9, true},              // one level per octave band
+        {5001, nine, 8, 9, true},  // one level per octave band
         {5001, "[50] [60]", 0, 0, false},
-        {5002, nine + " [50]", 0, 0, false},   // any number of levels, as many as a line holds
+        {5002, nine + " [50]", 0, 0, false},  // any number of levels, as many as a line holds
         {5002, eleven, 10, 11, true},
         {3058, "[2.56] [40] [20] [1]", 3, 4, false},
     };
@@ -179,12 +174,10 @@ TEST(FailureReasons, AReadyCalculationSaysHowManyValuesItTakes)
 
 // A line the passes could not finish within about a second is refused as too long, whatever
 // its kind; long lines of a few thousand operations still compute.
-TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
-{
+TEST(FailureReasons, TooLongALineIsRefusedAsSuch) {
     const auto repeated = [](const std::string& piece, size_t times) {
         std::string text;
-        for (size_t i = 0; i < times; ++i)
-            text += piece;
+        for (size_t i = 0; i < times; ++i) text += piece;
         return text;
     };
     const auto nestedSines = [&](size_t depth) {
@@ -202,7 +195,7 @@ TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
         {"1" + repeated("+1", 4000), radians, "4001", 0},
         {nestedSines(1000), radians, "0.05459297151", 0},
         {"2+2 // " + std::string(100000, '.'), radians, "4", 0},  // a long note costs nothing
-        {nestedSines(250000), radians, nullptr, 0},  // a megabyte
+        {nestedSines(250000), radians, nullptr, 0},               // a megabyte
         {"[" + nestedSines(250000) + "] [50]", velocity, nullptr, 1},
         {"k" + repeated("+k", 2000), growing, nullptr, 0},  // its constants grow it past the bound
     };
@@ -220,8 +213,7 @@ TEST(FailureReasons, TooLongALineIsRefusedAsSuch)
     }
 }
 
-TEST(InputLine, RoutesByBracketsAndCalculationCode)
-{
+TEST(InputLine, RoutesByBracketsAndCalculationCode) {
     const EvaluationContext time = with(AngleUnit::Radians, kTimeAdditionCode);
     const EvaluationContext velocity = with(AngleUnit::Radians, 1);
     const struct {

@@ -10,8 +10,7 @@
 namespace qel {
 namespace {
 
-TEST(FormatResult, FixedFormFallsBackToExponentForm)
-{
+TEST(FormatResult, FixedFormFallsBackToExponentForm) {
     struct Case {
         int mode;
         int accuracy;
@@ -46,12 +45,20 @@ TEST(FormatResult, FixedFormFallsBackToExponentForm)
     }
 }
 
-TEST(TidyNumberText, DropsZerosThatCarryNothing)
-{
+TEST(TidyNumberText, DropsZerosThatCarryNothing) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},           {" 2.500 ", "2.5"},  {"0.500", "0.5"},   {"00.50", "0.5"},
-        {"100", "100"},     {"007", "7"},        {"000", "0"},       {"100.000", "100"},
-        {"-0.50", "-0.5"},  {".50", ".5"},       {"0.000", "0"},     {"5", "5"},
+        {"", ""},
+        {" 2.500 ", "2.5"},
+        {"0.500", "0.5"},
+        {"00.50", "0.5"},
+        {"100", "100"},
+        {"007", "7"},
+        {"000", "0"},
+        {"100.000", "100"},
+        {"-0.50", "-0.5"},
+        {".50", ".5"},
+        {"0.000", "0"},
+        {"5", "5"},
         {" 1.500000000000E+0003", " 1.500000000000E+0003"},
     };
     for (const auto& [text, tidy] : cases) {
@@ -60,8 +67,7 @@ TEST(TidyNumberText, DropsZerosThatCarryNothing)
     }
 }
 
-TEST(FormatForDisplay, FollowsAccuracyAndFixedPointSetting)
-{
+TEST(FormatForDisplay, FollowsAccuracyAndFixedPointSetting) {
     EvaluationContext context;
     EXPECT_EQ(formatForDisplay(1e-20L, context), "1.000000000000E-0020");
     EXPECT_EQ(formatForDisplay(0.1L + 0.2L, context), "0.3");
@@ -72,8 +78,7 @@ TEST(FormatForDisplay, FollowsAccuracyAndFixedPointSetting)
 }
 
 // A settings file may hold any integer as the accuracy; tg adds two to it to judge a pole.
-TEST(FormatForDisplay, AccuracyBeyondTheLimitsActsAsTheNearestLimit)
-{
+TEST(FormatForDisplay, AccuracyBeyondTheLimitsActsAsTheNearestLimit) {
     const auto shown = [](int accuracy) {
         EvaluationContext context;
         context.accuracy = accuracy;

@@ -7,14 +7,18 @@
 namespace qel {
 namespace {
 
-TEST(ChangeFileExtension, ReplacesOrAppends)
-{
+TEST(ChangeFileExtension, ReplacesOrAppends) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"list", "sl", "list.sl"},          {"list.txt", "*.sl", "list.sl"},
-        {"list.SL", "sl", "list.SL"},       {"list.", "sl", "list.sl"},
-        {"list*", ".ini", "list.ini"},      {"", "sl", ""},
-        {"list", "", ""},                   {"list", "*.", ""},
-        {"a.b.c", "ini", "a.b.ini"},        {"list", "tar.gz", "listtar.gz"},
+        {"list", "sl", "list.sl"},
+        {"list.txt", "*.sl", "list.sl"},
+        {"list.SL", "sl", "list.SL"},
+        {"list.", "sl", "list.sl"},
+        {"list*", ".ini", "list.ini"},
+        {"", "sl", ""},
+        {"list", "", ""},
+        {"list", "*.", ""},
+        {"a.b.c", "ini", "a.b.ini"},
+        {"list", "tar.gz", "listtar.gz"},
         {"/home/me/my.files/list", "sl", "/home/me/my.files/list.sl"},
     };
     for (const auto& [name, extension, expected] : cases) {
@@ -23,8 +27,7 @@ TEST(ChangeFileExtension, ReplacesOrAppends)
     }
 }
 
-TEST(PowerAndFactorial, ExtendedPrecision)
-{
+TEST(PowerAndFactorial, ExtendedPrecision) {
     EXPECT_NEAR(static_cast<double>(powerOf(2, 10)), 1024.0, 1e-12);
     EXPECT_NEAR(static_cast<double>(powerOf(-2, 2)), 4.0, 1e-12);  // the base's absolute value
     EXPECT_THROW(powerOf(10, 5000), FloatingPointFault);
@@ -36,8 +39,7 @@ TEST(PowerAndFactorial, ExtendedPrecision)
     EXPECT_THROW(factorial(1e300L), FloatingPointFault);
 }
 
-TEST(IsNearZero, BelowTheGivenDecimal)
-{
+TEST(IsNearZero, BelowTheGivenDecimal) {
     EXPECT_TRUE(isNearZero(1e-15L, 14));
     EXPECT_FALSE(isNearZero(1e-14L, 14));
     EXPECT_TRUE(isNearZero(-1e-15L, 14));

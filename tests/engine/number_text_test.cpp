@@ -4,24 +4,33 @@
 
 #include <charconv>
 #include <clocale>
-#include <random>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "engine/number_text.h"
 
 namespace qel {
 namespace {
 
-TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
-{
+TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm) {
     const std::pair<const char*, long double> numbers[] = {
-        {"5", 5},       {"  -5", -5},     {"+.5", 0.5},     {"5.", 5},
-        {".", 0},       {"1.e5", 1e5L},        {"-.5", -0.5L},      {"1e5", 1e5L},
-        {"1E+5", 1e5L}, {"2.5E-3", 2.5e-3L}, {"007", 7},   {"1E-5000", 0},
+        {"5", 5},
+        {"  -5", -5},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {".", 0},
+        {"1.e5", 1e5L},
+        {"-.5", -0.5L},
+        {"1e5", 1e5L},
+        {"1E+5", 1e5L},
+        {"2.5E-3", 2.5e-3L},
+        {"007", 7},
+        {"1E-5000", 0},
         {"0.30000000000000000000000001", 0.3L},
         {"123456789012345678901234567890", 123456789012345678901234567890.0L},
-        {" 6.00000000000000E+0000", 6},   {"-3.14159265358979E+0000", -3.14159265358979L},
+        {" 6.00000000000000E+0000", 6},
+        {"-3.14159265358979E+0000", -3.14159265358979L},
     };
     for (const auto& [text, expected] : numbers) {
         SCOPED_TRACE(text);
@@ -29,17 +38,15 @@ TEST(ReadPlainNumber, AcceptsExactlyThePlainNumberForm)
         ASSERT_TRUE(readPlainNumber(text, value));
         EXPECT_EQ(value, expected);
     }
-    const char* notNumbers[] = {"",   "-",    "+",     "5 ",   "1.2.3", "1e",  "1e+",
-                                "1,5", "--5", "5-", "E5", "-e-3",    "1E5000", "0x10", "inf", "nan",
-                                "1e5.5", " "};
+    const char* notNumbers[] = {"",   "-",  "+",    "5 ",     "1.2.3", "1e",  "1e+", "1,5",   "--5",
+                                "5-", "E5", "-e-3", "1E5000", "0x10",  "inf", "nan", "1e5.5", " "};
     for (const char* text : notNumbers) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(isPlainNumber(text));
     }
 }
 
-TEST(NumberText, FifteenSignificantDigitsInWidth23)
-{
+TEST(NumberText, FifteenSignificantDigitsInWidth23) {
     const std::pair<long double, const char*> cases[] = {
         {6, " 6.00000000000000E+0000"},
         {-6, "-6.00000000000000E+0000"},
@@ -60,8 +67,7 @@ TEST(NumberText, FifteenSignificantDigitsInWidth23)
 
 // The fast digit path against exact conversion: the 15 digits agree unless the value lies
 // within a hair of a half in the 16th digit, where either rounding is honest.
-TEST(NumberText, AgreesWithExactConversion)
-{
+TEST(NumberText, AgreesWithExactConversion) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-60, 60);
@@ -84,8 +90,7 @@ TEST(NumberText, AgreesWithExactConversion)
     }
 }
 
-TEST(FixedForm, DecimalsAndEighteenSignificantDigits)
-{
+TEST(FixedForm, DecimalsAndEighteenSignificantDigits) {
     EXPECT_EQ(fixedForm(2.5L, 3), "2.500");
     EXPECT_EQ(fixedForm(-0.125L, 2), "-0.12");  // halves go to the even neighbour
     EXPECT_EQ(fixedForm(7.0L, 0), "7");
@@ -94,8 +99,7 @@ TEST(FixedForm, DecimalsAndEighteenSignificantDigits)
     EXPECT_EQ(fixedForm(1e36L, 12), " 1.000000000000E+0036");
 }
 
-TEST(NumberText, DoesNotDependOnTheLocale)
-{
+TEST(NumberText, DoesNotDependOnTheLocale) {
     if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr &&
         std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
         GTEST_SKIP() << "no locale with a decimal comma installed";

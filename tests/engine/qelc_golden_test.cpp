@@ -25,16 +25,14 @@ struct GoldenCase {
     int status = 0;
 };
 
-std::vector<GoldenCase> readCases(const std::string& path)
-{
+std::vector<GoldenCase> readCases(const std::string& path) {
     std::ifstream file(path);
     std::vector<GoldenCase> cases;
     GoldenCase current;
     bool open = false;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line.front() == '#')
-            continue;
+        if (line.empty() || line.front() == '#') continue;
         if (!open) {
             current = GoldenCase{};
             current.line = number;
@@ -42,7 +40,7 @@ std::vector<GoldenCase> readCases(const std::string& path)
         }
         const auto value = [&line](std::string_view key) {
             return line.size() > key.size() && line[key.size()] == ' ' ? line.substr(key.size() + 1)
-                                                                      : std::string();
+                                                                       : std::string();
         };
         if (line == "---") {
             cases.push_back(current);
@@ -73,8 +71,7 @@ struct RunResult {
 
 // Runs the program with the arguments, feeding `input` on standard input.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
-              const std::string& input)
-{
+                     const std::string& input) {
     int in[2], out[2], err[2];
     EXPECT_EQ(pipe(in), 0);
     EXPECT_EQ(pipe(out), 0);
@@ -111,8 +108,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     int openStreams = 2;
     while (openStreams > 0 && poll(streams, 2, 10000) > 0) {
         for (int i = 0; i < 2; ++i) {
-            if (streams[i].fd < 0 || streams[i].revents == 0)
-                continue;
+            if (streams[i].fd < 0 || streams[i].revents == 0) continue;
             char buffer[4096];
             const ssize_t got = read(streams[i].fd, buffer, sizeof buffer);
             if (got > 0) {
@@ -130,8 +126,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
-TEST(QelcGolden, EveryCaseGivesItsOutputAndStatus)
-{
+TEST(QelcGolden, EveryCaseGivesItsOutputAndStatus) {
     const std::vector<GoldenCase> cases = readCases(QELC_CASES);
     ASSERT_FALSE(cases.empty()) << "no cases read from " << QELC_CASES;
     for (const GoldenCase& c : cases) {
@@ -145,8 +140,7 @@ TEST(QelcGolden, EveryCaseGivesItsOutputAndStatus)
     }
 }
 
-TEST(QelcGolden, HelpListsEveryOption)
-{
+TEST(QelcGolden, HelpListsEveryOption) {
     const RunResult result = runProgram(QELC_PROGRAM, {"--help"}, "");
     EXPECT_EQ(result.status, 0);
     for (const char* option : {"--accuracy", "--fixed", "--angle", "--const", "--help"})

@@ -9,8 +9,7 @@
 namespace qel {
 namespace {
 
-EvaluationContext context(AngleUnit unit, std::vector<UserConstant> constants = {}, int code = 0)
-{
+EvaluationContext context(AngleUnit unit, std::vector<UserConstant> constants = {}, int code = 0) {
     EvaluationContext context;
     context.angleUnit = unit;
     context.userConstants = std::move(constants);
@@ -26,8 +25,7 @@ struct Case {
     const char* detail = "";
 };
 
-void expectAll(const std::vector<Case>& cases)
-{
+void expectAll(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const LineResult result = evaluateInputLine(c.line, c.context);
@@ -47,8 +45,7 @@ const EvaluationContext kDegrees = context(AngleUnit::Degrees);
 const EvaluationContext kGrads = context(AngleUnit::Grads);
 using R = FailureReason;
 
-TEST(SoundResults, NumbersAndNamesAreWholeRuns)
-{
+TEST(SoundResults, NumbersAndNamesAreWholeRuns) {
     expectAll({
         {"2*1e-3", kRadians, "0.002"},
         {"1e-5*2", kRadians, "0.00002"},
@@ -70,8 +67,7 @@ TEST(SoundResults, NumbersAndNamesAreWholeRuns)
     });
 }
 
-TEST(SoundResults, NothingJoinsAValueAfterParenthesisOrFactorial)
-{
+TEST(SoundResults, NothingJoinsAValueAfterParenthesisOrFactorial) {
     expectAll({
         {"sin(1)2", kRadians, nullptr, R::MissingOperator, ")2"},
         {"3!2", kRadians, nullptr, R::MissingOperator, "!2"},
@@ -82,8 +78,7 @@ TEST(SoundResults, NothingJoinsAValueAfterParenthesisOrFactorial)
     });
 }
 
-TEST(SoundResults, AConstantHoldingAnExpressionIsOneOperand)
-{
+TEST(SoundResults, AConstantHoldingAnExpressionIsOneOperand) {
     const EvaluationContext sum = context(AngleUnit::Radians, {{"a", "1+2"}});
     expectAll({
         {"a*2", sum, "6"},
@@ -96,8 +91,7 @@ TEST(SoundResults, AConstantHoldingAnExpressionIsOneOperand)
     });
 }
 
-TEST(SoundResults, AreaAndDiameterKeepFifteenDigits)
-{
+TEST(SoundResults, AreaAndDiameterKeepFifteenDigits) {
     expectAll({
         {"F(1E-9)", kRadians, "7.853981633974E-0019"},
         {"F(0.0005)*1E6", kRadians, "0.196349540849"},
@@ -107,8 +101,7 @@ TEST(SoundResults, AreaAndDiameterKeepFifteenDigits)
     });
 }
 
-TEST(SoundResults, RightAnglesAreExact)
-{
+TEST(SoundResults, RightAnglesAreExact) {
     expectAll({
         {"cos(90)", kDegrees, "0"},
         {"tg(180)", kDegrees, "0"},
@@ -137,8 +130,7 @@ TEST(SoundResults, RightAnglesAreExact)
     });
 }
 
-TEST(SoundResults, PowersOfNegativeAndZeroBases)
-{
+TEST(SoundResults, PowersOfNegativeAndZeroBases) {
     expectAll({
         {"(-2)^2", kRadians, "4"},
         {"cos(2)^2", kRadians, "0.173178189568"},
@@ -159,8 +151,7 @@ TEST(SoundResults, PowersOfNegativeAndZeroBases)
     });
 }
 
-TEST(SoundResults, BracketsAndTemplatesOfAReadyCalculationAgree)
-{
+TEST(SoundResults, BracketsAndTemplatesOfAReadyCalculationAgree) {
     // 4023: the nozzle diameter 9.6*(X1^2/X2)^0.25.
     expectAll({
         {"[0] [5]", context(AngleUnit::Radians, {}, 4023), "0"},

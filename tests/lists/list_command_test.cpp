@@ -1,5 +1,5 @@
-#include "cli/cli_options.h"
 #include "cli/list_command.h"
+#include "cli/cli_options.h"
 #include "lists/list_file.h"
 #include "tests/textfiles/temp_folder.h"
 
@@ -52,7 +52,8 @@ TEST_F(ListCommandTest, ComputesEveryRowAsComputeAllDoes) {
                    {"[1]+1", "off", "#", ""}},
                   layout),
               cli::kExitCannotEvaluate);
-    EXPECT_EQ(out_.str(), "1. 2 = 2\n2. [1]*3 = 6\n3. [2]+1 = 7\n4. 2*[5] = \n5.  = kept\n6. [1]+1 = off\n");
+    EXPECT_EQ(out_.str(),
+              "1. 2 = 2\n2. [1]*3 = 6\n3. [2]+1 = 7\n4. 2*[5] = \n5.  = kept\n6. [1]+1 = off\n");
     EXPECT_EQ(err_.str(), "error: cannot evaluate row 4: 2*[5]\n");
     EXPECT_TRUE(fs::exists(layout));
 }
@@ -75,7 +76,7 @@ TEST_F(ListCommandTest, ALayoutNeverReplacesItsListNorAFileThatIsNotRegular) {
     fs::create_symlink(list, folder_ / "link.sl");
     fs::create_hard_link(list, folder_ / "hard.sl");
     for (const fs::path& layout : {fs::path(list), folder_ / "sub" / ".." / "list.sl",
-                                  folder_ / "link.sl", folder_ / "hard.sl"}) {
+                                   folder_ / "link.sl", folder_ / "hard.sl"}) {
         SCOPED_TRACE(layout.string());
         const std::string layoutText = layout.string();
         const std::vector<std::string_view> arguments{"--list", list, "--layout", layoutText};

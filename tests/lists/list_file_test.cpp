@@ -1,10 +1,10 @@
 #include "lists/list_file.h"
 #include "lists/print_layout.h"
-#include "textfiles/text_strings.h"
-#include "textfiles/ini_file.h"
-#include "textfiles/file_io.h"
-#include "textfiles/text_codec.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/file_io.h"
+#include "textfiles/ini_file.h"
+#include "textfiles/text_codec.h"
+#include "textfiles/text_strings.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,8 @@ protected:
 };
 
 TEST_F(ListFileTest, ThreeRowsGoOutAndComeBackExactly) {
-    const ExpressionList list = listOf({{" 2 ", "2", "", "исходное"},
-                                        {"[1]*3", "6", "#", ""},
-                                        {"[2]+1", "7", "", "Δp, Па"}});
+    const ExpressionList list = listOf(
+        {{" 2 ", "2", "", "исходное"}, {"[1]*3", "6", "#", ""}, {"[2]+1", "7", "", "Δp, Па"}});
     ASSERT_TRUE(writeListFile(path("a.sl"), list, "40 380 101 39 108"));
 
     textfiles::IniFile ini;
@@ -90,7 +89,7 @@ TEST_F(ListFileTest, RowTextsSplitIntoTheirParts) {
     const std::pair<std::string, ListRow> cases[] = {
         {"a//!b//!c//!d", {"a", "b", "c", "d"}},
         {" a //! b //!c//!d//!e", {" a ", " b ", "c", "d//!e"}},  // parts are not trimmed
-        {"a//!b//!c", {"a", "b", "", ""}},                       // no third separator: no mark
+        {"a//!b//!c", {"a", "b", "", ""}},                        // no third separator: no mark
         {"a//!b", {"a", "", "", ""}},
         {"no separator", {}},
         {"", {}},
@@ -104,7 +103,11 @@ TEST_F(ListFileTest, RowTextsSplitIntoTheirParts) {
 }
 
 TEST_F(ListFileTest, AddingPutsTheRowsAfterTheLastRow) {
-    ExpressionList list = listOf({{"1", "", "", ""}, {"2", "", "", ""}, {"3", "", "", ""}, {"4", "", "", ""}, {"5", "", "", ""}});
+    ExpressionList list = listOf({{"1", "", "", ""},
+                                  {"2", "", "", ""},
+                                  {"3", "", "", ""},
+                                  {"4", "", "", ""},
+                                  {"5", "", "", ""}});
     EXPECT_EQ(placeListRows(list, {"a//!//!//!", "b//!//!//!"}, true), 2);
     ASSERT_EQ(list.rowCount(), 7);
     EXPECT_EQ(list.row(5).expression, "5");
@@ -132,8 +135,10 @@ TEST_F(ListFileTest, PrintLayoutMatchesTheExpectedFilesByteForByte) {
         sixty.setRow(r, {std::to_string(r) + "*2", std::to_string(2 * r), "", ""});
 
     const std::pair<std::string, std::string> cases[] = {
-        {"layout_columns.txt", textfiles::encodeFileText(printLayoutText(columns, "/home/инженер/расчёт.txt"))},
-        {"layout_two_pages.txt", textfiles::encodeFileText(printLayoutText(sixty, "/tmp/список.txt"))},
+        {"layout_columns.txt",
+         textfiles::encodeFileText(printLayoutText(columns, "/home/инженер/расчёт.txt"))},
+        {"layout_two_pages.txt",
+         textfiles::encodeFileText(printLayoutText(sixty, "/tmp/список.txt"))},
     };
     for (const auto& [expectedFile, bytes] : cases) {
         SCOPED_TRACE(expectedFile);

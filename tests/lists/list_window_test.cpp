@@ -1,5 +1,5 @@
-#include "engine/input_line.h"
 #include "lists/list_window.h"
+#include "engine/input_line.h"
 #include "lists/memory_model.h"
 #include "textfiles/ini_file.h"
 #include "ui/scripted_prompts.h"
@@ -44,7 +44,9 @@ struct Fixture {
     }
     QTableWidget* grid() { return window.findChild<QTableWidget*>("StrGridVir"); }
     QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
-    void edit(int row, int column, const QString& text) { grid()->item(row - 1, column)->setText(text); }
+    void edit(int row, int column, const QString& text) {
+        grid()->item(row - 1, column)->setText(text);
+    }
     void fill(const QStringList& expressions) {
         for (int r = 2; r <= expressions.size(); ++r) window.bBtnIncClick();
         for (int r = 1; r <= expressions.size(); ++r) edit(r, 1, expressions[r - 1]);
@@ -75,11 +77,12 @@ private slots:
         // The mark column is widened to show its header whole.
         const QString visibilityHeader = f.grid()->horizontalHeaderItem(3)->text();
         const int markWidth = f.grid()->columnWidth(3);
-        QVERIFY(markWidth > f.grid()->horizontalHeader()->fontMetrics().horizontalAdvance(visibilityHeader));
-        QCOMPARE(f.window.columnWidthsText(),
-                 QStringLiteral("40 380 101 %1 108").arg(markWidth));
+        QVERIFY(markWidth >
+                f.grid()->horizontalHeader()->fontMetrics().horizontalAdvance(visibilityHeader));
+        QCOMPARE(f.window.columnWidthsText(), QStringLiteral("40 380 101 %1 108").arg(markWidth));
         f.window.setVersionCaption(QStringLiteral("qel (ver 1.7.0.24), [115 расчетов]"));
-        QCOMPARE(f.window.findChild<QAction*>("NVersionVir")->text(), QStringLiteral("qel (ver 1.7.0.24)"));
+        QCOMPARE(f.window.findChild<QAction*>("NVersionVir")->text(),
+                 QStringLiteral("qel (ver 1.7.0.24)"));
     }
 
     void computeAllUsesTheResultsOfTheSamePass() {
@@ -103,7 +106,8 @@ private slots:
         f.edit(4, 3, "#");
         f.window.spButVAllClick();
         const auto reason = [](const char* text) {
-            return QString::fromStdString(qel::failureText(*qel::evaluateExpressionLine(text, {}).failure));
+            return QString::fromStdString(
+                qel::failureText(*qel::evaluateExpressionLine(text, {}).failure));
         };
         // The tool tip shown over the row's result cell; a tip that goes fades out first.
         const auto hover = [&f](int row) {
@@ -185,8 +189,9 @@ private slots:
         f.prompts.messageAnswers = {QMessageBox::Yes, QMessageBox::Yes};
         f.window.bBtnDecClick();
         QCOMPARE(f.prompts.lastAsked().text,
-                 QStringLiteral("На удаленную строку №3 есть ссылки из других строк (например, из "
-                                "строки №3).\rЗаменить все эти ссылки знаком \"?\" (например, [?])-?.."));
+                 QStringLiteral(
+                     "На удаленную строку №3 есть ссылки из других строк (например, из "
+                     "строки №3).\rЗаменить все эти ссылки знаком \"?\" (например, [?])-?.."));
         QCOMPARE(f.column(1), QStringList({"2", "", "[1]+[?]"}));
         f.window.selectCell(3, 1);
         f.window.findChild<QAction*>("NMoveUp")->trigger();  // the menu item moves as the button
@@ -212,7 +217,8 @@ private slots:
         QVERIFY(f.enabled("NCloseSL"));
         f.window.spButSaveClick();
         QCOMPARE(f.prompts.lastAsked().text,
-                 QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") + f.path("list.sl"));
+                 QStringLiteral("Этот список строк-выражений уже сохранен в файле:\r") +
+                     f.path("list.sl"));
 
         f.window.spButCloseClick();
         QCOMPARE(f.grid()->rowCount(), 1);
@@ -243,7 +249,9 @@ private slots:
         f.window.spButSaveClick();
         f.grid()->setCurrentCell(0, 1);
         const auto header = [&f] { return f.grid()->horizontalHeaderItem(1)->text(); };
-        const auto deleteCaption = [&f] { return f.window.findChild<QToolButton*>("BBtnDec")->text(); };
+        const auto deleteCaption = [&f] {
+            return f.window.findChild<QToolButton*>("BBtnDec")->text();
+        };
         if (deleteFile) {
             f.prompts.messageAnswers = {QMessageBox::Yes};
             f.window.nDeleteSlClick();
@@ -330,11 +338,14 @@ private slots:
         }
         f.prompts.fileAnswers = {f.path("foreign.sl"), f.path("gone.sl")};
         f.window.spButOpenClick();
-        QCOMPARE(f.prompts.lastAsked().text,
-                 QStringLiteral("Этот файл не является файлом со списком строк для программы КЕЛ:  foreign.sl"));
+        QCOMPARE(
+            f.prompts.lastAsked().text,
+            QStringLiteral(
+                "Этот файл не является файлом со списком строк для программы КЕЛ:  foreign.sl"));
         QVERIFY(f.window.listFile().isEmpty());
         f.window.spButOpenClick();
-        QCOMPARE(f.prompts.lastAsked().text, QStringLiteral("Файл не существует:\r") + f.path("gone.sl"));
+        QCOMPARE(f.prompts.lastAsked().text,
+                 QStringLiteral("Файл не существует:\r") + f.path("gone.sl"));
     }
 
     void printLayoutAsksForATextFile() {
@@ -459,12 +470,14 @@ private slots:
         QVERIFY(f.window.findChild<QToolButton*>("SpButOff")->isVisibleTo(&f.window));
         f.clarifications = {qel::ui::ClarificationAnswer::SecondOption};
         f.window.copyFromMemory(memory, nullptr);
-        QCOMPARE(f.modesAsked, QList<qel::ui::Clarification>({qel::ui::Clarification::CopyMemoryToList}));
+        QCOMPARE(f.modesAsked,
+                 QList<qel::ui::Clarification>({qel::ui::Clarification::CopyMemoryToList}));
         QCOMPARE(f.grid()->rowCount(), 4);
         QCOMPARE(f.window.selectedRow(), 3);
-        QCOMPARE(f.prompts.lastAsked().text,
-                 QStringLiteral("Содержимое памяти калькулятора скопировано в список строк-выражений."
-                                "\rСм. команду меню \"Файл|Список выражений...\""));
+        QCOMPARE(
+            f.prompts.lastAsked().text,
+            QStringLiteral("Содержимое памяти калькулятора скопировано в список строк-выражений."
+                           "\rСм. команду меню \"Файл|Список выражений...\""));
         f.clarifications = {qel::ui::ClarificationAnswer::Cancel};
         f.window.copyFromMemory(memory, nullptr);
         QCOMPARE(f.grid()->rowCount(), 4);

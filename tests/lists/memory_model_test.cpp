@@ -22,7 +22,10 @@ std::vector<std::string> expressions(const MemoryModel& model) {
 }
 
 TEST(MemoryEntry, SplitsByTheSeparatorRules) {
-    struct Case { std::string text; MemoryRow expected; };
+    struct Case {
+        std::string text;
+        MemoryRow expected;
+    };
     const Case cases[] = {
         {"2+2", {"2+2", "", ""}},
         {"2+2//!4", {"2+2", "", ""}},  // one separator: expression only
@@ -67,7 +70,8 @@ TEST(MemoryModel, WritingToARowChangesOnlyTheNonEmptyFields) {
 }
 
 TEST(MemoryModel, ResultsAndEntriesOfRowsBeyondTheLastAreEmpty) {
-    MemoryModel model = modelWith({{"a", " 1 ", ""}, {"b", "2", ""}, {"c", "3", ""}, {"d", "4", ""}});
+    MemoryModel model =
+        modelWith({{"a", " 1 ", ""}, {"b", "2", ""}, {"c", "3", ""}, {"d", "4", ""}});
     EXPECT_EQ(model.result(1), " 1 ");
     EXPECT_EQ(model.result(7), "");
     EXPECT_EQ(model.result(0), "");
@@ -78,7 +82,8 @@ TEST(MemoryModel, ResultsAndEntriesOfRowsBeyondTheLastAreEmpty) {
 }
 
 TEST(MemoryModel, InsertDeleteSwapAndClearKeepAtLeastOneRow) {
-    MemoryModel model = modelWith({{"1", "", ""}, {"2", "", ""}, {"3", "", ""}, {"4", "", ""}, {"5", "", ""}});
+    MemoryModel model =
+        modelWith({{"1", "", ""}, {"2", "", ""}, {"3", "", ""}, {"4", "", ""}, {"5", "", ""}});
     model.insertEmptyRow(3);
     EXPECT_EQ(expressions(model), (std::vector<std::string>{"1", "2", "", "3", "4", "5"}));
     model.deleteRow(3);
@@ -97,7 +102,10 @@ TEST(MemoryModel, InsertDeleteSwapAndClearKeepAtLeastOneRow) {
 }
 
 TEST(MemoryModel, ColumnWidthTextsFallBackPerColumn) {
-    struct Case { std::string text; std::array<int, 4> expected; };
+    struct Case {
+        std::string text;
+        std::array<int, 4> expected;
+    };
     const Case cases[] = {
         {"", {40, 310, 108, 100}},
         {"50 300", {50, 310, 108, 300}},
@@ -116,7 +124,12 @@ TEST(MemoryModel, ColumnWidthTextsFallBackPerColumn) {
 }
 
 TEST(MemoryInsert, PutsTheValueIntoTheLineByMode) {
-    struct Case { std::string line; MemoryInsertMode mode; int point; std::string expected; };
+    struct Case {
+        std::string line;
+        MemoryInsertMode mode;
+        int point;
+        std::string expected;
+    };
     const Case cases[] = {
         {"", MemoryInsertMode::AtStart, 0, "5"},
         {"2*3", MemoryInsertMode::AtStart, 0, "5+2*3"},

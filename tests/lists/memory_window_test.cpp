@@ -3,8 +3,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -26,7 +26,8 @@ class MemoryWindowTest : public QObject {
 
         explicit Fixture(int rows) {
             for (int r = 1; r <= rows; ++r)
-                model.addEntry(QStringLiteral("%1*2//!%2//!заметка %1").arg(r).arg(2 * r).toStdString(), 0);
+                model.addEntry(
+                    QStringLiteral("%1*2//!%2//!заметка %1").arg(r).arg(2 * r).toStdString(), 0);
             window.setInputLine({[this] { return line; }, [this](const QString& t) { line = t; },
                                  [this] { return insertionPoint; }});
             window.setSettingsChangedHook([this] { ++settingsChanges; });
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(f.expressions(), QStringList({"1*2", "3*2"}));
         QCOMPARE(f.window.selectedRow(), 2);
         QCOMPARE(f.settingsChanges, 2);  // counted before the question, whatever the answer
-        f.window.bBtnDecClick();  // the last row: the new last row is selected
+        f.window.bBtnDecClick();         // the last row: the new last row is selected
         QCOMPARE(f.window.selectedRow(), 1);
         QVERIFY(!f.window.findChild<QPushButton*>("BBtnDec")->isEnabled());
     }
@@ -217,7 +218,8 @@ private slots:
         f.window.placeForMainWindow(QRect(100, 200, 800, 600), 1, 150);
         QCOMPARE(f.window.pos(), QPoint(100, 222));
         f.window.placeForMainWindow(QRect(100, 200, 800, 600), 3, 150);
-        QCOMPARE(f.window.frameGeometry().top(), std::max(1, 200 + 150 - f.window.frameGeometry().height() + 10));
+        QCOMPARE(f.window.frameGeometry().top(),
+                 std::max(1, 200 + 150 - f.window.frameGeometry().height() + 10));
         f.window.placeForMainWindow(QRect(100, 20, 800, 600), 3, 150);
         QCOMPARE(f.window.frameGeometry().top(), 1);
     }

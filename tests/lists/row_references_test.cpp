@@ -1,5 +1,5 @@
-#include "lists/expression_list.h"
 #include "lists/row_references.h"
+#include "lists/expression_list.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +36,13 @@ TEST(RowReferences, SubstituteReplacesPairsLeftToRight) {
         return results[n - 1];
     };
     const std::pair<std::string, std::string> cases[] = {
-        {"[1]*3", "2*3"},
-        {" [ 2 ]+[1] ", "6+2"},
-        {"2*[3]", "2*"},         // an empty result leaves the operand missing
-        {"[]5", "5"},            // an empty pair is dropped
-        {"[9]+1", "+1"},         // no such row
-        {"[?]+1", "+1"},         // a reference to a deleted row
-        {"[4]+1", "[1]+1"},      // inserted text is not searched again
-        {"1]+[2]", "1]+[2]"},    // "]" before "[": nothing is substituted
+        {"[1]*3", "2*3"},     {" [ 2 ]+[1] ", "6+2"},
+        {"2*[3]", "2*"},       // an empty result leaves the operand missing
+        {"[]5", "5"},          // an empty pair is dropped
+        {"[9]+1", "+1"},       // no such row
+        {"[?]+1", "+1"},       // a reference to a deleted row
+        {"[4]+1", "[1]+1"},    // inserted text is not searched again
+        {"1]+[2]", "1]+[2]"},  // "]" before "[": nothing is substituted
         {"[2]+5]", "6+5]"},
     };
     for (const auto& [expression, expected] : cases) {
@@ -104,17 +103,25 @@ TEST_F(ListRowsTest, DeletingAReferencedRowAsksWhatToDo) {
         SCOPED_TRACE(mark);
         fill({"2", "3", "[1]+[2]", "[3]*2"});
         int askedAbout = 0;
-        EXPECT_EQ(list_.deleteRow(2, [&](int row) { askedAbout = row; return mark; }), 2);
+        EXPECT_EQ(list_.deleteRow(2,
+                                  [&](int row) {
+                                      askedAbout = row;
+                                      return mark;
+                                  }),
+                  2);
         EXPECT_EQ(askedAbout, 2);  // found in the row that moved into position 2
-        EXPECT_EQ(expressions(), (std::vector<std::string>{
-                                     "2", mark ? "[1]+[?]" : "[1]+[1]", "[2]*2"}));
+        EXPECT_EQ(expressions(),
+                  (std::vector<std::string>{"2", mark ? "[1]+[?]" : "[1]+[1]", "[2]*2"}));
     }
 }
 
 TEST_F(ListRowsTest, DeletingWhenTheNextRowBecomesTheLastStillRenumbers) {
     fill({"2", "3", "[1]+[2]"});
     int askedAbout = 0;
-    list_.deleteRow(2, [&](int row) { askedAbout = row; return true; });
+    list_.deleteRow(2, [&](int row) {
+        askedAbout = row;
+        return true;
+    });
     EXPECT_EQ(askedAbout, 2);
     EXPECT_EQ(expressions(), (std::vector<std::string>{"2", "[1]+[?]"}));
     fill({"1", "2", "[2]*2"});

@@ -19,7 +19,8 @@ private slots:
             QImageReader reader(folder + name + QStringLiteral(".jpg"));
             QCOMPARE(reader.format(), QByteArray("jpeg"));
             const QImage image = reader.read();
-            QVERIFY2(!image.isNull(), qPrintable(name + QStringLiteral(": ") + reader.errorString()));
+            QVERIFY2(!image.isNull(),
+                     qPrintable(name + QStringLiteral(": ") + reader.errorString()));
             QVERIFY(image.width() >= 320 && image.height() >= 200);
         }
     }

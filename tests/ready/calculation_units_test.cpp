@@ -19,7 +19,8 @@ namespace {
 std::string normalized(std::string text) {
     for (auto at = text.find("°C"); at != std::string::npos; at = text.find("°C"))
         text.replace(at, 3, "°С");
-    for (auto at = text.find("  "); at != std::string::npos; at = text.find("  ")) text.erase(at, 1);
+    for (auto at = text.find("  "); at != std::string::npos; at = text.find("  "))
+        text.erase(at, 1);
     return text;
 }
 
@@ -28,8 +29,8 @@ bool namesUnit(const std::string& text, const std::string& unit) {
     const std::string t = normalized(text), u = normalized(unit);
     const bool atEnd = t.size() > u.size() && t.compare(t.size() - u.size(), u.size(), u) == 0 &&
                        std::string(" ,").find(t[t.size() - u.size() - 1]) != std::string::npos;
-    return atEnd ||
-           t.find(", " + u + " ") != std::string::npos || t.find("(" + u + ")") != std::string::npos;
+    return atEnd || t.find(", " + u + " ") != std::string::npos ||
+           t.find("(" + u + ")") != std::string::npos;
 }
 
 TEST(CalculationUnits, EveryCalculationHasItsUnitsOnce) {
@@ -51,12 +52,14 @@ TEST(CalculationUnits, TitlesAndCaptionsNameTheUnitsOfTheFormula) {
     for (const auto& row : data::calculationUnitsRows()) {
         SCOPED_TRACE(row.code);
         if (!row.result.empty()) {
-            EXPECT_TRUE(namesUnit(dialogTitle(row.code), std::string(row.result))) << dialogTitle(row.code);
+            EXPECT_TRUE(namesUnit(dialogTitle(row.code), std::string(row.result)))
+                << dialogTitle(row.code);
         }
         const auto record = formulaFor(row.code, PhysicalConstantTexts{});
         for (int k = 0; k < record->inputCount; ++k) {
             if (!row.inputs[k].empty()) {
-                EXPECT_TRUE(namesUnit(record->captions[k], std::string(row.inputs[k]))) << record->captions[k];
+                EXPECT_TRUE(namesUnit(record->captions[k], std::string(row.inputs[k])))
+                    << record->captions[k];
             }
         }
     }

@@ -24,18 +24,16 @@ namespace {
 // temperatures close together would leave only the digits that survive their difference.
 const std::vector<std::string> kDefaultSample = {"3.7", "2.9", "1.3", "4.1", "5.3", "2.3"};
 const std::map<int, std::vector<std::string>> kSampleFor = {
-    {2021, {"108", "4", "2.9"}},
-    {2042, {"1.3", "2.9", "3.7"}},
-    {3025, {"3.7", "-20", "18"}},
-    {3057, {"0.9", "90", "20"}},
-    {50011, {"1.3", "2.9", "3.7", "4.1"}},
-    {50201, {"7", "3"}},
+    {2021, {"108", "4", "2.9"}},           {2042, {"1.3", "2.9", "3.7"}},
+    {3025, {"3.7", "-20", "18"}},          {3057, {"0.9", "90", "20"}},
+    {50011, {"1.3", "2.9", "3.7", "4.1"}}, {50201, {"7", "3"}},
 };
 
 std::string filled(std::string formula, const std::vector<std::string>& sample) {
     for (std::size_t k = 0; k < sample.size(); ++k) {
         const std::string placeholder = "X" + std::to_string(k + 1);
-        for (auto at = formula.find(placeholder); at != std::string::npos; at = formula.find(placeholder))
+        for (auto at = formula.find(placeholder); at != std::string::npos;
+             at = formula.find(placeholder))
             formula.replace(at, placeholder.size(), sample[k]);
     }
     return formula;

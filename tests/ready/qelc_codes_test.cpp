@@ -12,7 +12,8 @@
 namespace qel::cli {
 namespace {
 
-Invocation parsed(std::vector<std::string_view> arguments, ParseOutcome expected = ParseOutcome::Run) {
+Invocation parsed(std::vector<std::string_view> arguments,
+                  ParseOutcome expected = ParseOutcome::Run) {
     Invocation invocation;
     std::string error;
     EXPECT_EQ(parseArguments(arguments, invocation, error), expected) << error;
@@ -31,7 +32,7 @@ TEST(QelcCodes, BracketedLinesAreComputedAsTheChosenCalculation) {
         {{"--code", "50027", "--angle", "deg"}, "[2] [3] [30]", "1.5"},
         {{"--code", "3057"}, "[0.9] [100] [20]", "7.656336984242"},  // temperatures in °С
         {{"--code", "5001"}, "[60]", "33.8"},  // the 63 Hz correction as typed, -26.2
-        {{"--code", "1"}, "2*50", "100"},  // a line without brackets is an ordinary expression
+        {{"--code", "1"}, "2*50", "100"},      // a line without brackets is an ordinary expression
         {{"--code", "1"}, "[100] [0]", ""},
         {{}, "[100] [50]", ""},  // no calculation chosen
     };

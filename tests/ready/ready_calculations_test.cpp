@@ -50,7 +50,7 @@ TEST(ReadyCalculations, ComputeTheFormulasFromBracketedValues) {
         {6011, "[0.515]", "0.682963646369"},
         {5002, "[60] [60]", "63.01029995664"},
         {5002, "[60] [60] and a remark", "63.01029995664"},  // text after the last "]" adds nothing
-        {5001, eightLevels, "67.679631730015"},  // corrections of the default noise meter
+        {5001, eightLevels, "67.679631730015"},    // corrections of the default noise meter
         {52, "[100] [1] [20]", "39.62470604778"},  // working values as the decimals typed
         {2002, "[2*3] [4]", "4.8"},
         {2002, "2*[3] [4]", "4.8"},  // text before a "[" belongs to the value
@@ -105,12 +105,12 @@ TEST(ReadyCalculations, ArithmeticFaultsEndTheCalculation) {
         const char* text;
         Kind kind;
     } cases[] = {
-        {51, "[-1] [1]", Kind::InvalidOperation},         // negative flow under the root
-        {4030, "[10] [-5]", Kind::InvalidOperation},      // differences of opposite signs
-        {50026, "[1] [1] [5]", Kind::InvalidOperation},   // no such triangle
-        {7052, "[100] [5] [0]", Kind::DivisionByZero},    // a division no test catches
+        {51, "[-1] [1]", Kind::InvalidOperation},        // negative flow under the root
+        {4030, "[10] [-5]", Kind::InvalidOperation},     // differences of opposite signs
+        {50026, "[1] [1] [5]", Kind::InvalidOperation},  // no such triangle
+        {7052, "[100] [5] [0]", Kind::DivisionByZero},   // a division no test catches
         {5002, "[100000]", Kind::Overflow},
-        {1, "[ln(0)] [1]", Kind::DivisionByZero},         // a fault inside a value
+        {1, "[ln(0)] [1]", Kind::DivisionByZero},  // a fault inside a value
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.text);

@@ -58,7 +58,8 @@ TEST(TopicTree, LeavesAreExactlyTheCalculationsOfTheCatalogue) {
         // the time addition take any number of values.
         const int code = nodes[i].code;
         if (record && code != 5001 && code != 5002 && code != 50301) {
-            EXPECT_EQ(std::count(nodes[i].hint.begin(), nodes[i].hint.end(), '['), record->inputCount);
+            EXPECT_EQ(std::count(nodes[i].hint.begin(), nodes[i].hint.end(), '['),
+                      record->inputCount);
         }
     }
 }
@@ -79,7 +80,8 @@ TEST(TopicTree, NavigationHelpers) {
     EXPECT_TRUE(childrenOf(164).empty());
     EXPECT_EQ(absoluteIndexOfCode(12345), -1);
     EXPECT_EQ(captionPath(-1), "");
-    EXPECT_EQ(nodeAt(absoluteIndexOfCode(50030))->hint, "[Угол \"A\"] [Сторона \"b\"] [Угол \"B\"]");
+    EXPECT_EQ(nodeAt(absoluteIndexOfCode(50030))->hint,
+              "[Угол \"A\"] [Сторона \"b\"] [Угол \"B\"]");
 }
 
 }  // namespace

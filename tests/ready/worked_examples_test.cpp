@@ -15,12 +15,14 @@
 namespace qel {
 namespace {
 
-constexpr double kGravity = 9.80665;          // m/s2
-constexpr double kAirGasConstant = 287.05;    // J/(kg K), dry air
+constexpr double kGravity = 9.80665;                 // m/s2
+constexpr double kAirGasConstant = 287.05;           // J/(kg K), dry air
 constexpr double kStefanBoltzmann = 5.670374419e-8;  // W/(m2 K4)
 constexpr double kKelvin = 273.15;
 
-double airDensity(double pascals, double celsius) { return pascals / (kAirGasConstant * (celsius + kKelvin)); }
+double airDensity(double pascals, double celsius) {
+    return pascals / (kAirGasConstant * (celsius + kKelvin));
+}
 
 long double computed(int code, const std::string& text, EvaluationContext context = {}) {
     context.calculationCode = code;
@@ -97,8 +99,8 @@ TEST(WorkedExamples, Heating) {
         {4024, "[1.5] [2.2]", 21.504, 1e-12},
         {4030, "[60] [20]", 40 / std::log(3.0), 1e-12},
     });
-    // Heat carried by 1 м3/ч of water cooled by 25 °С: Q = V ρ c Δt, 983.2 кг/м3 and 4.19 кДж/(кг °С)
-    // at 60 °С, 28.6 кВт.
+    // Heat carried by 1 м3/ч of water cooled by 25 °С: Q = V ρ c Δt, 983.2 кг/м3 and 4.19 кДж/(кг
+    // °С) at 60 °С, 28.6 кВт.
     EvaluationContext water;
     water.workingValues.waterDensity = 983.2L;
     water.workingValues.waterHeatCapacity = 4.19L;
@@ -110,14 +112,16 @@ TEST(WorkedExamples, Ventilation) {
     // α = ε σ (T1⁴ - T2⁴)/(T1 - T2) in kelvins, 7.66 Вт/(м2 °С) ("Теплотехника", the heat
     // transfer chapters; the handbook's 5.67 is σ·10^8 rounded).
     const auto radiation = [](double emissivity, double hot, double cold) {
-        return emissivity * kStefanBoltzmann * (std::pow(hot + kKelvin, 4) - std::pow(cold + kKelvin, 4)) / (hot - cold);
+        return emissivity * kStefanBoltzmann *
+               (std::pow(hot + kKelvin, 4) - std::pow(cold + kKelvin, 4)) / (hot - cold);
     };
     // Natural draught of a 10 м shaft with -20 °С outside and 18 °С inside: g h (ρн - ρв).
     // Fan shaft power: 1000 Па, 3600 м3/ч, efficiency 0.8 give 1.25 кВт.
     check({
         {3057, "[0.9] [100] [20]", radiation(0.9, 100, 20), 1e-4},
         {3057, "[0.8] [20] [-10]", radiation(0.8, 20, -10), 1e-4},
-        {3025, "[10] [-20] [18]", kGravity * 10 * (airDensity(101325, -20) - airDensity(101325, 18)), 0.001},
+        {3025, "[10] [-20] [18]",
+         kGravity * 10 * (airDensity(101325, -20) - airDensity(101325, 18)), 0.001},
         {3005, "[1000] [3600] [0.8]", 1.25, 1e-12},
     });
 }
@@ -130,7 +134,8 @@ TEST(WorkedExamples, AirConditioning) {
     // ("Справочник проектировщика. Вентиляция и кондиционирование воздуха").
     check({
         {7051, "[20]", 17.54, 0.003},
-        {7023, "[1] [15]", 760 * std::exp(-1000 * kGravity / (kAirGasConstant * (15 + kKelvin))), 0.002},
+        {7023, "[1] [15]", 760 * std::exp(-1000 * kGravity / (kAirGasConstant * (15 + kKelvin))),
+         0.002},
         {7056, "[101325] [2339] [50]", 622 * 0.5 * 2339 / (101325 - 0.5 * 2339), 1e-9},
         {7024, "[20] [10]", 1.005 * 20 + (2500 + 1.8 * 20) * 10 / 1000, 0.001},
         {7010, "[-40]", -40, 1e-12},
@@ -160,7 +165,8 @@ TEST(WorkedExamples, HeatPlants) {
         {8011, "[8000] [1] [90] [0]", 1e6 / (8000 * 0.9), 1e-12},
         {8021, "[99300] [200] [20] [200]",
          draught / (kGravity * (airDensity(pressure, 20) - airDensity(pressure, 200))), 0.005},
-        {8022, "[500] [12] [150] [0] [10]", 500 * 12 * ((150 + kKelvin) / kKelvin) / 3600 / 10, 0.001},
+        {8022, "[500] [12] [150] [0] [10]", 500 * 12 * ((150 + kKelvin) / kKelvin) / 3600 / 10,
+         0.001},
     });
 }
 
@@ -183,13 +189,15 @@ TEST(WorkedExamples, Mathematics) {
     // and 4, the third side 5; C(10, 3) = 120; halfway between (1, 10) and (3, 30) lies 20.
     EvaluationContext degrees;
     degrees.angleUnit = AngleUnit::Degrees;
-    check({
-        {50026, "[3] [4] [5]", 6, 1e-12},
-        {50031, "[3] [4] [90]", 5, 1e-12},
-        {50201, "[10] [3]", 120, 1e-12},
-        {50001, "[1] [10] [3] [30] [2]", 20, 1e-12},
-        {50118, "[1]", 4 * M_PI / 3, 1e-12},
-    }, degrees);
+    check(
+        {
+            {50026, "[3] [4] [5]", 6, 1e-12},
+            {50031, "[3] [4] [90]", 5, 1e-12},
+            {50201, "[10] [3]", 120, 1e-12},
+            {50001, "[1] [10] [3] [30] [2]", 20, 1e-12},
+            {50118, "[1]", 4 * M_PI / 3, 1e-12},
+        },
+        degrees);
 }
 
 }  // namespace

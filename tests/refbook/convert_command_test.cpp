@@ -64,9 +64,11 @@ TEST(QelcConvert, ReportsWhatCannotBeConverted) {
         int status;
         const char* err;
     } cases[] = {
-        {{"1", "кгс/см3", "кПа"}, kExitCannotEvaluate,
+        {{"1", "кгс/см3", "кПа"},
+         kExitCannotEvaluate,
          "qelc: unknown unit \"кгс/см3\"; closest: кгс/см²"},
-        {{"1", "кВт", "кг/ч"}, kExitCannotEvaluate,
+        {{"1", "кВт", "кг/ч"},
+         kExitCannotEvaluate,
          "qelc: кг/ч is not a unit of \"Тепловой поток, мощность\", the quantity of кВт\n"},
         {{"1"}, kExitUsage, "qelc: --convert needs the unit of the value"},
         {{"abc", "бар"}, kExitUsage, "bad value for --convert: abc"},

@@ -34,8 +34,7 @@ private:
     // The field of the unit with this name in the quantity on display.
     QLineEdit* field(const QString& unit) const {
         for (auto* edit : window_->findChild<QWidget*>("TabSheet7")->findChildren<QLineEdit*>())
-            if (edit->accessibleName() == unit)
-                return edit;
+            if (edit->accessibleName() == unit) return edit;
         return nullptr;
     }
     void chooseQuantity(const QString& name) {
@@ -44,7 +43,8 @@ private:
         quantities()->setFocus();
         // The list is walked with the arrow keys, as from the keyboard.
         while (quantities()->currentIndex() != index)
-            QTest::keyClick(quantities(), quantities()->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(quantities(),
+                            quantities()->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     }
     void type(const QString& unit, const QString& text) {
         QLineEdit* edit = field(unit);
@@ -77,10 +77,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("decimal comma") << "Давление" << "бар" << "2,5" << "кПа" << "250";
-        QTest::newRow("decimal point") << "Давление" << "бар" << "1" << "м вод.ст." << "10.1971621298";
-        QTest::newRow("heat flow") << "Тепловой поток, мощность" << "Гкал/ч" << "1.8" << "кВт" << "2093.4";
-        QTest::newRow("affine scale") << "Температура" << "°С" << "-40" << "°F" << "-40";
+        QTest::newRow("decimal comma") << "Давление"
+                                       << "бар"
+                                       << "2,5"
+                                       << "кПа"
+                                       << "250";
+        QTest::newRow("decimal point") << "Давление"
+                                       << "бар"
+                                       << "1"
+                                       << "м вод.ст."
+                                       << "10.1971621298";
+        QTest::newRow("heat flow") << "Тепловой поток, мощность"
+                                   << "Гкал/ч"
+                                   << "1.8"
+                                   << "кВт"
+                                   << "2093.4";
+        QTest::newRow("affine scale") << "Температура"
+                                      << "°С"
+                                      << "-40"
+                                      << "°F"
+                                      << "-40";
     }
     void typingIntoOneFieldUpdatesTheOthers() {
         QFETCH(QString, quantity);
@@ -106,7 +122,7 @@ private slots:
         auto* problem = window_->findChild<QLabel*>("LabelProblem");
         QVERIFY(!problem->text().contains(QStringLiteral("не число")));
         QTest::keyClicks(field("кгс/см²"), "x");
-                QVERIFY(problem->text().contains(QStringLiteral("«10x» - не число")));
+        QVERIFY(problem->text().contains(QStringLiteral("«10x» - не число")));
         QVERIFY(field("кПа")->text().isEmpty());
         QTest::keyClick(field("кгс/см²"), Qt::Key_Backspace);
         QVERIFY(!problem->text().contains(QStringLiteral("не число")));
@@ -118,7 +134,8 @@ private slots:
         tabs()->setCurrentIndex(6);
         type("бар", "3");
         // One copy button a row, in the order of the units: the second is kPa's.
-        const auto buttons = window_->findChild<QWidget*>("TabSheet7")->findChildren<QToolButton*>();
+        const auto buttons =
+            window_->findChild<QWidget*>("TabSheet7")->findChildren<QToolButton*>();
         QVERIFY(buttons.size() > 1);
         QToolButton* copy = buttons[1];
         QGuiApplication::clipboard()->clear();

@@ -34,21 +34,33 @@ TEST_P(RefbookDuctRowTest, GivesThePublishedFigures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RefbookDuctRowTest,
-    testing::Values(
-        RowCase{"Circular100", DuctShape::Circular, {"100", "0.5", "40"},
-                {"0.0077", "1.2347", "0.3142", "0.565487", "0.017593"},
-                {{0, "3"}, {9, "28"}, {10, "55"}, {38, "831"}}},
-        RowCase{"Rectangular100x150", DuctShape::Rectangular, {"100 150", "0.5", "40"},
-                {"0.015", "1.9671", "0.500", "0.820", "0.0264"},
-                {{0, "5"}, {9, "53"}, {10, "106"}, {38, "1593"}}},
-        // Blanks around the inputs and between the sides are dropped.
-        RowCase{"RectangularWithBlanks", DuctShape::Rectangular, {"  100   150 ", " 0.5", "40 "},
-                {"0.015", "1.9671", "0.500", "0.820", "0.0264"}, {{38, "1593"}}},
-        // An empty insulation spoils only its own two figures.
-        RowCase{"EmptyInsulation", DuctShape::Circular, {"100", "0.5", ""},
-                {"0.0077", "1.2347", "0.3142", "?", "?"}, {{0, "3"}, {38, "831"}}},
-        RowCase{"InsulationWithComma", DuctShape::Rectangular, {"100 150", "0.5", "4,0"},
-                {"0.015", "1.9671", "0.500", "?", "?"}, {{38, "1593"}}}),
+    testing::Values(RowCase{"Circular100",
+                            DuctShape::Circular,
+                            {"100", "0.5", "40"},
+                            {"0.0077", "1.2347", "0.3142", "0.565487", "0.017593"},
+                            {{0, "3"}, {9, "28"}, {10, "55"}, {38, "831"}}},
+                    RowCase{"Rectangular100x150",
+                            DuctShape::Rectangular,
+                            {"100 150", "0.5", "40"},
+                            {"0.015", "1.9671", "0.500", "0.820", "0.0264"},
+                            {{0, "5"}, {9, "53"}, {10, "106"}, {38, "1593"}}},
+                    // Blanks around the inputs and between the sides are dropped.
+                    RowCase{"RectangularWithBlanks",
+                            DuctShape::Rectangular,
+                            {"  100   150 ", " 0.5", "40 "},
+                            {"0.015", "1.9671", "0.500", "0.820", "0.0264"},
+                            {{38, "1593"}}},
+                    // An empty insulation spoils only its own two figures.
+                    RowCase{"EmptyInsulation",
+                            DuctShape::Circular,
+                            {"100", "0.5", ""},
+                            {"0.0077", "1.2347", "0.3142", "?", "?"},
+                            {{0, "3"}, {38, "831"}}},
+                    RowCase{"InsulationWithComma",
+                            DuctShape::Rectangular,
+                            {"100 150", "0.5", "4,0"},
+                            {"0.015", "1.9671", "0.500", "?", "?"},
+                            {{38, "1593"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefbookDuctRow, InvalidSizeOrWallMarksEveryFlowAndLeavesTheFiguresAlone) {
@@ -96,11 +108,10 @@ TEST(RefbookReadCellNumber, AcceptsOnlyWholeDecimalNumbers) {
         const char* text;
         std::optional<float> value;
     } cases[] = {
-        {"100", 100.0f}, {" 0.5 ", 0.5f}, {"-2", -2.0f},   {"+3", 3.0f},
-        {"1e2", 100.0f}, {"2.5E-1", 0.25f}, {".5", 0.5f},  {"5.", 5.0f},
-        {"", {}},        {"   ", {}},      {"1,5", {}},    {"100x150", {}},
-        {"1e", {}},      {"e5", {}},       {".", {}},      {"1.2.3", {}},
-        {"--1", {}},     {"0x10", {}},     {"1 5", {}},    {"inf", {}},
+        {"100", 100.0f},   {" 0.5 ", 0.5f}, {"-2", -2.0f}, {"+3", 3.0f}, {"1e2", 100.0f},
+        {"2.5E-1", 0.25f}, {".5", 0.5f},    {"5.", 5.0f},  {"", {}},     {"   ", {}},
+        {"1,5", {}},       {"100x150", {}}, {"1e", {}},    {"e5", {}},   {".", {}},
+        {"1.2.3", {}},     {"--1", {}},     {"0x10", {}},  {"1 5", {}},  {"inf", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 namespace fendra {
 namespace {
@@ -34,13 +34,16 @@ TEST(RefbookParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
          "CurrentRow=2\r\nCurrentTable=7\r\n",
          {3, 4, 2, 7}},
         {"marker with extra characters",
-         "[Library]\nNameDLL=  libfendra.so-old copy\n[Options]\nCurrentTable=5\n", {6, 1, 1, 5}},
-        {"marker of another library", "[Library]\nNameDLL=libsoleva.so\n[Options]\nCurrentTable=5\n",
+         "[Library]\nNameDLL=  libfendra.so-old copy\n[Options]\nCurrentTable=5\n",
+         {6, 1, 1, 5}},
+        {"marker of another library",
+         "[Library]\nNameDLL=libsoleva.so\n[Options]\nCurrentTable=5\n",
          {}},
         {"marker cut short", "[Library]\nNameDLL=libfendra\n[Options]\nCurrentTable=5\n", {}},
         {"no marker", "[Options]\nCurrentTable=5\n", {}},
         {"sections and keys in other case",
-         "[LIBRARY]\nnamedll=libfendra.so\n[options]\ncurrentpage=0\n", {0, 1, 1, 0}},
+         "[LIBRARY]\nnamedll=libfendra.so\n[options]\ncurrentpage=0\n",
+         {0, 1, 1, 0}},
         {"values out of range",
          "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=8\nCurrentCol=11\n"
          "CurrentRow=4\nCurrentTable=-1\n",
@@ -49,8 +52,9 @@ TEST(RefbookParseFendraSettings, TakesTheOptionsOnlyFromThisLibrarysFile) {
          "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=abc\nCurrentCol=2.5\n"
          "CurrentRow=\nCurrentTable=99999999999999999999\n",
          {}},
-        {"highest values", "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=7\n"
-                           "CurrentCol=10\nCurrentRow=3\nCurrentTable=7\n",
+        {"highest values",
+         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=7\n"
+         "CurrentCol=10\nCurrentRow=3\nCurrentTable=7\n",
          {7, 10, 3, 7}},
         {"first of duplicated keys",
          "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentTable=2\nCurrentTable=4\n",
@@ -95,9 +99,10 @@ TEST_F(RefbookSettingsFile, WritesWindows1251WithCrLfAndReadsItBack) {
 }
 
 TEST_F(RefbookSettingsFile, KeepsOtherSectionsAndReplacesItsOwn) {
-    putBytes(
-        path_, "[\xc7\xe0\xec\xe5\xf2\xea\xe8]\r\n\xd2\xe5\xea\xf1\xf2=\xd0\xe0\xe7\r\n[options]\r\nOld=1\r\nCurrentPage=4\r\n"
-               "[Library]\r\nNameDLL=other\r\n");
+    putBytes(path_,
+             "[\xc7\xe0\xec\xe5\xf2\xea\xe8]\r\n\xd2\xe5\xea\xf1\xf2=\xd0\xe0\xe7\r\n[options]"
+             "\r\nOld=1\r\nCurrentPage=4\r\n"
+             "[Library]\r\nNameDLL=other\r\n");
     ASSERT_TRUE(writeFendraSettings(path_, {1, 1, 1, 0}));
     const std::string text = qel::textfiles::decodeFileText(bytesOf(path_));
     EXPECT_NE(text.find("[Заметки]\r\nТекст=Раз\r\n"), std::string::npos) << text;
@@ -128,7 +133,9 @@ TEST_F(RefbookSettingsFile, OtherSectionWithCharacterOutsideWindows1251IsWritten
 TEST_F(RefbookSettingsFile, ReadOnlyFolderFailsAndKeepsTheOldFile) {
     ASSERT_TRUE(writeFendraSettings(path_, {2, 1, 1, 2}));
     chmod(folder_.c_str(), 0555);
-    EXPECT_FALSE(qel::tempfiles::asUnprivileged([&] { return writeFendraSettings(path_, {3, 1, 1, 3}); }));
+    EXPECT_FALSE(qel::tempfiles::asUnprivileged([&] {
+        return writeFendraSettings(path_, {3, 1, 1, 3});
+    }));
     EXPECT_EQ(readFendraSettings(path_).currentTable, 2);
 }
 

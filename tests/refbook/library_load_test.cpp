@@ -15,8 +15,7 @@ using ShowFendraEntry = void (*)(QObject* owner, const unsigned char* token);
 
 QWidget* referenceWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (QByteArray(widget->metaObject()->className()) == "TFormEdIzm")
-            return widget;
+        if (QByteArray(widget->metaObject()->className()) == "TFormEdIzm") return widget;
     return nullptr;
 }
 

@@ -31,11 +31,11 @@ double numberIn(const std::string& text) {
 // A value with at most six decimals and no trailing zeros, as the pipe tables write masses.
 std::string sixDecimals(double value) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
     std::string text(buffer, end);
     text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
+    if (text.back() == '.') text.pop_back();
     return text;
 }
 
@@ -45,15 +45,14 @@ TEST(RefbookReferenceData, TablesHaveTheRowsAndColumnsOfTheirGrids) {
         int table;
         std::size_t columns;
     } cases[] = {
-        {"constants.tsv", 0, 4},      {"water_gas_pipes.tsv", 1, 11}, {"welded_pipes.tsv", 4, 5},
-        {"duct_sizes.tsv", 5, 5},     {"circular_ducts.tsv", 6, 2},   {"rectangular_ducts.tsv", 7, 2},
+        {"constants.tsv", 0, 4},  {"water_gas_pipes.tsv", 1, 11}, {"welded_pipes.tsv", 4, 5},
+        {"duct_sizes.tsv", 5, 5}, {"circular_ducts.tsv", 6, 2},   {"rectangular_ducts.tsv", 7, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const auto rows = table(c.file);
         EXPECT_EQ(static_cast<int>(rows.size()), layoutOfTable(c.table).rowCount - 1);
-        for (const auto& row : rows)
-            EXPECT_EQ(row.size(), c.columns);
+        for (const auto& row : rows) EXPECT_EQ(row.size(), c.columns);
     }
 }
 
@@ -62,8 +61,8 @@ TEST(RefbookReferenceData, DuctSizeRowsFollowTheNestedSeries) {
     std::set<int> r10 = r5;
     r10.insert({50, 80, 125, 200, 315, 500, 800, 1250, 2000, 3150, 5000, 8000});
     std::set<int> r20 = r10;
-    r20.insert({56, 71, 90, 112, 140, 180, 224, 280, 355, 450, 560, 710, 900, 1120, 1400, 1800,
-                2240, 2800, 3550, 4500, 5600, 7100, 9000});
+    r20.insert({56,  71,   90,   112,  140,  180,  224,  280,  355,  450,  560, 710,
+                900, 1120, 1400, 1800, 2240, 2800, 3550, 4500, 5600, 7100, 9000});
     const auto rows = table("duct_sizes.tsv");
     int previous = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -130,9 +129,9 @@ TEST(RefbookReferenceData, ConstantsAgreeWithTheExactDefiningConstants) {
         std::size_t number;
         double expected;
     } derived[] = {
-        {8, na * k},                                                       // gas constant
-        {22, na * e},                                                      // Faraday constant
-        {5, na * k * 273.15 / value(2)},                                   // molar volume
+        {8, na * k},                                                           // gas constant
+        {22, na * e},                                                          // Faraday constant
+        {5, na * k * 273.15 / value(2)},                                       // molar volume
         {7, 2 * std::pow(pi, 5) * std::pow(k, 4) / (15 * h * h * h * c * c)},  // Stefan-Boltzmann
     };
     for (const auto& d : derived)
@@ -142,8 +141,7 @@ TEST(RefbookReferenceData, ConstantsAgreeWithTheExactDefiningConstants) {
 // Lines whose printed figures were wrong, with what they read now.
 TEST(RefbookReferenceData, CorrectedEquivalenceLinesAndNotesReadRight) {
     std::set<std::string> lines;
-    for (const auto& line : table("equivalences.tsv"))
-        lines.insert(line[3]);
+    for (const auto& line : table("equivalences.tsv")) lines.insert(line[3]);
     for (const char* corrected : {
              "1 мм.рт.ст. = 0.00133322 бар = 0.00135951 кгс/см2 = 0.001315789 н.ат.;",
              "1 Эрг = 1E-07 Дж = 2.77778E-11 Вт-ч = 2.38846E-08 кал;",
@@ -156,8 +154,7 @@ TEST(RefbookReferenceData, CorrectedEquivalenceLinesAndNotesReadRight) {
          })
         EXPECT_TRUE(lines.contains(corrected)) << corrected;
     std::string notes;
-    for (const auto& line : table("table_notes.tsv"))
-        notes += line[1] + "\n";
+    for (const auto& line : table("table_notes.tsv")) notes += line[1] + "\n";
     for (const char* wrong : {"Фзизческие", "горячую с ", "ГОСТ 360-71", "Под ред. составителей"})
         EXPECT_EQ(notes.find(wrong), std::string::npos) << wrong;
     EXPECT_NE(notes.find("CODATA 2018"), std::string::npos);
@@ -172,7 +169,8 @@ TEST(RefbookReferenceData, EquivalenceLinesNameTheirTabSlotAndColumn) {
         ASSERT_EQ(line.size(), 4u);
         EXPECT_TRUE(line[0] >= "1" && line[0] <= "5" && line[0].size() == 1);
         EXPECT_TRUE(line[2] == "10" || line[2] == "270");
-        EXPECT_TRUE(places.insert({line[0], line[1] + "/" + line[2]}).second) << "two lines in one place";
+        EXPECT_TRUE(places.insert({line[0], line[1] + "/" + line[2]}).second)
+            << "two lines in one place";
     }
 }
 
@@ -180,8 +178,7 @@ TEST(RefbookReferenceData, EveryTableHasNotes) {
     std::set<int> noted;
     for (const auto& line : table("table_notes.tsv")) {
         ASSERT_EQ(line.size(), 2u);
-        for (std::size_t at = 0; at < line[0].size(); at += 2)
-            noted.insert(line[0][at] - '0');
+        for (std::size_t at = 0; at < line[0].size(); at += 2) noted.insert(line[0][at] - '0');
     }
     EXPECT_EQ(noted, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     selector->hidePopup();
     // The tables' tab goes back to its short caption, so the tab bar reads as it usually does.
     const auto constants = fendra::layoutOfTable(0).selectorText;
-    selector->chooseLeaf(QString::fromUtf8(constants.data(), static_cast<qsizetype>(constants.size())));
+    selector->chooseLeaf(
+        QString::fromUtf8(constants.data(), static_cast<qsizetype>(constants.size())));
     tabs->setCurrentIndex(6);
     auto* converter = window.findChild<UnitConverterTab*>();
     auto* quantities = converter->findChild<QComboBox*>(QStringLiteral("ComboQuantity"));

@@ -58,13 +58,10 @@ private:
     void userEdits(int col, int row, const QString& text) {
         grid()->item(row - 1, col)->setText(text);  // as the grid's editor commits it
     }
-    QToolButton* refreshButton() const {
-        return window_->findChild<QToolButton*>("BitBtnRefresh");
-    }
+    QToolButton* refreshButton() const { return window_->findChild<QToolButton*>("BitBtnRefresh"); }
     QStringList row(int number, int fromCol, int toCol) const {
         QStringList cells;
-        for (int col = fromCol; col <= toCol; ++col)
-            cells << grid()->cell(col, number);
+        for (int col = fromCol; col <= toCol; ++col) cells << grid()->cell(col, number);
         return cells;
     }
     void writeSettings(const QByteArray& options) {
@@ -112,8 +109,8 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::newRow("page 0 is tab 6") << QByteArray("CurrentPage=0\r\n") << 5 << 0 << 1;
         QTest::newRow("page 3 is the energy tab") << QByteArray("CurrentPage=3\r\n") << 2 << 0 << 1;
-        QTest::newRow("table and cell") << QByteArray("CurrentTable=5\r\nCurrentCol=3\r\nCurrentRow=3\r\n")
-                                        << 5 << 5 << 3;
+        QTest::newRow("table and cell")
+            << QByteArray("CurrentTable=5\r\nCurrentCol=3\r\nCurrentRow=3\r\n") << 5 << 5 << 3;
         QTest::newRow("column beyond the table falls back to 1")
             << QByteArray("CurrentTable=1\r\nCurrentCol=9\r\n") << 5 << 1 << 1;
     }
@@ -141,13 +138,19 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("table 5 row 1") << 5 << 1 << QStringList{"1.", "--", "50", "50", "50"};
         QTest::newRow("table 5 row 8") << 5 << 8 << QStringList{"8.", "---", "---", "---", "106"};
-        QTest::newRow("table 5 row 69") << 5 << 69 << QStringList{"69.", "----", "----", "3550", "3550"};
-        QTest::newRow("table 5 row 70") << 5 << 70 << QStringList{"70.", "----", "----", "----", "3750"};
-        QTest::newRow("table 5 row 87") << 5 << 87 << QStringList{"87.", "10000", "10000", "10000", "10000"};
-        QTest::newRow("table 4 row 12") << 4 << 12 << QStringList{"---", "127", "4", "119", "12.210742"};
+        QTest::newRow("table 5 row 69")
+            << 5 << 69 << QStringList{"69.", "----", "----", "3550", "3550"};
+        QTest::newRow("table 5 row 70")
+            << 5 << 70 << QStringList{"70.", "----", "----", "----", "3750"};
+        QTest::newRow("table 5 row 87")
+            << 5 << 87 << QStringList{"87.", "10000", "10000", "10000", "10000"};
+        QTest::newRow("table 4 row 12")
+            << 4 << 12 << QStringList{"---", "127", "4", "119", "12.210742"};
         QTest::newRow("table 1 row 1") << 1 << 1 << QStringList{"10", "17", "2", "13", "0.744557"};
-        QTest::newRow("table 2 row 13") << 2 << 13 << QStringList{"150", "165", "4.5", "156", "17.925221"};
-        QTest::newRow("table 3 row 4") << 3 << 4 << QStringList{"25", "33.5", "4", "25.5", "2.928593"};
+        QTest::newRow("table 2 row 13")
+            << 2 << 13 << QStringList{"150", "165", "4.5", "156", "17.925221"};
+        QTest::newRow("table 3 row 4")
+            << 3 << 4 << QStringList{"25", "33.5", "4", "25.5", "2.928593"};
     }
     void fixedTablesShowTheirRows() {
         QFETCH(int, table);
@@ -162,8 +165,9 @@ private slots:
     void tablesSetTitleCaptionAndLayout() {
         open();
         choose(2);
-        QCOMPARE(window_->findChild<QLineEdit*>("EditTitle")->text(),
-                 QStringLiteral("Стальные водогазопроводные (газовые), ГОСТ 3262-75*, обыкновенные"));
+        QCOMPARE(
+            window_->findChild<QLineEdit*>("EditTitle")->text(),
+            QStringLiteral("Стальные водогазопроводные (газовые), ГОСТ 3262-75*, обыкновенные"));
         QCOMPARE(window_->findChild<QTabWidget*>("PageConEdIzm")->tabToolTip(5),
                  QStringLiteral("Трубы ГОСТ 3262-75*, обыкновенные"));
         QCOMPARE(grid()->fixedCols(), 0);
@@ -197,8 +201,8 @@ private slots:
 
         choose(7);
         QCOMPARE(grid()->gridRows(), 50);
-        QCOMPARE(row(1, 0, 8), QStringList({"1.", "100 150", "0.5", "40", "0.015", "1.9671", "0.500",
-                                            "0.820", "0.0264"}));
+        QCOMPARE(row(1, 0, 8), QStringList({"1.", "100 150", "0.5", "40", "0.015", "1.9671",
+                                            "0.500", "0.820", "0.0264"}));
         QCOMPARE(QStringList({grid()->cell(9, 1), grid()->cell(18, 1), grid()->cell(19, 1),
                               grid()->cell(47, 1)}),
                  QStringList({"5", "53", "106", "1593"}));
@@ -287,7 +291,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         choose(6);
         auto* tabs = window_->findChild<QTabWidget*>("PageConEdIzm");
-        const QString caption = QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)");
+        const QString caption =
+            QStringLiteral("Воздуховоды круглые: Fs(м2), Fп(м2), M(кг), L(м3/ч)");
         QCOMPARE(tabs->tabToolTip(5), caption);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Сила"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Давление"));
@@ -311,7 +316,8 @@ private slots:
             choose(table);
             for (int col = 0; col < grid()->gridCols(); ++col)
                 QVERIFY2(grid()->colWidth(col) >= headerTextWidth(col),
-                         qPrintable(QStringLiteral("table %1: %2").arg(table).arg(grid()->cell(col, 0))));
+                         qPrintable(
+                             QStringLiteral("table %1: %2").arg(table).arg(grid()->cell(col, 0))));
         }
     }
 
@@ -327,7 +333,8 @@ private slots:
         QCOMPARE(grid()->fixedCols(), 2);
         QVERIFY(grid()->isColumnHidden(1));  // shown, not editable, in the fixed part
         QCOMPARE(grid()->colWidth(1), size);
-        window_->strGridConstMouseDown(Qt::LeftButton, number + size + 2, fendra::kDefaultRowHeight);
+        window_->strGridConstMouseDown(Qt::LeftButton, number + size + 2,
+                                       fendra::kDefaultRowHeight);
         QCOMPARE(grid()->fixedCols(), 1);
         QVERIFY(!grid()->isColumnHidden(1));
         // Outside the size column's header, another button, or another table: nothing.
@@ -430,7 +437,9 @@ private slots:
             notes->findChild<QPlainTextEdit*>("MemoDop")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[1], QStringLiteral("\"Трубы стальные электросварные по ГОСТ 10704-91\"."));
-        QVERIFY(notes->findChild<QPlainTextEdit*>("MemoFree")->toPlainText().endsWith("Пользуйтесь!.."));
+        QVERIFY(notes->findChild<QPlainTextEdit*>("MemoFree")
+                    ->toPlainText()
+                    .endsWith("Пользуйтесь!.."));
         notes->showTableNotes(-1);
         QVERIFY(notes->findChild<QPlainTextEdit*>("MemoDop")->toPlainText().isEmpty());
     }

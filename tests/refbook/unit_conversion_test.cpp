@@ -1,9 +1,9 @@
 // The unit converter: conversions against the definitions of the units, round trips between
 // every two units, the names people type, and the errors qelc reports.
 
-#include "textfiles/file_io.h"
-#include "refbook/core/tsv_table.h"
 #include "refbook/core/unit_conversion.h"
+#include "refbook/core/tsv_table.h"
+#include "textfiles/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,7 @@ namespace {
 
 const Unit& named(const std::string& name, const std::string& quantity = {}) {
     for (const UnitRef& ref : findUnits(name))
-        if (quantity.empty() || quantities()[ref.quantity].name == quantity)
-            return unitOf(ref);
+        if (quantity.empty() || quantities()[ref.quantity].name == quantity) return unitOf(ref);
     ADD_FAILURE() << "no unit " << name;
     static const Unit none;
     return none;
@@ -126,9 +125,10 @@ TEST(UnitConversion, TableIsComplete) {
             names.push_back(unit.name);
             for (const std::string& name : names) {
                 const auto found = findUnits(name);
-                const auto inQuantity = std::count_if(found.begin(), found.end(), [&](const UnitRef& r) {
-                    return quantities()[r.quantity].name == quantity.name;
-                });
+                const auto inQuantity =
+                    std::count_if(found.begin(), found.end(), [&](const UnitRef& r) {
+                        return quantities()[r.quantity].name == quantity.name;
+                    });
                 EXPECT_EQ(inQuantity, 1) << name;
             }
         }
@@ -140,13 +140,23 @@ TEST(UnitConversion, NamesMatchAsDesignersTypeThem) {
         const char* typed;
         const char* unit;
     } cases[] = {
-        {"кгс/см2", "кгс/см²"},      {"ат", "кгс/см²"},           {"м3/ч", "м³/ч"},
-        {"м^3/ч", "м³/ч"},           {"°C", "°С"},  // Latin C
-        {"K", "К"},                  // Latin K
-        {"Вт/(м2-°С)", "Вт/(м²·К)"}, {"Вт/м2К", "Вт/(м²·К)"},     {"мм.рт.ст.", "мм рт.ст."},
-        {"мм вод. ст.", "мм вод.ст."}, {"кВт*ч", "кВт·ч"},        {"квт", "кВт"},
-        {"ГКАЛ/Ч", "Гкал/ч"},        {"H", "Н"},                  // Latin H
-        {"сСт", "мм²/с"},            {"тонна холода", "TR"},      {"куб.м/ч", "м³/ч"},
+        {"кгс/см2", "кгс/см²"},
+        {"ат", "кгс/см²"},
+        {"м3/ч", "м³/ч"},
+        {"м^3/ч", "м³/ч"},
+        {"°C", "°С"},  // Latin C
+        {"K", "К"},    // Latin K
+        {"Вт/(м2-°С)", "Вт/(м²·К)"},
+        {"Вт/м2К", "Вт/(м²·К)"},
+        {"мм.рт.ст.", "мм рт.ст."},
+        {"мм вод. ст.", "мм вод.ст."},
+        {"кВт*ч", "кВт·ч"},
+        {"квт", "кВт"},
+        {"ГКАЛ/Ч", "Гкал/ч"},
+        {"H", "Н"},  // Latin H
+        {"сСт", "мм²/с"},
+        {"тонна холода", "TR"},
+        {"куб.м/ч", "м³/ч"},
         {"Нм3/ч", "нм³/ч"},
     };
     for (const auto& c : cases) {
@@ -191,24 +201,38 @@ TEST(UnitConversion, ReadsTypedNumbersAndWritesTidyOnes) {
         const char* text;
         std::optional<double> value;
     } typed[] = {
-        {"1,5", 1.5},  {" 2.5 ", 2.5},   {"-40", -40},         {"+3", 3},
-        {"1e3", 1000}, {"1,5E-3", 0.0015}, {"1,", 1},          {"", std::nullopt},
-        {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"+-1", std::nullopt},
-        {"1 000", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {",", std::nullopt},
+        {"1,5", 1.5},
+        {" 2.5 ", 2.5},
+        {"-40", -40},
+        {"+3", 3},
+        {"1e3", 1000},
+        {"1,5E-3", 0.0015},
+        {"1,", 1},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1 000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {",", std::nullopt},
     };
-    for (const auto& t : typed)
-        EXPECT_EQ(parseTypedNumber(t.text), t.value) << t.text;
+    for (const auto& t : typed) EXPECT_EQ(parseTypedNumber(t.text), t.value) << t.text;
 
     const struct {
         double value;
         const char* shown;
     } shown[] = {
-        {2093.4, "2093.4"},  {1163.0000000000002, "1163"}, {1e-7, "1E-07"},  {0.0, "0"},
-        {-0.0, "0"},         {-40, "-40"},                 {123456789012345, "1.23456789012E+14"},
+        {2093.4, "2093.4"},
+        {1163.0000000000002, "1163"},
+        {1e-7, "1E-07"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-40, "-40"},
+        {123456789012345, "1.23456789012E+14"},
         {0.1 + 0.2, "0.3"},
     };
-    for (const auto& s : shown)
-        EXPECT_EQ(formatConvertedValue(s.value), s.shown);
+    for (const auto& s : shown) EXPECT_EQ(formatConvertedValue(s.value), s.shown);
 }
 
 // The equivalence lines of the reference window ("1 бар = 1.019716 кгс/см2 = ...") must agree
@@ -225,15 +249,14 @@ TEST(UnitConversion, EquivalenceLinesAgreeWithTheConverter) {
     int checked = 0;
     for (const TsvRow& row : parseTsv(text)) {
         std::string line = row[3];
-        while (!line.empty() && (line.back() == ' ' || line.back() == ';'))
-            line.pop_back();
-        if (outside.contains(row[3]))
-            continue;
+        while (!line.empty() && (line.back() == ' ' || line.back() == ';')) line.pop_back();
+        if (outside.contains(row[3])) continue;
         SCOPED_TRACE(row[3]);
         std::vector<std::pair<std::string, std::string>> terms;  // number, unit
         for (std::size_t start = 0; start != std::string::npos;) {
             const auto end = line.find(" = ", start);
-            const std::string term = line.substr(start, end == std::string::npos ? end : end - start);
+            const std::string term =
+                line.substr(start, end == std::string::npos ? end : end - start);
             const auto blank = term.find(' ');
             terms.emplace_back(term.substr(0, blank), term.substr(blank + 1));
             start = end == std::string::npos ? end : end + 3;
@@ -253,10 +276,13 @@ TEST(UnitConversion, EquivalenceLinesAgreeWithTheConverter) {
             const auto mantissaEnd = number.find('E');
             const std::string mantissa = number.substr(0, mantissaEnd);
             const auto point = mantissa.find('.');
-            const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-            const int exponent = mantissaEnd == std::string::npos ? 0 : std::stoi(number.substr(mantissaEnd + 1));
+            const int decimals =
+                point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+            const int exponent =
+                mantissaEnd == std::string::npos ? 0 : std::stoi(number.substr(mantissaEnd + 1));
             const double lastDigit = std::pow(10.0, exponent - decimals);
-            const double exact = convert(std::stod(terms[0].first), unitOf(first.front()), unitOf(*match));
+            const double exact =
+                convert(std::stod(terms[0].first), unitOf(first.front()), unitOf(*match));
             EXPECT_NEAR(printed, exact, lastDigit) << unitName;
             ++checked;
         }

@@ -55,7 +55,8 @@ TEST(EvaluationLimits, HostileExpressionsEndInBoundedTimeAndMemory) {
         {"a power beyond the range", "10^10^10^10^10", Ends::WithFault},
         {"a factorial beyond the range", "100000!", Ends::WithFailure},
         {"256 KB of digits", std::string(1 << 18, '9'), Ends::WithFailure},
-        {"16 KB of signs", repeated("+-", 1 << 13) + "1", Ends::WithFailure},  // refused as too long
+        {"16 KB of signs", repeated("+-", 1 << 13) + "1",
+         Ends::WithFailure},  // refused as too long
         {"8 KB of signs", repeated("+-", 1 << 12) + "1", Ends::WithValue},
         {"256 KB of garbage", repeated("\x01[\xFF]=", 1 << 16), Ends::WithFailure},
     };
@@ -87,14 +88,13 @@ TEST(EvaluationLimits, BracketedInputOfAMegabyteEndsEveryCalculation) {
         long double value = 0;
         try {
             evaluateReadyCalculation(bracketed, context, value);
-        } catch (const FloatingPointFault&) {
-        }
+        } catch (const FloatingPointFault&) {}
     }
     std::string timeText;
     EXPECT_TRUE(addTimeValues(repeated("[00:00:01] ", 1 << 17), kTimeAdditionCode, timeText));
     EXPECT_EQ(timeText, "[36:24:32]");
-    EXPECT_TRUE(addTimeValues(repeated("[00:00:02] [-00:00:01] ", 1 << 16), kTimeAdditionCode,
-                              timeText));
+    EXPECT_TRUE(
+        addTimeValues(repeated("[00:00:02] [-00:00:01] ", 1 << 16), kTimeAdditionCode, timeText));
     EXPECT_EQ(timeText, "[18:12:16]");
 }
 

@@ -24,10 +24,10 @@ namespace qel::reliability {
 namespace {
 
 namespace fs = std::filesystem;
-using textfiles::FileResult;
 using qel::tempfiles::bytesOf;
 using qel::tempfiles::putBytes;
 using qel::tempfiles::TempFolder;
+using textfiles::FileResult;
 
 lists::ExpressionList threeRows() {
     lists::ExpressionList list;
@@ -44,16 +44,20 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"Qel.ini", [](const std::string& path) {
+    {"Qel.ini",
+     [](const std::string& path) {
          return settings::writeProgramSettingsFile(path, settings::Settings{});
      }},
-    {"user settings", [](const std::string& path) {
+    {"user settings",
+     [](const std::string& path) {
          return settings::writeUserSettingsFile(path, settings::Settings{});
      }},
-    {"list file", [](const std::string& path) {
+    {"list file",
+     [](const std::string& path) {
          return lists::writeListFile(path, threeRows(), "40 380 101 39 108");
      }},
-    {"print layout", [](const std::string& path) {
+    {"print layout",
+     [](const std::string& path) {
          return textfiles::writeTextFile(path, lists::printLayoutText(threeRows(), path));
      }},
     {"fendra.ini", [](const std::string& path) { return fendra::writeFendraSettings(path, {}); }},
@@ -84,7 +88,8 @@ size_t entriesIn(const fs::path& folder) {
 }
 
 void expectFailureKeepsTheOldFile(const Writer& writer, const std::string& path,
-                                  const fs::path& folder, const std::function<textfiles::FileResult()>& write) {
+                                  const fs::path& folder,
+                                  const std::function<textfiles::FileResult()>& write) {
     SCOPED_TRACE(writer.kind);
     const size_t entries = entriesIn(folder);
     const textfiles::FileResult result = write();
@@ -112,7 +117,8 @@ TEST(FailedWrites, ANameWithNoRoomForTheTemporaryFileLeavesTheOldFile) {
         // The longest name a file can have: the temporary name beside it is longer still.
         const std::string path = folder.file(std::string(NAME_MAX - 4, 'n') + ".ini");
         putBytes(path, kOldBytes);
-        expectFailureKeepsTheOldFile(writer, path, folder.path(), [&] { return writer.write(path); });
+        expectFailureKeepsTheOldFile(writer, path, folder.path(),
+                                     [&] { return writer.write(path); });
     }
 }
 
@@ -137,8 +143,9 @@ TEST(FailedWrites, AReadOnlyFolderLeavesTheOldFile) {
         const std::string path = folder.file("file");
         putBytes(path, kOldBytes);
         chmod(folder.path().c_str(), 0555);
-        expectFailureKeepsTheOldFile(writer, path, folder.path(),
-                                     [&] { return qel::tempfiles::asUnprivileged([&] { return writer.write(path); }); });
+        expectFailureKeepsTheOldFile(writer, path, folder.path(), [&] {
+            return qel::tempfiles::asUnprivileged([&] { return writer.write(path); });
+        });
         chmod(folder.path().c_str(), 0755);
     }
 }

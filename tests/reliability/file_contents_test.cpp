@@ -19,7 +19,9 @@ using qel::tempfiles::TempFolder;
 const std::string kMark = "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n";
 const std::string kBom = "\xEF\xBB\xBF";
 // "Ду50" in Windows-1251 and in UTF-8.
-const std::string kDuCp1251 = "\xC4\xF3" "50";
+const std::string kDuCp1251 =
+    "\xC4\xF3"
+    "50";
 const std::string kDuUtf8 = "Ду50";
 
 struct ContentCase {
@@ -52,8 +54,8 @@ TEST(HostileContents, EachReaderTakesWhatMakesSenseAndNothingElse) {
          kMark + "[General]\r\nAccuracy=5\r\n[General]\r\nAccuracy=7\r\nAccuracy=8\r\n",
          "read; accuracy 5; autoload "},
         // User settings files
-        {"user settings", "Windows-1251", kMark + "[UserStrings]\r\nCountStrings=1\r\nstr-1=" +
-                                              kDuCp1251 + "\r\n",
+        {"user settings", "Windows-1251",
+         kMark + "[UserStrings]\r\nCountStrings=1\r\nstr-1=" + kDuCp1251 + "\r\n",
          "read; accuracy 12; constants 0; entries " + kDuUtf8},
         {"user settings", "UTF-8 with mark",
          kBom + kMark + "[UserStrings]\r\nCountStrings=1\r\nstr-1=" + kDuUtf8 + "\r\n",
@@ -96,11 +98,13 @@ TEST(HostileContents, EachReaderTakesWhatMakesSenseAndNothingElse) {
          "CurrentTable=99999999999\r\nCurrentCol=10\r\nCurrentRow=-1\r\n",
          "page 6; table 0; cell 10,1"},
         {"fendra.ini", "foreign section in Windows-1251, duplicated keys",
-         "[" + kDuCp1251 + "]\r\nk=\xFF\r\n[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\n"
-         "CurrentTable=5\r\nCurrentTable=2\r\n",
+         "[" + kDuCp1251 +
+             "]\r\nk=\xFF\r\n[Library]\r\nNameDLL=libfendra.so\r\n[Options]\r\n"
+             "CurrentTable=5\r\nCurrentTable=2\r\n",
          "page 6; table 5; cell 1,1"},
-        {"fendra.ini", "invalid UTF-8", "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=2\n"
-                                        "[X]\nk=\xC3\x28\n",
+        {"fendra.ini", "invalid UTF-8",
+         "[Library]\nNameDLL=libfendra.so\n[Options]\nCurrentPage=2\n"
+         "[X]\nk=\xC3\x28\n",
          "page 2; table 0; cell 1,1"},
     };
     TempFolder folder;

@@ -41,8 +41,7 @@ std::string readList(const std::string& path) {
 std::string readLiterature(const std::string& path) {
     const dialogs::LiteratureReferences references = dialogs::readLiteratureReferences(path, 1);
     const char* outcomes[] = {"no file", "wrong mark", "no list", "message"};
-    return std::string(outcomes[static_cast<int>(references.outcome)]) + "; " +
-           references.message;
+    return std::string(outcomes[static_cast<int>(references.outcome)]) + "; " + references.message;
 }
 
 std::string readFendra(const std::string& path) {

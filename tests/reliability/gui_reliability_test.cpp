@@ -60,8 +60,8 @@ private slots:
         QDir(startFolder.path()).mkpath(QStringLiteral("Pict"));
         const qel::TopicNode* node = qel::nodeAt(qel::absoluteIndexOfCode(1));
         QVERIFY(node != nullptr);
-        putBytes(startFolder.filePath(QStringLiteral("Pict/%1.jpg")
-                                          .arg(QString::fromStdString(node->picture))),
+        putBytes(startFolder.filePath(
+                     QStringLiteral("Pict/%1.jpg").arg(QString::fromStdString(node->picture))),
                  bytes);
         {
             qel::ui::ScriptedPrompts prompts;
@@ -86,8 +86,8 @@ private slots:
         qel::settings::Settings model;
         TFormOptions options(model, target, prompts);
         TVopros clarification;
-        qel::settings::SettingsFileCommands commands(model, target, options, clarification,
-                                                     prompts, startFolder.path());
+        qel::settings::SettingsFileCommands commands(model, target, options, clarification, prompts,
+                                                     startFolder.path());
         QVERIFY(commands.confirmExit());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastAsked().kind, MessageKind::Error);

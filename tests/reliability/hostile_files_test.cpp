@@ -50,15 +50,17 @@ TEST_P(HostileFiles, AreRefusedOrReadAsFarAsTheyMakeSense) {
         {"binary garbage", garbage(64 * 1024), reader.refused},
         {"a line of 1 MB", megabyteLine, reader.refused},
         {"garbage after the marks", kEveryMark + garbage(64 * 1024), reader.acceptedEmpty},
-        {"a key of 1 MB", kEveryMark + "[Junk]\r\n" + megabyteLine + "=1\r\n", reader.acceptedEmpty},
+        {"a key of 1 MB", kEveryMark + "[Junk]\r\n" + megabyteLine + "=1\r\n",
+         reader.acceptedEmpty},
         {"a value of 1 MB", kEveryMark + "[Junk]\r\nkey=" + megabyteLine + "\r\n",
          reader.acceptedEmpty},
         {"truncated mid-line", kEveryMark + "[Junk]\r\nkey=va", reader.acceptedEmpty},
         {"missing Name", "[Program]\r\nVersion=QEL\r\n", reader.refused},
         {"mark in the wrong section", "[General]\r\nName=QEL\r\nNameDLL=libfendra.so\r\n",
          reader.refused},
-        {"duplicated section, the first one marked", kEveryMark + "[Program]\r\nName=KEL\r\n"
-                                                       "[Library]\r\nNameDLL=libsoleva.so\r\n",
+        {"duplicated section, the first one marked",
+         kEveryMark + "[Program]\r\nName=KEL\r\n"
+                      "[Library]\r\nNameDLL=libsoleva.so\r\n",
          reader.acceptedEmpty},
         {"duplicated keys, the first one wrong",
          "[Program]\r\nName=KEL\r\nName=QEL\r\n[Library]\r\nNameDLL=x\r\nNameDLL=libfendra.so\r\n",
@@ -77,8 +79,7 @@ TEST_P(HostileFiles, AFileOf50MegabytesIsReadWithoutHarm) {
     std::string bytes = kEveryMark + "[Junk]\r\n";
     const std::string line = "key=" + std::string(1000, 'v') + "\r\n";
     bytes.reserve(50u << 20);
-    for (int k = 0; bytes.size() < (50u << 20); ++k)
-        bytes += std::to_string(k) + line;
+    for (int k = 0; bytes.size() < (50u << 20); ++k) bytes += std::to_string(k) + line;
     EXPECT_EQ(readBytes(bytes), GetParam().acceptedEmpty);
 }
 

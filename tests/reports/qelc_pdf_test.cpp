@@ -60,15 +60,17 @@ private slots:
         QVERIFY(run.out.contains(QStringLiteral("1. 2*3 = 6")));
         const QString text = pdfText(pdf);
         if (text.isEmpty()) QSKIP("pdftotext is not installed");
-        for (const QString& expected :
-             {QStringLiteral("стояк.sl"), QStringLiteral("Страница 1"), QStringLiteral("Проверка стояка"),
-              QStringLiteral("2*3 6"), QStringLiteral("Выключенная строка")})
-            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+        for (const QString& expected : {QStringLiteral("стояк.sl"), QStringLiteral("Страница 1"),
+                                        QStringLiteral("Проверка стояка"), QStringLiteral("2*3 6"),
+                                        QStringLiteral("Выключенная строка")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" not in: ") + text));
     }
 
     void refusesToWriteOverTheList() {
-        const Run run = runQelc(QStringLiteral(QELC_PROGRAM),
-                             {"--list", list_, "--pdf", dir_.filePath(QStringLiteral("./стояк.sl"))});
+        const Run run =
+            runQelc(QStringLiteral(QELC_PROGRAM),
+                    {"--list", list_, "--pdf", dir_.filePath(QStringLiteral("./стояк.sl"))});
         QCOMPARE(run.exitCode, 64);
         QFile file(list_);
         QVERIFY(file.open(QIODevice::ReadOnly));

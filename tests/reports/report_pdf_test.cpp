@@ -29,8 +29,9 @@ QString simplified(QString text) { return text.simplified(); }
 
 // The text of each page, blanks collapsed.
 QStringList pageTexts(const QString& pdf) {
-    QStringList pages = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
-                            .split(QChar('\f'));
+    QStringList pages =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+            .split(QChar('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
     for (QString& page : pages) page = simplified(page);
     return pages;
@@ -38,7 +39,8 @@ QStringList pageTexts(const QString& pdf) {
 
 std::string note(int r) {
     // Long enough to wrap over several lines of its cell; the row number opens and closes it.
-    return "Заметка " + std::to_string(r) + ": расход теплоносителя по стояку отопления с учётом "
+    return "Заметка " + std::to_string(r) +
+           ": расход теплоносителя по стояку отопления с учётом "
            "потерь в магистральных трубопроводах и запаса на неучтённые сопротивления, конец " +
            std::to_string(r);
 }
@@ -47,8 +49,8 @@ lists::ExpressionList longList(int rows) {
     lists::ExpressionList list;
     list.resize(rows);
     for (int r = 1; r <= rows; ++r)
-        list.setRow(r, {"sqrt(" + std::to_string(r) + ")*1.5", "v" + std::to_string(r * 7), r % 10 == 0 ? "#" : "",
-                        note(r)});
+        list.setRow(r, {"sqrt(" + std::to_string(r) + ")*1.5", "v" + std::to_string(r * 7),
+                        r % 10 == 0 ? "#" : "", note(r)});
     return list;
 }
 
@@ -66,14 +68,17 @@ private slots:
     void listRowsStayWholeOnTheirPages() {
         const QString pdf = dir_.filePath(QStringLiteral("список.pdf"));
         QString error;
-        QCOMPARE(writeReportPdf(listReport(longList(200), "/home/инженер/отопление.sl", "13.12.2026"), pdf, {}, error),
-                 RenderOutcome::Done);
+        QCOMPARE(
+            writeReportPdf(listReport(longList(200), "/home/инженер/отопление.sl", "13.12.2026"),
+                           pdf, {}, error),
+            RenderOutcome::Done);
         const QStringList pages = pageTexts(pdf);
         QVERIFY2(pages.size() > 5, qPrintable(QString::number(pages.size())));
         int next = 1;
         for (int p = 0; p < pages.size(); ++p) {
             const QString& page = pages[p];
-            QVERIFY(page.startsWith(QStringLiteral("отопление.sl 13.12.2026 Страница %1 ").arg(p + 1)));
+            QVERIFY(
+                page.startsWith(QStringLiteral("отопление.sl 13.12.2026 Страница %1 ").arg(p + 1)));
             // The rows of a page follow on from the previous page's, each with all its cells.
             const QRegularExpression label(QStringLiteral("(?:^| )(\\d+)\\. sqrt\\("));
             int first = 0;
@@ -82,9 +87,10 @@ private slots:
                 if (!first) first = r;
                 QCOMPARE(r, next);
                 const QString row = QString::fromStdString(
-                    std::to_string(r) + ". sqrt(" + std::to_string(r) + ")*1.5 v" + std::to_string(r * 7) +
-                    (r % 10 == 0 ? " # " : " ") + note(r));
-                QVERIFY2(page.contains(simplified(row)), qPrintable(QStringLiteral("row %1 on page %2").arg(r).arg(p + 1)));
+                    std::to_string(r) + ". sqrt(" + std::to_string(r) + ")*1.5 v" +
+                    std::to_string(r * 7) + (r % 10 == 0 ? " # " : " ") + note(r));
+                QVERIFY2(page.contains(simplified(row)),
+                         qPrintable(QStringLiteral("row %1 on page %2").arg(r).arg(p + 1)));
                 ++next;
             }
             QVERIFY2(first > 0, qPrintable(QStringLiteral("page %1 has no rows").arg(p + 1)));
@@ -92,7 +98,8 @@ private slots:
         QCOMPARE(next, 201);
 
         const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+КЕЛ 1\\.7\\.0\\.24"))));
+        QVERIFY(
+            info.contains(QRegularExpression(QStringLiteral("Creator:\\s+КЕЛ 1\\.7\\.0\\.24"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Список выражений"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))));
         QVERIFY(poppler(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("DejaVu")));
@@ -103,7 +110,8 @@ private slots:
         list.setRow(1, {"2*2", "", "", ""});
         const QString pdf = dir_.filePath(QStringLiteral("a.pdf"));
         QString error;
-        QCOMPARE(writeReportPdf(listReport(list, "", "01.02.2027"), pdf, {}, error), RenderOutcome::Done);
+        QCOMPARE(writeReportPdf(listReport(list, "", "01.02.2027"), pdf, {}, error),
+                 RenderOutcome::Done);
         const QStringList pages = pageTexts(pdf);
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].startsWith(QStringLiteral("Без имени 01.02.2027 Страница 1")));
@@ -129,7 +137,8 @@ private slots:
         QFile old(pdf);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
-        QCOMPARE(writeReportPdf(listReport(longList(2), "", "x"), dir_.filePath(QStringLiteral("нет/x.pdf")), {}, error),
+        QCOMPARE(writeReportPdf(listReport(longList(2), "", "x"),
+                                dir_.filePath(QStringLiteral("нет/x.pdf")), {}, error),
                  RenderOutcome::Failed);
         QVERIFY(error.contains(QStringLiteral("нет/x.pdf")));
     }
@@ -139,20 +148,23 @@ private slots:
         record.code = 1001;
         record.input = "[ 20 ]";
         record.result = "1.2016";
-        record.picturePath = qEnvironmentVariable("QEL_PROGRAM_DIR").toStdString() + "/Pict/RoVozd.jpg";
+        record.picturePath =
+            qEnvironmentVariable("QEL_PROGRAM_DIR").toStdString() + "/Pict/RoVozd.jpg";
         QVERIFY(QFile::exists(QString::fromStdString(record.picturePath)));
         const QString pdf = dir_.filePath(QStringLiteral("лист.pdf"));
         QString error;
-        QCOMPARE(writeReportPdf(calculationSheet(record, "13.12.2026"), pdf, {}, error), RenderOutcome::Done);
+        QCOMPARE(writeReportPdf(calculationSheet(record, "13.12.2026"), pdf, {}, error),
+                 RenderOutcome::Done);
         const QStringList pages = pageTexts(pdf);
         QCOMPARE(pages.size(), 1);
-        for (const char* expected : {"Готовый расчёт № 1001 13.12.2026 Страница 1", "Плотность воздуха, кг/м3",
-                                     "Формула: 353/(273.15+X1)", "X1 Температура воздуха, °C 20",
-                                     "Результат: 1.2016 кг/м3"})
+        for (const char* expected : {"Готовый расчёт № 1001 13.12.2026 Страница 1",
+                                     "Плотность воздуха, кг/м3", "Формула: 353/(273.15+X1)",
+                                     "X1 Температура воздуха, °C 20", "Результат: 1.2016 кг/м3"})
             QVERIFY2(pages[0].contains(QString::fromUtf8(expected)), expected);
         // A catalogue title's doubled blank before its unit does not reach the heading.
         record.code = 1;
-        QCOMPARE(calculationSheet(record, "").title, std::string("Скорость перемещения жидкости по трубопроводу, м/с"));
+        QCOMPARE(calculationSheet(record, "").title,
+                 std::string("Скорость перемещения жидкости по трубопроводу, м/с"));
     }
 
     void bracketedValuesAreTakenInOrder() {

@@ -77,7 +77,8 @@ private slots:
         const QString pdf = window.saveMemoryPdf();
         QCOMPARE(pdf, dir_.filePath(QStringLiteral("память.pdf")));
         const QString text = pdfText(pdf);
-        QVERIFY2(text.contains(QStringLiteral("1. 2*2 4 проверка 2. sqrt(2) 1.414")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1. 2*2 4 проверка 2. sqrt(2) 1.414")),
+                 qPrintable(text));
         QVERIFY(window.findChild<QToolButton*>(QStringLiteral("SpButPdfMem")));
     }
 

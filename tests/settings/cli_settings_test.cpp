@@ -37,9 +37,9 @@ TEST(QelcSettings, LaterOptionsOverrideAndBadFilesAreRefused) {
     qel::tempfiles::TempFolder folder;
     qel::tempfiles::putBytes(folder.file("other.ini"), "[Program]\r\nName=qel\r\n");
     qel::tempfiles::putBytes(folder.file("accuracy.ini"),
-                                "[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=x\r\n");
-    for (const std::string& file : {folder.file("other.ini"), folder.file("accuracy.ini"),
-                                    folder.file("missing.ini")}) {
+                             "[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=x\r\n");
+    for (const std::string& file :
+         {folder.file("other.ini"), folder.file("accuracy.ini"), folder.file("missing.ini")}) {
         Invocation refused;
         EXPECT_EQ(parse({"--settings", file}, refused), ParseOutcome::BadUsage) << file;
     }

@@ -6,19 +6,19 @@
 #include "fake_target.h"
 #include "modal_answers.h"
 #include "settings/clarification_dialog.h"
-#include "textfiles/ini_file.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_file_commands.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/ini_file.h"
 #include "ui/scripted_prompts.h"
 
-using qel::textfiles::IniFile;
 using qel::settings::SettingsFileCommands;
 using qel::settings::testing::answerModal;
-using qel::tempfiles::bytesOf;
 using qel::settings::testing::FakeTarget;
+using qel::tempfiles::bytesOf;
 using qel::tempfiles::putBytes;
 using qel::tempfiles::TempFolder;
+using qel::textfiles::IniFile;
 using qel::ui::MessageKind;
 
 namespace {
@@ -62,7 +62,7 @@ private slots:
         options_ = new TFormOptions(model_, *target_, *prompts_);
         vopros_ = new TVopros;
         commands_ = new SettingsFileCommands(model_, *target_, *options_, *vopros_, *prompts_,
-                                            QString::fromStdString(folder_->path().string()));
+                                             QString::fromStdString(folder_->path().string()));
     }
     void cleanup() {
         delete commands_;
@@ -94,8 +94,7 @@ private slots:
         QCOMPARE(options_->userConstantRows().size(), size_t(3));
         QCOMPARE(QString::fromStdString(options_->userConstantRows()[1].name), QString("Кзап"));
         QCOMPARE(options_->currentConstantRow(), 5);
-        QCOMPARE(target_->history,
-                 QStringList({"1+1", "2*pi", "[100] [50]", "Плотн*9.81"}));
+        QCOMPARE(target_->history, QStringList({"1+1", "2*pi", "[100] [50]", "Плотн*9.81"}));
         QCOMPARE(target_->memoryModel.rowCount(), 4);
         QCOMPARE(QString::fromStdString(target_->memoryModel.row(3).note),
                  QString("Скорость в трубе Ду50"));
@@ -136,8 +135,8 @@ private slots:
         QVERIFY(!target_->changed);
         commands_->nFileSaveClick();
         QCOMPARE(prompts_->lastAsked().kind, MessageKind::Information);
-        QCOMPARE(lastText(), "Текущая конфигурация Калькулятора уже сохранена в файле:\r" +
-                                 path("new.ini"));
+        QCOMPARE(lastText(),
+                 "Текущая конфигурация Калькулятора уже сохранена в файле:\r" + path("new.ini"));
     }
 
     void storedEntriesAreBoundedBySliderAndHistory_data() {
@@ -155,7 +154,8 @@ private slots:
         for (int i = 1; i <= history; ++i) {
             target_->history.prepend(QString("%1+1").arg(i));
             if (i <= 2)  // fewer memory rows than entries: the rest are bare separators
-                target_->memoryModel.addEntry(std::to_string(i) + "+1//!" + std::to_string(i + 1) + "//!", 0);
+                target_->memoryModel.addEntry(
+                    std::to_string(i) + "+1//!" + std::to_string(i + 1) + "//!", 0);
         }
         prompts_->fileAnswers = {path("h.ini")};
         commands_->nFileSaveAsClick();
@@ -176,13 +176,16 @@ private slots:
     void openRefusesOtherExtensionsAndTheReservedName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("reserved") << "QEL.INI"
+        QTest::newRow("reserved")
+            << "QEL.INI"
             << "Файл:  %1\rзарезервирован программой qel, поэтому не может быть использован "
                "для других целей. \rВыберите другое имя.";
-        QTest::newRow("extension") << "list.sl"
+        QTest::newRow("extension")
+            << "list.sl"
             << "Этой командой можно открывать файлы только с расширениями \"*.ini\" !\r"
                "Выберите другое имя.";
-        QTest::newRow("missing") << "gone.ini" << "Файл не существует:  %1";
+        QTest::newRow("missing") << "gone.ini"
+                                 << "Файл не существует:  %1";
     }
     void openRefusesOtherExtensionsAndTheReservedName() {
         QFETCH(QString, name);
@@ -254,8 +257,8 @@ private slots:
         QFETCH(QString, general);
         QFETCH(QString, message);
         QFETCH(bool, unitRead);
-        put("bad.ini", kMark + "[General]\r\n" + general.toStdString() +
-                           "[Const]\r\nRo-Voda=1000\r\n");
+        put("bad.ini",
+            kMark + "[General]\r\n" + general.toStdString() + "[Const]\r\nRo-Voda=1000\r\n");
         openFile(path("bad.ini"));
         QCOMPARE(prompts_->lastAsked().kind, MessageKind::Error);
         QCOMPARE(lastText(), message);
@@ -270,8 +273,7 @@ private slots:
         QTest::newRow("truncated") << QByteArray("[Program]\r\nNa");
         QTest::newRow("lower-case mark") << QByteArray("[Program]\r\nName=qel (ver 1.7.0.24)\r\n");
         QByteArray garbage(4096, '\0');
-        for (int i = 0; i < garbage.size(); ++i)
-            garbage[i] = char((i * 7919) % 251);
+        for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) % 251);
         QTest::newRow("binary") << garbage;
         QTest::newRow("50 MB") << QByteArray(50 * 1024 * 1024, 'x');
     }

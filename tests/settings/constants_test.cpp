@@ -9,8 +9,8 @@ namespace {
 TEST(PhysicalConstants, NumberTextsAreThoseThePlatformReaderAcceptsWhole) {
     for (const char* good : {"970", "  4.18", "-1", "+.5", "5.", "1e3", "1.5E-07", "0"})
         EXPECT_TRUE(isNumberText(good)) << good;
-    for (const char* bad : {"", " ", "4,18", "4.18 ", "1e", "e5", ".", "-", "1..2", "abc",
-                            "1e5x", "1e99999"})
+    for (const char* bad :
+         {"", " ", "4,18", "4.18 ", "1e", "e5", ".", "-", "1..2", "abc", "1e5x", "1e99999"})
         EXPECT_FALSE(isNumberText(bad)) << bad;
 }
 

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -60,8 +60,7 @@ class DialogsTest : public QObject {
     template <typename T>
     T* control(const char* name) {
         T* found = options_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", name);
+        if (!found) qFatal("no control %s", name);
         return found;
     }
     QTableWidget* grid() { return control<QTableWidget>("StrGridConst"); }
@@ -96,11 +95,9 @@ private slots:
     }
 
     void precisionStaysWithinOneToSixteen() {
-        for (int i = 0; i < 20; ++i)
-            control<QToolButton>("SpButDown")->click();
+        for (int i = 0; i < 20; ++i) control<QToolButton>("SpButDown")->click();
         QCOMPARE(options_->precision(), std::optional<int>(1));
-        for (int i = 0; i < 20; ++i)
-            control<QToolButton>("SpButUp")->click();
+        for (int i = 0; i < 20; ++i) control<QToolButton>("SpButUp")->click();
         QCOMPARE(options_->precision(), std::optional<int>(16));
     }
 
@@ -132,12 +129,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("repaired");
         QTest::addColumn<QString>("named");
-        QTest::newRow("comma") << "EditTeplMVoda" << "4,18" << "4.18"
+        QTest::newRow("comma") << "EditTeplMVoda"
+                               << "4,18"
+                               << "4.18"
                                << "«Теплоемкость воды (массовая)»: «4,18» не является числом";
-        QTest::newRow("seven numbers") << "EditHaraktShum" << "-26 -16 -8 -3 0 1 1"
+        QTest::newRow("seven numbers") << "EditHaraktShum"
+                                       << "-26 -16 -8 -3 0 1 1"
                                        << "-26 -16 -8 -3 0 1 1 -1.1"
                                        << "«Характеристика шумомера»: нужны восемь чисел";
-        QTest::newRow("letter") << "EditHaraktShum" << "-20 a -8 -3 1 2 3 -4"
+        QTest::newRow("letter") << "EditHaraktShum"
+                                << "-20 a -8 -3 1 2 3 -4"
                                 << "-20 -16.1 -8 -3 1 2 3 -4"
                                 << "«Характеристика шумомера»: нужны восемь чисел";
     }
@@ -150,7 +151,8 @@ private slots:
         control<QLineEdit>(field.toUtf8())->setText(typed);
         prompts_->messageAnswers = {QMessageBox::Yes};
         control<QPushButton>("BBtnExitOpt")->click();
-        QVERIFY2(prompts_->lastAsked().text.startsWith(named), qPrintable(prompts_->lastAsked().text));
+        QVERIFY2(prompts_->lastAsked().text.startsWith(named),
+                 qPrintable(prompts_->lastAsked().text));
         QVERIFY(prompts_->lastAsked().text.endsWith(kFixQuestion));
         QVERIFY(options_->isVisible());
         QCOMPARE(control<QTabWidget>("PageControl")->currentIndex(), 1);
@@ -189,7 +191,7 @@ private slots:
         control<QToolButton>("SpButDown")->click();
         options_->close();
         QVERIFY(!options_->isVisible());
-        QCOMPARE(target_->precisionCopy, 12);                         // not applied
+        QCOMPARE(target_->precisionCopy, 12);                              // not applied
         QCOMPARE(options_->workingValues().pipeMaterialDensity, 7900.0L);  // not applied
     }
 
@@ -199,18 +201,29 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("problem");  // the warning's first sentence
         const QString first = "Константа пользователя №1: ";
-        QTest::newRow("pi") << "pi" << "3" << false
+        QTest::newRow("pi") << "pi"
+                            << "3" << false
                             << first + "имя «pi» совпадает с именем базовой константы.";
-        QTest::newRow("digit first") << "1x" << "3" << false
-                                     << first + "имя «1x» должно начинаться с латинской или русской буквы (кроме Ё).";
-        QTest::newRow("Ё") << "Ёж" << "3" << false
-                           << first + "имя «Ёж» должно начинаться с латинской или русской буквы (кроме Ё).";
-        QTest::newRow("bad value") << "a" << "3,5,1" << false
-                                   << first + "значение «3,5,1» не является числом (например, 0.4 или 0,4).";
-        QTest::newRow("PI") << "PI" << "3" << true << QString();
-        QTest::newRow("Пи") << "Пи" << "3" << true << QString();
-        QTest::newRow("x1") << "x1" << "3" << true << QString();
-        QTest::newRow("decimal comma") << "k" << "0,4" << true << QString();
+        QTest::newRow("digit first")
+            << "1x"
+            << "3" << false
+            << first + "имя «1x» должно начинаться с латинской или русской буквы (кроме Ё).";
+        QTest::newRow("Ё")
+            << "Ёж"
+            << "3" << false
+            << first + "имя «Ёж» должно начинаться с латинской или русской буквы (кроме Ё).";
+        QTest::newRow("bad value")
+            << "a"
+            << "3,5,1" << false
+            << first + "значение «3,5,1» не является числом (например, 0.4 или 0,4).";
+        QTest::newRow("PI") << "PI"
+                            << "3" << true << QString();
+        QTest::newRow("Пи") << "Пи"
+                            << "3" << true << QString();
+        QTest::newRow("x1") << "x1"
+                            << "3" << true << QString();
+        QTest::newRow("decimal comma") << "k"
+                                       << "0,4" << true << QString();
     }
     void refusedUserConstantNamesKeepTheDialogOpen() {
         QFETCH(QString, name);

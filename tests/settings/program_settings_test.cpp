@@ -1,6 +1,6 @@
-#include "textfiles/ini_file.h"
 #include "settings/program_settings.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -50,21 +50,21 @@ TEST(ProgramSettings, ReadsEveryKeyByItsOwnRule) {
     EXPECT_EQ(s.windowLeft, 100);
     EXPECT_EQ(s.windowTop, 50);
     EXPECT_EQ(s.showMode, 3);
-    EXPECT_EQ(s.accuracy, "12");                // not an integer
+    EXPECT_EQ(s.accuracy, "12");                 // not an integer
     EXPECT_EQ(s.angleUnit, AngleUnit::Radians);  // 5 is no unit
     EXPECT_FALSE(s.stayOnTop);                   // on only for 1
     EXPECT_TRUE(s.escExit);                      // any non-zero
     EXPECT_TRUE(s.askExit);
-    EXPECT_FALSE(s.onlyFixPoint);                // on only for 1
+    EXPECT_FALSE(s.onlyFixPoint);  // on only for 1
     EXPECT_EQ(s.showMicroCalc, 7);
-    EXPECT_TRUE(s.referenceBinding);             // missing key in a valid file
-    EXPECT_FALSE(s.autoLoad);                    // only exactly "1"
+    EXPECT_TRUE(s.referenceBinding);  // missing key in a valid file
+    EXPECT_FALSE(s.autoLoad);         // only exactly "1"
     EXPECT_EQ(s.autoLoadFile, "/home/u/a.ini");
     EXPECT_EQ(s.microCalc.fontName, "Arial");
-    EXPECT_EQ(s.microCalc.fontStyle, "0000");    // shorter than four
+    EXPECT_EQ(s.microCalc.fontStyle, "0000");  // shorter than four
     EXPECT_EQ(s.microCalc.fontColor, 255);
     EXPECT_EQ(s.microCalc.panelColor, 65535);
-    EXPECT_EQ(s.microCalc.options, "00000");     // not longer than four
+    EXPECT_EQ(s.microCalc.options, "00000");  // not longer than four
 
     // Without a valid file the reference binding starts off.
     EXPECT_FALSE(readText("[Program]\r\nName=qel\r\n").values.referenceBinding);
@@ -73,17 +73,18 @@ TEST(ProgramSettings, ReadsEveryKeyByItsOwnRule) {
 // Values at the edge of the integer range are brought within what a window and a result can
 // take, so no later sum overflows.
 TEST(ProgramSettings, PositionsSizesAndAccuracyAreClampedWhereRead) {
-    const Settings s =
-        readText("[Program]\r\nName=QEL\r\n[General]\r\nMainFormLeft=2147483058\r\n"
-                 "MainFormTop=-2147483648\r\nAccuracy=2147483646\r\n"
-                 "[Window]\r\nWidth=2147483647\r\nHeight=-5\r\n")
-            .values;
+    const Settings s = readText(
+                           "[Program]\r\nName=QEL\r\n[General]\r\nMainFormLeft=2147483058\r\n"
+                           "MainFormTop=-2147483648\r\nAccuracy=2147483646\r\n"
+                           "[Window]\r\nWidth=2147483647\r\nHeight=-5\r\n")
+                           .values;
     EXPECT_EQ(s.windowLeft, 16777215);
     EXPECT_EQ(s.windowTop, -16777215);
     EXPECT_EQ(s.windowWidth, 16777215);
     EXPECT_EQ(s.windowHeight, 0);
     EXPECT_EQ(s.accuracy, "16");
-    EXPECT_EQ(readText("[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=-3\r\n").values.accuracy, "1");
+    EXPECT_EQ(readText("[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=-3\r\n").values.accuracy,
+              "1");
 }
 
 // A precision typed or read from a user settings file is used within the same limits.
@@ -103,8 +104,7 @@ TEST(ProgramSettings, StartShowModeGivesBackWhatWasWritten) {
         file.values.showMode = stored;
         return startShowMode(file);
     };
-    for (int mode = 0; mode <= 4; ++mode)
-        EXPECT_EQ(start(mode), mode);
+    for (int mode = 0; mode <= 4; ++mode) EXPECT_EQ(start(mode), mode);
     EXPECT_EQ(start(7), 1);
     EXPECT_EQ(start(-1), 1);
     EXPECT_EQ(startShowMode({ProgramFileState::Missing, {}}), 1);

@@ -10,19 +10,19 @@
 #include "fake_target.h"
 #include "modal_answers.h"
 #include "settings/clarification_dialog.h"
-#include "textfiles/ini_file.h"
 #include "settings/options_dialog.h"
 #include "settings/program_settings.h"
 #include "settings/session_keeper.h"
 #include "settings/settings_file_commands.h"
 #include "settings/user_settings.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/ini_file.h"
 #include "textfiles/text_codec.h"
 #include "ui/scripted_prompts.h"
 
 using qel::settings::testing::answerModal;
-using qel::tempfiles::bytesOf;
 using qel::settings::testing::FakeTarget;
+using qel::tempfiles::bytesOf;
 using qel::tempfiles::putBytes;
 using qel::tempfiles::TempFolder;
 using qel::ui::MessageKind;
@@ -54,8 +54,7 @@ struct Run {
         target.memoryModel.addEntry((expression + "//!" + result + "//!").toStdString(), 0);
     }
     bool exit() {
-        if (!commands.confirmExit())
-            return false;
+        if (!commands.confirmExit()) return false;
         keeper.changed();
         return true;
     }
@@ -84,10 +83,9 @@ class SessionTest : public QObject {
     std::unique_ptr<TempFolder> folder_;
     QString path(const char* name) const { return QString::fromStdString(folder_->file(name)); }
     int questionsAsked(const Run& run) const {
-        return static_cast<int>(std::count_if(run.prompts.asked.begin(), run.prompts.asked.end(),
-                                              [](const auto& asked) {
-                                                  return asked.text == kExitQuestion;
-                                              }));
+        return static_cast<int>(
+            std::count_if(run.prompts.asked.begin(), run.prompts.asked.end(),
+                          [](const auto& asked) { return asked.text == kExitQuestion; }));
     }
 
 private slots:
@@ -116,18 +114,15 @@ private slots:
         run.commands.nFileLoadClick();
         QCOMPARE(run.commands.currentFile(), path("work.ini"));
         run.target.position = {300, 200};  // the window position is never read back
-        if (change)
-            run.options.setUserConstantRows({{"Lуч", "12"}}, 1);
-        if (answer != 0)
-            run.prompts.messageAnswers = {QMessageBox::StandardButton(answer)};
+        if (change) run.options.setUserConstantRows({{"Lуч", "12"}}, 1);
+        if (answer != 0) run.prompts.messageAnswers = {QMessageBox::StandardButton(answer)};
         QCOMPARE(run.exit(), exits);
         QCOMPARE(questionsAsked(run), change ? 1 : 0);
         const auto read = qel::settings::readUserSettingsFile(folder_->file("work.ini"));
-        const bool hasConstant = !read.values.userConstants.empty() &&
-                                 read.values.userConstants[0].name == "Lуч";
+        const bool hasConstant =
+            !read.values.userConstants.empty() && read.values.userConstants[0].name == "Lуч";
         QCOMPARE(hasConstant, saved);
-        if (!saved)
-            QCOMPARE(bytesOf(folder_->file("work.ini")) == before, true);
+        if (!saved) QCOMPARE(bytesOf(folder_->file("work.ini")) == before, true);
         QCOMPARE(QFile::exists(path("Qel.ini")), exits);
     }
 
@@ -180,7 +175,7 @@ private slots:
             run.commands.nFileCloseClick();
         }
         QCOMPARE(questionsAsked(run), 1);
-        const QString expected = !leaves ? path("work.ini")
+        const QString expected = !leaves          ? path("work.ini")
                                  : way == "close" ? QString()
                                                   : path("other.ini");
         QCOMPARE(run.commands.currentFile(), expected);
@@ -200,7 +195,7 @@ private slots:
             run.options.setUserConstantRows({{"Lуч", "12"}, {"k", "0.5"}}, 2);
             run.target.selectTopic(7);
             run.options.done(QDialog::Accepted);  // closing the options writes the session
-        }  // killed: no exit
+        }                                         // killed: no exit
         Run next(*folder_);
         next.activate();
         QCOMPARE(memoryTexts(next.target), QStringList({"2+2//!4//!", "Lуч*3//!36//!"}));
@@ -223,7 +218,8 @@ private slots:
         Run next(*folder_);
         next.activate();
         QCOMPARE(next.commands.currentFile(), path("auto.ini"));
-        QCOMPARE(memoryTexts(next.target).first(), QString("2*pi//!6.283185307180//!длина окружности"));
+        QCOMPARE(memoryTexts(next.target).first(),
+                 QString("2*pi//!6.283185307180//!длина окружности"));
         QVERIFY(!next.target.history.contains("2+2"));
     }
 
@@ -290,8 +286,8 @@ private slots:
         qel::textfiles::IniFile written;
         QVERIFY(written.load(folder_->file("Qel.ini")));
         QCOMPARE(written.readString("SessionHistory", "row-1"), std::string("2*3"));
-        for (const char* section : {"Window", "Session", "SessionMemory", "SessionHistory",
-                                    "SessionConstants"})
+        for (const char* section :
+             {"Window", "Session", "SessionMemory", "SessionHistory", "SessionConstants"})
             written.eraseSection(section);
         qel::textfiles::IniFile original;
         original.parse(qel::textfiles::decodeFileText(windows));

@@ -1,6 +1,6 @@
-#include "textfiles/ini_file.h"
 #include "settings/user_settings.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,12 @@ TEST(UserSettingsFile, AFileWrittenByTheWindowsProgramLoadsWithEveryValue) {
     EXPECT_EQ(s.columnWidths, "40 250 120 180");
     EXPECT_EQ(s.constants, (PhysicalConstantTexts{"983.2", "4.19", "1.005", "1.2", "7850",
                                                   "-26.2 -16.1 -8.6 -3.2 0 1.2 1 -1.1"}));
-    EXPECT_EQ(s.userConstants, (std::vector<UserConstantRow>{
-                                   {"Плотн", "1000"}, {"Кзап", "1.15"}, {"k2", "0.5"}}));
+    EXPECT_EQ(s.userConstants,
+              (std::vector<UserConstantRow>{{"Плотн", "1000"}, {"Кзап", "1.15"}, {"k2", "0.5"}}));
     EXPECT_EQ(s.currentConstant, 2);
-    EXPECT_EQ(s.entries, (std::vector<std::string>{
-                             "2*pi//!6.283185307180//!длина окружности",
-                             "[100] [50]//!1.02//!Скорость в трубе Ду50",
-                             "Плотн*9.81//!9810//!"}));
+    EXPECT_EQ(s.entries, (std::vector<std::string>{"2*pi//!6.283185307180//!длина окружности",
+                                                   "[100] [50]//!1.02//!Скорость в трубе Ду50",
+                                                   "Плотн*9.81//!9810//!"}));
     EXPECT_EQ(storedEntryCount(kFixture), 3);
 }
 
@@ -103,8 +102,10 @@ TEST(UserSettingsFile, UserConstantValuesSplitAtTheFirstSlash) {
         const char* stored;
         UserConstantRow row;
     } cases[] = {
-        {"/", {"", ""}}, {"", {"", ""}}, {"abc", {"", "abc"}}, {"g1/9.8/2", {"g1", "9.8/2"}},
-        {"  x/1  ", {"x", "1"}}, {"/5", {"", "5"}}, {"n/", {"n", ""}},
+        {"/", {"", ""}},         {"", {"", ""}},
+        {"abc", {"", "abc"}},    {"g1/9.8/2", {"g1", "9.8/2"}},
+        {"  x/1  ", {"x", "1"}}, {"/5", {"", "5"}},
+        {"n/", {"n", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -122,10 +123,10 @@ TEST(UserSettingsFile, ReadingRulesForGeneralKeys) {
     const UserSettingsRead unit =
         readText(kMark + "[General]\r\nRadian=5\r\nMaxCountStrings=3\r\n", degrees);
     EXPECT_EQ(unit.values.angleUnit, AngleUnit::Degrees);  // leaves the unit as it was
-    EXPECT_EQ(unit.values.maxCountStrings, 10);       // the slider holds 10..255
+    EXPECT_EQ(unit.values.maxCountStrings, 10);            // the slider holds 10..255
 
-    const UserSettingsRead bad = readText(kMark +
-        "[General]\r\nAccuracy=7\r\nMaxCountStrings=many\r\n[Const]\r\nRo-Voda=1000\r\n");
+    const UserSettingsRead bad = readText(
+        kMark + "[General]\r\nAccuracy=7\r\nMaxCountStrings=many\r\n[Const]\r\nRo-Voda=1000\r\n");
     EXPECT_EQ(bad.outcome, UserSettingsRead::Outcome::MaxCountNotInteger);
     EXPECT_EQ(bad.error, "'many' is not a valid integer value");
     EXPECT_EQ(bad.values.accuracy, "7");
@@ -139,9 +140,10 @@ TEST(UserSettingsFile, ReadingRulesForGeneralKeys) {
 }
 
 TEST(UserSettingsFile, HostileCountsMakeNoMoreRowsThanTheFileHolds) {
-    const UserSettingsRead read = readText(kMark +
-        "[UserConstants]\r\nCountConstants=2000000000\r\ncon-1=a/1\r\n"
-        "[UserStrings]\r\nCountStrings=-5\r\nstr-1=x\r\n");
+    const UserSettingsRead read =
+        readText(kMark +
+                 "[UserConstants]\r\nCountConstants=2000000000\r\ncon-1=a/1\r\n"
+                 "[UserStrings]\r\nCountStrings=-5\r\nstr-1=x\r\n");
     // Bounded by the two keys the section holds.
     EXPECT_EQ(read.values.userConstants, (std::vector<UserConstantRow>{{"a", "1"}, {"", ""}}));
     EXPECT_TRUE(read.values.entries.empty());

@@ -30,8 +30,7 @@ class SweepDialogTest : public QObject {
 
     // Pipe velocity (code 1) against the diameter, input 2.
     void prepareVelocity(TFormSweep& dialog, const QString& from, const QString& to,
-                         const QString& step)
-    {
+                         const QString& step) {
         QVERIFY(dialog.prepare(1, *formulaFor(1, {}), {QStringLiteral("1.5"), QString()}));
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("RButtonVary2"))->isChecked());
         dialog.findChild<QLineEdit*>(QStringLiteral("EditFrom"))->setText(from);
@@ -40,8 +39,7 @@ class SweepDialogTest : public QObject {
         dialog.findChild<QLineEdit*>(QStringLiteral("EditStep"))->setText(step);
     }
 
-    static QList<QLineSeries*> lines(TFormSweep& dialog)
-    {
+    static QList<QLineSeries*> lines(TFormSweep& dialog) {
         QList<QLineSeries*> found;
         for (QAbstractSeries* series :
              dialog.findChild<SweepChartView*>(QStringLiteral("ChartSweep"))->chart()->series())
@@ -52,8 +50,7 @@ class SweepDialogTest : public QObject {
     }
 
 private slots:
-    void fillsTheTableAndTheChart()
-    {
+    void fillsTheTableAndTheChart() {
         ui::ScriptedPrompts prompts;
         TFormSweep dialog(prompts);
         prepareVelocity(dialog, QStringLiteral("15"), QStringLiteral("100"), QStringLiteral("5"));
@@ -61,7 +58,8 @@ private slots:
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
         QCOMPARE(table->rowCount(), 18);
         QCOMPARE(table->columnCount(), 2);
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Диаметр трубопровода, мм"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("Диаметр трубопровода, мм"));
         QCOMPARE(lines(dialog).size(), 1);
         QCOMPARE(lines(dialog).front()->count(), 18);
 
@@ -71,8 +69,7 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QString::fromStdString(single.shown));
     }
 
-    void leavesFailedPointsOutOfTheLinesAndMarksThem()
-    {
+    void leavesFailedPointsOutOfTheLinesAndMarksThem() {
         ui::ScriptedPrompts prompts;
         TFormSweep dialog(prompts);
         prepareVelocity(dialog, QStringLiteral("0"), QStringLiteral("40"), QStringLiteral("10"));
@@ -87,8 +84,7 @@ private slots:
         QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("LabelProblem"))->text().isEmpty());
     }
 
-    void aSecondInputMakesSeriesWithALegend()
-    {
+    void aSecondInputMakesSeriesWithALegend() {
         ui::ScriptedPrompts prompts;
         TFormSweep dialog(prompts);
         prepareVelocity(dialog, QStringLiteral("15"), QStringLiteral("50"), QStringLiteral("5"));
@@ -116,13 +112,13 @@ private slots:
     }
 
     // Opened again for another calculation, nothing of the last sweep is left in the window.
-    void anotherCalculationStartsClean()
-    {
+    void anotherCalculationStartsClean() {
         ui::ScriptedPrompts prompts;
         TFormSweep dialog(prompts);
         prepareVelocity(dialog, QStringLiteral("15"), QStringLiteral("50"), QStringLiteral("5"));
         dialog.findChild<QComboBox*>(QStringLiteral("CBoxSeries"))->setCurrentIndex(1);
-        dialog.findChild<QLineEdit*>(QStringLiteral("EditSeriesValues"))->setText(QStringLiteral("1; 2"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("EditSeriesValues"))
+            ->setText(QStringLiteral("1; 2"));
         QVERIFY(dialog.compute());
         QVERIFY(dialog.prepare(3012, *formulaFor(3012, {}), {}));
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("StrGridSweep"));
@@ -135,8 +131,7 @@ private slots:
             QVERIFY2(dialog.findChild<QLineEdit*>(QLatin1String(name))->text().isEmpty(), name);
     }
 
-    void csvAndListRowsHoldTheTableNumbers()
-    {
+    void csvAndListRowsHoldTheTableNumbers() {
         QTemporaryDir folder;
         ui::ScriptedPrompts prompts;
         const QString csv = folder.filePath(QStringLiteral("sweep.csv"));

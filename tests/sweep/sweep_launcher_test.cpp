@@ -23,8 +23,7 @@ class SweepLauncherTest : public QObject {
     static QString programFolder() { return qEnvironmentVariable("QEL_PROGRAM_DIR"); }
 
 private slots:
-    void theInsertionDialogHandsOverItsValues()
-    {
+    void theInsertionDialogHandsOverItsValues() {
         ui::ScriptedPrompts prompts;
         TFormIncFunc dialog(prompts);
         int code = 0;
@@ -42,8 +41,7 @@ private slots:
         QCOMPARE(values, (QStringList{QStringLiteral("2"), QString()}));
     }
 
-    void theModuleIsLoadedOnFirstUse()
-    {
+    void theModuleIsLoadedOnFirstUse() {
         ui::ScriptedPrompts prompts;
         QWidget owner;
         app::SweepLauncher launcher(prompts, &owner, programFolder());
@@ -62,8 +60,7 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
-    void aDamagedModuleIsRefused()
-    {
+    void aDamagedModuleIsRefused() {
         QTemporaryDir folder;
         QFile whole(programFolder() + QStringLiteral("/libqelsweep.so"));
         QVERIFY(whole.open(QIODevice::ReadOnly));

@@ -14,8 +14,7 @@ using namespace qel::sweep;
 
 namespace {
 
-SweepRange steps(long double from, long double to, long double step)
-{
+SweepRange steps(long double from, long double to, long double step) {
     SweepRange range;
     range.from = from;
     range.to = to;
@@ -24,8 +23,7 @@ SweepRange steps(long double from, long double to, long double step)
     return range;
 }
 
-SweepRange logCount(long double from, long double to, int count)
-{
+SweepRange logCount(long double from, long double to, int count) {
     SweepRange range;
     range.from = from;
     range.to = to;
@@ -34,8 +32,7 @@ SweepRange logCount(long double from, long double to, int count)
     return range;
 }
 
-SweepRequest requestOf(int code, std::vector<std::string> inputs, int varied, SweepRange range)
-{
+SweepRequest requestOf(int code, std::vector<std::string> inputs, int varied, SweepRange range) {
     SweepRequest request;
     request.code = code;
     request.inputs = std::move(inputs);
@@ -49,8 +46,7 @@ constexpr int kLiquidVelocity = 1;
 
 }  // namespace
 
-TEST(SweepRange, StepsReachTheEndAndCountsIncludeBothEnds)
-{
+TEST(SweepRange, StepsReachTheEndAndCountsIncludeBothEnds) {
     std::string error;
     const auto diameters = rangeValues(steps(15, 100, 5), error);
     ASSERT_EQ(diameters.size(), 18u);
@@ -66,8 +62,7 @@ TEST(SweepRange, StepsReachTheEndAndCountsIncludeBothEnds)
     EXPECT_EQ(downwards, (std::vector<long double>{10, 7.5L, 5, 2.5L, 0}));
 }
 
-TEST(SweepRange, LogarithmicRangesHitTheirEndsExactly)
-{
+TEST(SweepRange, LogarithmicRangesHitTheirEndsExactly) {
     std::string error;
     const auto values = rangeValues(logCount(0.1L, 2, 7), error);
     ASSERT_EQ(values.size(), 7u);
@@ -77,8 +72,7 @@ TEST(SweepRange, LogarithmicRangesHitTheirEndsExactly)
         EXPECT_NEAR(std::log(values[i + 1] / values[i]), std::log(values[1] / values[0]), 1e-15);
 }
 
-TEST(SweepRange, BadRangesSayWhy)
-{
+TEST(SweepRange, BadRangesSayWhy) {
     struct Case {
         SweepRange range;
         const char* error;
@@ -98,8 +92,7 @@ TEST(SweepRange, BadRangesSayWhy)
     }
 }
 
-TEST(SweepRange, ParsesTheCommandLineForms)
-{
+TEST(SweepRange, ParsesTheCommandLineForms) {
     SweepRange range;
     std::string error;
     ASSERT_TRUE(parseRange("15:100:5", range, error));
@@ -113,8 +106,7 @@ TEST(SweepRange, ParsesTheCommandLineForms)
         EXPECT_FALSE(parseRange(bad, range, error)) << bad;
 }
 
-TEST(Sweep, EveryPointIsWhatItsOwnLineGives)
-{
+TEST(Sweep, EveryPointIsWhatItsOwnLineGives) {
     EvaluationContext context;
     const SweepOutcome outcome =
         runSweep(requestOf(kLiquidVelocity, {"1.5", ""}, 1, steps(15, 100, 5)), context);
@@ -131,8 +123,7 @@ TEST(Sweep, EveryPointIsWhatItsOwnLineGives)
     }
 }
 
-TEST(Sweep, AFailedPointKeepsItsReasonAndTheRestAreComputed)
-{
+TEST(Sweep, AFailedPointKeepsItsReasonAndTheRestAreComputed) {
     const SweepOutcome outcome =
         runSweep(requestOf(kLiquidVelocity, {"1", ""}, 1, steps(0, 40, 10)), EvaluationContext{});
     ASSERT_TRUE(outcome.error.empty());
@@ -140,12 +131,10 @@ TEST(Sweep, AFailedPointKeepsItsReasonAndTheRestAreComputed)
     ASSERT_EQ(points.size(), 5u);
     EXPECT_FALSE(points[0].result);  // a diameter of 0 divides by zero
     EXPECT_FALSE(points[0].shown.empty());
-    for (size_t i = 1; i < points.size(); ++i)
-        EXPECT_TRUE(points[i].result) << i;
+    for (size_t i = 1; i < points.size(); ++i) EXPECT_TRUE(points[i].result) << i;
 }
 
-TEST(Sweep, OneSeriesPerValueOfTheSeriesInput)
-{
+TEST(Sweep, OneSeriesPerValueOfTheSeriesInput) {
     SweepRequest request = requestOf(kLiquidVelocity, {"", ""}, 1, steps(20, 50, 10));
     request.seriesInput = 0;
     request.seriesValues = {"0.5", "1", "2"};
@@ -157,15 +146,14 @@ TEST(Sweep, OneSeriesPerValueOfTheSeriesInput)
                 4 * static_cast<double>(*outcome.series[0].points[0].result), 1e-12);
 }
 
-TEST(Sweep, WrongRequestsAreRefused)
-{
+TEST(Sweep, WrongRequestsAreRefused) {
     EXPECT_FALSE(runSweep(requestOf(kLiquidVelocity, {"1"}, 0, steps(1, 2, 1)), {}).error.empty());
-    EXPECT_FALSE(runSweep(requestOf(kLiquidVelocity, {"", ""}, 1, steps(1, 2, 1)), {}).error.empty());
+    EXPECT_FALSE(
+        runSweep(requestOf(kLiquidVelocity, {"", ""}, 1, steps(1, 2, 1)), {}).error.empty());
     EXPECT_FALSE(runSweep(requestOf(10, {"1"}, 0, steps(1, 2, 1)), {}).error.empty());  // a topic
 }
 
-TEST(SweepTable, FormatsForTheClipboardAndForCsv)
-{
+TEST(SweepTable, FormatsForTheClipboardAndForCsv) {
     std::vector<SweepSeries> series{{"", {{20, 1.5L, "1.5"}, {0, std::nullopt, "Деление на ноль"}}},
                                     {"", {{20, 2.25L, "2.25"}, {0, 3, "3"}}}};
     const std::vector<std::string> headers{"Диаметр, мм", "v \"1\"", "v 2"};
@@ -178,8 +166,7 @@ TEST(SweepTable, FormatsForTheClipboardAndForCsv)
     EXPECT_EQ(pointLines(series.front()), "20\t1.5\t\n0\t\tДеление на ноль\n");
 }
 
-TEST(SweepTable, InputTextsReadBackToTheSameValue)
-{
+TEST(SweepTable, InputTextsReadBackToTheSameValue) {
     for (const long double value : {0.1L, 1e-7L, 123456789012345.0L, 2.5e20L, -3.75L}) {
         const LineResult line = evaluateInputLine(inputText(value), EvaluationContext{});
         ASSERT_TRUE(line.ok()) << inputText(value);

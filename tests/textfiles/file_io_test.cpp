@@ -35,11 +35,12 @@ TEST(FileIo, FailureBeforeTheRenameLeavesTheOldFileIntact) {
     const std::string path = folder.file("keep.ini");
     putBytes(path, "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n");
     std::string seenTemporary;
-    const FileResult result = writeTextFile(path, "[Program]\nName=broken\n", [&](const std::string& t) {
-        seenTemporary = t;
-        EXPECT_EQ(bytesOf(t), "[Program]\r\nName=broken\r\n");  // fully written by now
-        return false;
-    });
+    const FileResult result =
+        writeTextFile(path, "[Program]\nName=broken\n", [&](const std::string& t) {
+            seenTemporary = t;
+            EXPECT_EQ(bytesOf(t), "[Program]\r\nName=broken\r\n");  // fully written by now
+            return false;
+        });
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find(path), std::string::npos);
     EXPECT_EQ(bytesOf(path), "[Program]\r\nName=QEL (ver 1.7.0.24)\r\n");
@@ -125,8 +126,14 @@ TEST(FileIo, AChangeByAnotherProgramIsToldFromTheSameBytesWrittenAgain) {
     const std::vector<Case> cases = {
         {"left alone", [](const std::string&) {}, false},
         {"only touched", later, false},
-        {"saved again through a rename", [&](const std::string& p) { replaceWith(p, "a=1\n"); }, false},
-        {"same size, other bytes", [&](const std::string& p) { putBytes(p, "a=2\n"); later(p); }, true},
+        {"saved again through a rename", [&](const std::string& p) { replaceWith(p, "a=1\n"); },
+         false},
+        {"same size, other bytes",
+         [&](const std::string& p) {
+             putBytes(p, "a=2\n");
+             later(p);
+         },
+         true},
         {"other size", [](const std::string& p) { putBytes(p, "a=10\n"); }, true},
         {"replaced by another file", [&](const std::string& p) { replaceWith(p, "b=1\n"); }, true},
         {"removed: a save loses nothing", [](const std::string& p) { fs::remove(p); }, false},

@@ -1,6 +1,6 @@
 #include "textfiles/ini_file.h"
-#include "textfiles/text_strings.h"
 #include "tests/textfiles/temp_folder.h"
+#include "textfiles/text_strings.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,22 @@ TEST(IniFile, ReadsIntegersAsThePlatformDoes) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"12", 12}, {"-3", -3}, {"+7", 7}, {"  5", 5}, {"$1F", 31}, {"0x10", 16},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"2147483648", {}},
-        {"", {}}, {"abc", {}}, {"12abc", {}}, {"1.5", {}}, {"--1", {}}, {"+-1", {}}, {"$", {}},
+        {"12", 12},
+        {"-3", -3},
+        {"+7", 7},
+        {"  5", 5},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"", {}},
+        {"abc", {}},
+        {"12abc", {}},
+        {"1.5", {}},
+        {"--1", {}},
+        {"+-1", {}},
+        {"$", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,7 +123,8 @@ TEST(IniFile, HostileFilesReadAsFarAsTheyGo) {
         {"empty", "", "none"},
         {"cut in a section name", "[Gene", "none"},
         {"cut in a value", "[General]\r\nAccuracy=1", "1"},
-        {"NUL inside", std::string("[General]\r\nAccuracy=5\r\n\0[General]\r\nAccuracy=6", 40), "5"},
+        {"NUL inside", std::string("[General]\r\nAccuracy=5\r\n\0[General]\r\nAccuracy=6", 40),
+         "5"},
         {"no line ends", std::string(1 << 20, 'x'), "none"},
         {"binary", std::string("\x01\xFF\xFE[\x80]=\x90\x98\n=\n[\n]\n", 16), "none"},
     };

@@ -50,11 +50,9 @@ inline std::string bytesOf(const std::string& path) {
 // Runs `write` as the unprivileged user "nobody" when this process is the superuser (in a
 // child process, so that permissions count as they do for a user), else in this process.
 inline textfiles::FileResult asUnprivileged(const std::function<textfiles::FileResult()>& write) {
-    if (::geteuid() != 0)
-        return write();
+    if (::geteuid() != 0) return write();
     int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return {false, "pipe"};
+    if (::pipe(pipeEnds) != 0) return {false, "pipe"};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
@@ -75,8 +73,7 @@ inline textfiles::FileResult asUnprivileged(const std::function<textfiles::FileR
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (report.empty())
-        return {false, "the unprivileged writer did not report"};
+    if (report.empty()) return {false, "the unprivileged writer did not report"};
     return {report[0] == '1', report.substr(1)};
 }
 

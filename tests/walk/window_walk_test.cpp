@@ -44,20 +44,95 @@ namespace {
 // program names, and the names of keys.
 const std::set<QString> kAllowedWords{
     // function names
-    "sin", "cos", "tg", "ctg", "arcsin", "arccos", "arctg", "arcctg", "sh", "ch", "th", "cth",
-    "arsh", "arch", "arth", "arcth", "sqrt", "ln", "lg", "log", "exp", "abs", "pi",
+    "sin",
+    "cos",
+    "tg",
+    "ctg",
+    "arcsin",
+    "arccos",
+    "arctg",
+    "arcctg",
+    "sh",
+    "ch",
+    "th",
+    "cth",
+    "arsh",
+    "arch",
+    "arth",
+    "arcth",
+    "sqrt",
+    "ln",
+    "lg",
+    "log",
+    "exp",
+    "abs",
+    "pi",
     // units
-    "Pa", "kPa", "MPa", "bar", "atm", "psi", "dB", "dBA", "Hz", "kW", "W", "J", "kJ", "cal", "kcal",
-    "Btu", "hp", "kgf", "lbf", "mm", "Hg", "ft", "in", "lb", "kg",
+    "Pa",
+    "kPa",
+    "MPa",
+    "bar",
+    "atm",
+    "psi",
+    "dB",
+    "dBA",
+    "Hz",
+    "kW",
+    "W",
+    "J",
+    "kJ",
+    "cal",
+    "kcal",
+    "Btu",
+    "hp",
+    "kgf",
+    "lbf",
+    "mm",
+    "Hg",
+    "ft",
+    "in",
+    "lb",
+    "kg",
     // file and program names, and their extensions
-    "qel", "Qel", "qelc", "fendra", "soleva", "libfendra", "libsoleva", "so", "ini", "sl",
-    "html", "lit", "txt", "jpg", "png",
+    "qel",
+    "Qel",
+    "qelc",
+    "fendra",
+    "soleva",
+    "libfendra",
+    "libsoleva",
+    "so",
+    "ini",
+    "sl",
+    "html",
+    "lit",
+    "txt",
+    "jpg",
+    "png",
     // symbols of quantities, and calculator keys
-    "Cm", "Cv", "Fs", "CE", "gn",
+    "Cm",
+    "Cv",
+    "Fs",
+    "CE",
+    "gn",
     // the system the program runs on
-    "Linux", "Qt", "HTML", "PDF", "pdf",
+    "Linux",
+    "Qt",
+    "HTML",
+    "PDF",
+    "pdf",
     // keys
-    "Ctrl", "Alt", "Shift", "Esc", "Enter", "Insert", "Delete", "Del", "Ins", "Up", "Down",
+    "Ctrl",
+    "Alt",
+    "Shift",
+    "Esc",
+    "Enter",
+    "Insert",
+    "Delete",
+    "Del",
+    "Ins",
+    "Up",
+    "Down",
 };
 
 QStringList latinWords(const QString& text) {
@@ -65,8 +140,7 @@ QStringList latinWords(const QString& text) {
     QStringList found;
     for (auto match = word.globalMatch(text); match.hasNext();) {
         const QString w = match.next().captured();
-        if (!kAllowedWords.count(w))
-            found << w;
+        if (!kAllowedWords.count(w)) found << w;
     }
     return found;
 }
@@ -79,30 +153,24 @@ QStringList shownTexts(QWidget* window) {
     widgets.prepend(window);
     for (QWidget* w : widgets) {
         texts << w->toolTip() << w->statusTip();
-        if (auto* label = qobject_cast<QLabel*>(w))
-            texts << label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            texts << button->text();
-        if (auto* group = qobject_cast<QGroupBox*>(w))
-            texts << group->title();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
         if (auto* field = qobject_cast<QLineEdit*>(w); field && field->isReadOnly())
             texts << field->text();
-        if (auto* field = qobject_cast<QLineEdit*>(w))
-            texts << field->placeholderText();
+        if (auto* field = qobject_cast<QLineEdit*>(w)) texts << field->placeholderText();
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 texts << tabs->tabText(i) << tabs->tabToolTip(i);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i);
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
         if (auto* view = qobject_cast<QTableView*>(w); view && view->model())
             for (int c = 0; c < view->model()->columnCount(); ++c)
                 texts << view->model()->headerData(c, Qt::Horizontal).toString();
     }
     for (QAction* action : window->findChildren<QAction*>())
         texts << action->text() << action->toolTip() << action->statusTip();
-    for (QMenu* menu : window->findChildren<QMenu*>())
-        texts << menu->title();
+    for (QMenu* menu : window->findChildren<QMenu*>()) texts << menu->title();
     return texts;
 }
 
@@ -122,14 +190,11 @@ QStringList latinProblems(QWidget* window) {
 QStringList cutHeaders(QWidget* window) {
     QStringList problems;
     for (QTableView* view : window->findChildren<QTableView*>()) {
-        if (!view->isVisibleTo(window) || !view->model())
-            continue;
+        if (!view->isVisibleTo(window) || !view->model()) continue;
         const QHeaderView* header = view->horizontalHeader();
-        if (header->isHidden())
-            continue;
+        if (header->isHidden()) continue;
         for (int c = 0; c < header->count(); ++c) {
-            if (header->isSectionHidden(c))
-                continue;
+            if (header->isSectionHidden(c)) continue;
             const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
             const int needed = qel::ui::headerTextWidth(header, text);
             if (!text.isEmpty() && needed > header->sectionSize(c))
@@ -163,22 +228,21 @@ QStringList mnemonicProblems(QWidget* window) {
     };
     QStringList onView;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
-        if (bar->window() != window)
-            continue;
+        if (bar->window() != window) continue;
         for (QAction* item : bar->actions()) {
             onView << item->text();
             if (item->menu() != nullptr) {
                 QStringList items;
                 for (QAction* entry : item->menu()->actions())
-                    if (!entry->isSeparator())
-                        items << entry->text();
+                    if (!entry->isSeparator()) items << entry->text();
                 check(window->objectName() + QLatin1Char('/') + item->text(), items);
             }
         }
     }
     static const QRegularExpression word(QStringLiteral("\\w\\w"));
     for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->window() == window && button->isVisibleTo(window) && button->text().contains(word))
+        if (button->window() == window && button->isVisibleTo(window) &&
+            button->text().contains(word))
             onView << button->text();
     check(window->objectName(), onView);
     return problems;
@@ -187,8 +251,7 @@ QStringList mnemonicProblems(QWidget* window) {
 // The shown top-level window of that name, or null.
 QWidget* topLevel(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
+        if (w->objectName() == name && w->isVisible()) return w;
     return nullptr;
 }
 
@@ -213,8 +276,7 @@ class WindowWalkTest : public QObject {
     }
     static void verifyNone(QStringList problems) {
         problems.removeDuplicates();
-        if (!problems.isEmpty())
-            QFAIL(qPrintable(problems.join(QLatin1Char('\n'))));
+        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // Runs a command that shows a modal window, reads the window and closes it.
@@ -224,8 +286,7 @@ class WindowWalkTest : public QObject {
             QWidget* modal = QApplication::activeModalWidget();
             opened = modal != nullptr;
             inspect(modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->done(QDialog::Rejected);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
         });
         open();
         QVERIFY2(opened, what);
@@ -244,7 +305,8 @@ private slots:
     void initTestCase() {
         // The program looks for its libraries beside itself.
         const QString programFolder = qEnvironmentVariable("QEL_PROGRAM_DIR");
-        for (const QString& name : {QStringLiteral("libfendra.so"), QStringLiteral("libsoleva.so")}) {
+        for (const QString& name :
+             {QStringLiteral("libfendra.so"), QStringLiteral("libsoleva.so")}) {
             const QString target = QDir(QCoreApplication::applicationDirPath()).filePath(name);
             QFile::remove(target);
             QVERIFY(QFile::copy(QDir(programFolder).filePath(name), target));
@@ -264,8 +326,7 @@ private slots:
         // Library windows opened for the application go when its event loop ends, which never
         // runs here: they go before the application instead.
         for (const char* name : {"TFormEdIzm", "TFormEncikl"})
-            while (QWidget* window = topLevel(QString::fromLatin1(name)))
-                delete window;
+            while (QWidget* window = topLevel(QString::fromLatin1(name))) delete window;
         program_.reset();
     }
 
