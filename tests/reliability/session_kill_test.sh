@@ -21,8 +21,9 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
   echo "Xvfb and xdotool are needed"; exit 1; }
 # The server picks a free display itself and writes its number once it takes connections, so
 # neither another server nor a slow start can leave the program without a display. Its output
-# goes nowhere, so that a display outliving this script holds no pipe of the runner.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# goes nowhere, so that a display outliving this script holds no pipe of the runner. It does
+# not reset when its last client leaves: a start during such a reset found no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "FAIL: the virtual display did not start"; exit 1; }
