@@ -124,8 +124,6 @@ private:
     bool writeListFile();
     // Before a save over the open list file: when another program has changed the file since
     // it was opened or saved here, asks whether to overwrite it.
-    enum class ForeignChange { None, Overwrite, KeepTheirs, Cancel };
-    ForeignChange askAboutForeignChange();
     QString askListFileName(bool forSaving);
     void reportFault(const std::exception& fault);
     bool refuseEmptyReport();

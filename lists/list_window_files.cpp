@@ -65,24 +65,6 @@ bool TFormVirStrings::writeListFile() {
     return true;
 }
 
-TFormVirStrings::ForeignChange TFormVirStrings::askAboutForeignChange() {
-    if (!textfiles::changedSince(listFile_.toStdString(), listStamp_)) return ForeignChange::None;
-    const auto answer = prompts_.message(
-        this, ui::MessageKind::Warning,
-        QStringLiteral("Файл изменён другой программой после того, как список был открыт или "
-                       "сохранён здесь:\r") +
-            listFile_ +
-            QStringLiteral("\r\rЗаписать этот список поверх него?\r«Да» — перезаписать файл, "
-                           "«Нет» — оставить версию другой программы и не сохранять список, "
-                           "«Отмена» — вернуться к списку."),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-    switch (answer) {
-    case QMessageBox::Yes: return ForeignChange::Overwrite;
-    case QMessageBox::No: return ForeignChange::KeepTheirs;
-    default: return ForeignChange::Cancel;
-    }
-}
-
 void TFormVirStrings::nSaveAsSlClick() {
     const QString name = askListFileName(true);
     if (name.trimmed().isEmpty()) return;
@@ -109,11 +91,13 @@ bool TFormVirStrings::saveList() {
         return true;
     }
     if (!listFile_.isEmpty()) {
-        switch (askAboutForeignChange()) {
-        case ForeignChange::Cancel: return false;
-        case ForeignChange::KeepTheirs: return true;  // the other version stays, unsaved here
-        case ForeignChange::None:
-        case ForeignChange::Overwrite: break;
+        if (textfiles::changedSince(listFile_.toStdString(), listStamp_)) {
+            switch (ui::askAboutForeignChange(prompts_, this, listFile_,
+                                              ui::ForeignChangeSubject::ExpressionList)) {
+            case ui::ForeignChange::Cancel: return false;
+            case ui::ForeignChange::KeepTheirs: return true;  // the other version stays
+            case ui::ForeignChange::Overwrite: break;
+            }
         }
         if (!writeListFile()) return false;
     } else {

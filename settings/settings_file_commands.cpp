@@ -197,6 +197,7 @@ bool SettingsFileCommands::writeProgramSettings() {
 
 void SettingsFileCommands::becomeCurrent(const QString& path) {
     currentFile_ = path;
+    currentStamp_ = textfiles::stampOf(path.toStdString());  // the save dialog let it be replaced
     options_.setGridTitle(QFileInfo(path).fileName());
     options_.insertRecentFile(path);
 }
@@ -226,17 +227,28 @@ Settings SettingsFileCommands::gatherUserSettings() const {
 
 bool SettingsFileCommands::writeCurrentFile() {
     if (currentFile_.isEmpty()) return true;
+    if (textfiles::changedSince(currentFile_.toStdString(), currentStamp_)) {
+        switch (ui::askAboutForeignChange(prompts_, target_.dialogParent(), currentFile_,
+                                          ui::ForeignChangeSubject::SettingsFile)) {
+        case ui::ForeignChange::Cancel: return false;
+        case ui::ForeignChange::KeepTheirs: return true;  // the other version stays
+        case ui::ForeignChange::Overwrite: break;
+        }
+    }
     const textfiles::FileResult result =
         writeUserSettingsFile(currentFile_.toStdString(), gatherUserSettings(), beforeRename_);
     if (!result) {
         error(fromUtf8(result.error));
         return false;
     }
+    currentStamp_ = textfiles::stampOf(currentFile_.toStdString());
     target_.setSettingsChanged(false);
     return true;
 }
 
 void SettingsFileCommands::readCurrentFile(Answer historyAnswer) {
+    // Taken before the read, so that a change made while it reads counts as a change.
+    const textfiles::FileStamp stamp = textfiles::stampOf(currentFile_.toStdString());
     const UserSettingsRead read = readUserSettingsFile(currentFile_.toStdString(), settings_);
     if (read.outcome == UserSettingsRead::Outcome::Missing ||
         read.outcome == UserSettingsRead::Outcome::NotOurs) {
@@ -245,6 +257,7 @@ void SettingsFileCommands::readCurrentFile(Answer historyAnswer) {
         error("Этот файл не является файлом настроек для программы КЕЛ:  " + name);
         return;
     }
+    currentStamp_ = stamp;
     applyUserSettings(read, historyAnswer);
 }
 

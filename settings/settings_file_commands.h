@@ -80,7 +80,10 @@ private:
     Answer askAboutHistory(const QString& path);
     void applyUserSettings(const UserSettingsRead& read, Answer historyAnswer);
     void becomeCurrent(const QString& path);
-    void forgetCurrentFile() { currentFile_.clear(); }
+    void forgetCurrentFile() {
+        currentFile_.clear();
+        currentStamp_ = {};
+    }
     void error(const QString& text);
     void information(const QString& text);
 
@@ -91,6 +94,7 @@ private:
     qel::ui::Prompts& prompts_;
     QString startFolder_;
     QString currentFile_;
+    textfiles::FileStamp currentStamp_;  // the current file as it was read or last saved here
     textfiles::BeforeRenameHook beforeRename_;
     std::function<bool()> exitCheck_;
 };

@@ -15,6 +15,30 @@ QString messageTitle(MessageKind kind) {
     return {};
 }
 
+ForeignChange askAboutForeignChange(Prompts& prompts, QWidget* parent, const QString& path,
+                                    ForeignChangeSubject subject) {
+    const bool list = subject == ForeignChangeSubject::ExpressionList;
+    const QString text =
+        (list ? QStringLiteral("Файл изменён другой программой после того, как список был "
+                               "открыт или сохранён здесь:\r")
+              : QStringLiteral("Файл изменён другой программой после того, как настройки были "
+                               "прочитаны или сохранены здесь:\r")) +
+        path +
+        (list ? QStringLiteral("\r\rЗаписать этот список поверх него?\r«Да» — перезаписать файл, "
+                               "«Нет» — оставить версию другой программы и не сохранять список, "
+                               "«Отмена» — вернуться к списку.")
+              : QStringLiteral("\r\rЗаписать текущие настройки поверх него?\r«Да» — перезаписать "
+                               "файл, «Нет» — оставить версию другой программы и не сохранять "
+                               "настройки, «Отмена» — вернуться к работе."));
+    switch (prompts.message(parent, MessageKind::Warning, text,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return ForeignChange::Overwrite;
+    case QMessageBox::No: return ForeignChange::KeepTheirs;
+    default: return ForeignChange::Cancel;
+    }
+}
+
 Button DialogPrompts::message(QWidget* parent, MessageKind kind, const QString& text,
                               Buttons buttons, Button defaultButton) {
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::Critical, QMessageBox::Warning,

@@ -53,6 +53,14 @@ public:
     bool chooseFont(QWidget* parent, QFont& font) override;
 };
 
+// A file another program changed since this one read or saved it, about to be written over.
+enum class ForeignChange { Overwrite, KeepTheirs, Cancel };
+enum class ForeignChangeSubject { ExpressionList, SettingsFile };
+// "Файл изменён другой программой…" naming the path: Да writes over it, Нет keeps the other
+// program's version and saves nothing, Отмена goes back.
+ForeignChange askAboutForeignChange(Prompts& prompts, QWidget* parent, const QString& path,
+                                    ForeignChangeSubject subject);
+
 // The window title a message box of this kind carries.
 QString messageTitle(MessageKind kind);
 

@@ -186,6 +186,51 @@ private slots:
                      std::string("7"));
     }
 
+    // A settings file another program changed after it was read is written over only when the
+    // user says so; this program's own saves in between are no such change.
+    void aFileChangedElsewhereIsWrittenOverOnlyWhenAllowed_data() {
+        QTest::addColumn<bool>("foreignEdit");
+        QTest::addColumn<int>("answer");  // to "Файл изменён другой программой…"
+        QTest::addColumn<bool>("exits");
+        QTest::addColumn<bool>("ours");  // the file holds this program's settings at the end
+        QTest::newRow("only own saves") << false << 0 << true << true;
+        QTest::newRow("Да writes over") << true << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("Нет keeps theirs") << true << int(QMessageBox::No) << true << false;
+        QTest::newRow("Отмена stays") << true << int(QMessageBox::Cancel) << false << false;
+    }
+    void aFileChangedElsewhereIsWrittenOverOnlyWhenAllowed() {
+        QFETCH(bool, foreignEdit);
+        QFETCH(int, answer);
+        QFETCH(bool, exits);
+        QFETCH(bool, ours);
+        putBytes(folder_->file("work.ini"), bytesOf(kFixture));
+        Run run(*folder_);
+        run.prompts.fileAnswers = {path("work.ini")};
+        run.commands.nFileLoadClick();
+        run.options.setPrecisionText("5");
+        QVERIFY(run.commands.writeCurrentFile());
+        std::string theirs = bytesOf(folder_->file("work.ini"));
+        if (foreignEdit) {
+            theirs += "[Другая программа]\r\nKey=1\r\n";
+            putBytes(folder_->file("work.ini"), theirs);
+        }
+        run.options.setPrecisionText("7");
+        run.prompts.messageAnswers = {QMessageBox::Yes};  // keep the changes
+        if (answer != 0) run.prompts.messageAnswers << QMessageBox::StandardButton(answer);
+        QCOMPARE(run.exit(), exits);
+        const auto foreignQuestions = std::count_if(
+            run.prompts.asked.begin(), run.prompts.asked.end(), [](const auto& asked) {
+                return asked.text.startsWith("Файл изменён другой программой") &&
+                       asked.text.contains("work.ini");
+            });
+        QCOMPARE(foreignQuestions, foreignEdit ? 1 : 0);
+        if (ours)
+            QCOMPARE(qel::settings::readUserSettingsFile(folder_->file("work.ini")).values.accuracy,
+                     std::string("7"));
+        else
+            QCOMPARE(bytesOf(folder_->file("work.ini")) == theirs, true);
+    }
+
     void theSessionComesBackAfterARestart() {
         {
             Run run(*folder_);

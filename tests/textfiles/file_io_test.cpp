@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qel::textfiles {
 namespace {
@@ -109,6 +110,40 @@ TEST(FileIo, HardLinkedFilesStayOneFile) {
 
 // Another program's edit is told from a save with the same bytes. Timestamps are moved on
 // explicitly: a write within one tick of the file system clock may keep the old one.
+// What a killed save leaves is cleared at the next start: the program's own temporary names
+// whose writer is gone or which are a day old; a save in progress and everything else stay.
+TEST(FileIo, StaleTemporaryFilesOfTheProgramsPatternAreRemoved) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string self = std::to_string(::getpid()), parent = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool dayOld;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"list.sl.qeltmp-2147483647-a1B2c3", false, true},       // its writer is gone
+        {"Qel.ini.qeltmp-" + parent + "-xYz789", true, true},    // a day old, writer alive
+        {"Qel.ini.qeltmp-" + parent + "-xYz780", false, false},  // another copy saving now
+        {"work.ini.qeltmp-" + self + "-abcdef", false, false},   // this process saving now
+        {"list.sl.qeltmp-2147483647-abc", false, false},         // not the pattern
+        {"list.sl.qeltmp--abcdef", false, false},
+        {"list.sl.qeltmp-12x-abcdef", false, false},
+        {"list.sl", true, false},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(25);
+    for (const Case& c : cases) {
+        putBytes(folder.file(c.name), "half a save");
+        if (c.dayOld) fs::last_write_time(folder.file(c.name), old);
+    }
+    fs::create_directory(folder.file("dir.sl.qeltmp-2147483647-abcdef"));  // not a regular file
+    fs::create_symlink("list.sl", folder.file("link.sl.qeltmp-2147483647-abcdef"));
+    EXPECT_EQ(removeStaleTemporaries(folder.path().string()), 2);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder.file(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(folder.file("dir.sl.qeltmp-2147483647-abcdef")));
+    EXPECT_TRUE(fs::is_symlink(folder.file("link.sl.qeltmp-2147483647-abcdef")));
+}
+
 TEST(FileIo, AChangeByAnotherProgramIsToldFromTheSameBytesWrittenAgain) {
     namespace fs = std::filesystem;
     const auto later = [](const std::string& path) {
