@@ -11,7 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core xdotool openbox
   help2man lintian appstream desktop-file-utils
   poppler-utils imagemagick
-  libclang-rt-dev
+  libclang-rt-dev clang-format
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   locales
 )
