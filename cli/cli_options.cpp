@@ -58,11 +58,15 @@ bool applySettings(std::string_view value, Invocation& invocation) {
     base.angleUnit = invocation.context.angleUnit;
     const settings::UserSettingsRead read =
         settings::readUserSettingsFile(std::string(value), base);
-    if (read.outcome != settings::UserSettingsRead::Outcome::Read) return false;
+    // A precision that is no number is refused; a number beyond what a result shows is
+    // brought within it, as the program does with the same file.
+    if (read.outcome != settings::UserSettingsRead::Outcome::Read ||
+        !settings::precisionOf(read.values))
+        return false;
     EvaluationContext context = settings::evaluationContextOf(read.values);
     context.calculationCode = invocation.context.calculationCode;
     invocation.context = std::move(context);
-    return applyAccuracy(read.values.accuracy, invocation);
+    return true;
 }
 
 // Bracketed input is computed as this ready calculation (50301: the time addition).

@@ -43,6 +43,15 @@ TEST(QelcSettings, LaterOptionsOverrideAndBadFilesAreRefused) {
         Invocation refused;
         EXPECT_EQ(parse({"--settings", file}, refused), ParseOutcome::BadUsage) << file;
     }
+    // A precision beyond what a result shows works as the nearest one, as in the program.
+    for (const auto& [stored, used] : {std::pair{"2147483646", 16}, {"0", 1}, {"-5", 1}}) {
+        qel::tempfiles::putBytes(
+            folder.file("far.ini"),
+            std::string("[Program]\r\nName=QEL\r\n[General]\r\nAccuracy=") + stored + "\r\n");
+        Invocation far;
+        ASSERT_EQ(parse({"--settings", folder.file("far.ini")}, far), ParseOutcome::Run) << stored;
+        EXPECT_EQ(far.context.accuracy, used) << stored;
+    }
 }
 
 }  // namespace
