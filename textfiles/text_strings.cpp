@@ -7,24 +7,33 @@ namespace qel::textfiles {
 
 bool isBlankChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::string_view trimLeft(std::string_view text) {
-    while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
+namespace {
+
+// The one trimming loop: cuts the characters `cut` accepts from one end.
+std::string_view cutFront(std::string_view text, bool (*cut)(char)) {
+    while (!text.empty() && cut(text.front())) text.remove_prefix(1);
     return text;
 }
 
-std::string_view trimRight(std::string_view text) {
-    while (!text.empty() && isBlankChar(text.back())) text.remove_suffix(1);
+std::string_view cutBack(std::string_view text, bool (*cut)(char)) {
+    while (!text.empty() && cut(text.back())) text.remove_suffix(1);
     return text;
 }
+
+bool isSpace(char c) { return c == ' '; }
+
+}  // namespace
+
+std::string_view trimLeft(std::string_view text) { return cutFront(text, isBlankChar); }
+
+std::string_view trimRight(std::string_view text) { return cutBack(text, isBlankChar); }
 
 std::string_view trimBlanks(std::string_view text) { return trimRight(trimLeft(text)); }
 
 bool isBlank(std::string_view text) { return trimLeft(text).empty(); }
 
 std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
+    return cutBack(cutFront(text, isSpace), isSpace);
 }
 
 std::string collapseBlanks(std::string_view text) {

@@ -9,7 +9,8 @@ TEST(TextStrings, TrimsBlanksAndControlCharacters) {
     EXPECT_EQ(trimBlanks(" \t\r\n a b \x01"), "a b");
     EXPECT_EQ(trimLeft("  a "), "a ");
     EXPECT_EQ(trimRight("  a "), "  a");
-    EXPECT_EQ(trimBlanks(" ё "), "ё");  // bytes of letters are never blanks
+    EXPECT_EQ(trimBlanks(" ё "), "ё");                    // bytes of letters are never blanks
+    EXPECT_EQ(trimSpaces("  \t1000 \r  "), "\t1000 \r");  // spaces only
     EXPECT_EQ(collapseBlanks(" по трубопроводу,  м/с\t\r\n"), "по трубопроводу, м/с");
     EXPECT_TRUE(isBlank(" \t"));
     EXPECT_FALSE(isBlank(" x"));
