@@ -19,6 +19,7 @@
 
 #include "app/dialogs/formula_substitution.h"
 #include "sweep/sweep_chart.h"
+#include "sweep/sweep_range.h"
 #include "textfiles/text_strings.h"
 #include "ui/prompts.h"
 
@@ -34,9 +35,7 @@ QString simplified(const std::string& text) {
 }
 
 bool readNumber(const QLineEdit* edit, long double& value) {
-    bool ok = false;
-    value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok;
+    return readRangeNumber(edit->text().toStdString(), value);
 }
 
 QPushButton* addButton(QLayout* layout, const QString& text, const char* name) {

@@ -1,21 +1,14 @@
 #include "sweep/sweep_range.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+
+#include "engine/number_text.h"
+#include "textfiles/text_strings.h"
 
 namespace qel::sweep {
 
 namespace {
-
-bool readNumber(std::string_view text, long double& value) {
-    std::string copy(text);
-    for (char& c : copy)
-        if (c == ',') c = '.';
-    if (copy.empty()) return false;
-    char* end = nullptr;
-    value = std::strtold(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && std::isfinite(value);
-}
 
 std::vector<long double> linearByCount(long double from, long double to, int count) {
     std::vector<long double> values(count);
@@ -26,6 +19,12 @@ std::vector<long double> linearByCount(long double from, long double to, int cou
 }
 
 }  // namespace
+
+bool readRangeNumber(std::string_view text, long double& value) {
+    std::string copy(textfiles::trimBlanks(text));
+    std::replace(copy.begin(), copy.end(), ',', '.');
+    return readPlainNumber(copy, value);
+}
 
 std::vector<long double> rangeValues(const SweepRange& range, std::string& error) {
     if (range.scale == RangeScale::Logarithmic) {
@@ -87,14 +86,14 @@ bool parseRange(std::string_view text, SweepRange& range, std::string& error) {
         return false;
     }
     const std::string_view last = text.substr(second + 1);
-    if (!readNumber(text.substr(0, first), parsed.from) ||
-        !readNumber(text.substr(first + 1, second - first - 1), parsed.to)) {
+    if (!readRangeNumber(text.substr(0, first), parsed.from) ||
+        !readRangeNumber(text.substr(first + 1, second - first - 1), parsed.to)) {
         error = "концы ряда должны быть числами";
         return false;
     }
     if (parsed.scale == RangeScale::Logarithmic) {
         long double count = 0;
-        if (!readNumber(last, count) || count != std::floor(count) || count < 1 ||
+        if (!readRangeNumber(last, count) || count != std::floor(count) || count < 1 ||
             count > kMaxSweepPoints) {
             error = "число точек должно быть целым, от 1 до " + std::to_string(kMaxSweepPoints);
             return false;
@@ -103,7 +102,7 @@ bool parseRange(std::string_view text, SweepRange& range, std::string& error) {
         parsed.count = static_cast<int>(count);
     } else {
         parsed.division = RangeDivision::Step;
-        if (!readNumber(last, parsed.step)) {
+        if (!readRangeNumber(last, parsed.step)) {
             error = "шаг ряда должен быть числом";
             return false;
         }
