@@ -105,6 +105,8 @@ void SettingsFileCommands::nFileSaveAsClick() {
     }
     if (path.trimmed().isEmpty()) return;
     becomeCurrent(path.trimmed());
+    // The save dialog let whatever stands there be replaced.
+    currentStamp_ = textfiles::stampOf(currentFile_.toStdString());
     writeCurrentFile();
 }
 
@@ -197,7 +199,6 @@ bool SettingsFileCommands::writeProgramSettings() {
 
 void SettingsFileCommands::becomeCurrent(const QString& path) {
     currentFile_ = path;
-    currentStamp_ = textfiles::stampOf(path.toStdString());  // the save dialog let it be replaced
     options_.setGridTitle(QFileInfo(path).fileName());
     options_.insertRecentFile(path);
 }
