@@ -43,10 +43,13 @@ bool LibraryLoader::show(QObject* owner, QWidget* dialogParent) {
     const QString missingExport =
         QStringLiteral("В библиотеке  %1  нет функции %2")
             .arg(description_.fileName, QString::fromLatin1(description_.exportName));
-    // Loading maps and runs the file, so a damaged one is refused before it can crash the program.
+    // Loading maps and runs the file, so a damaged one is refused before it can crash the
+    // program. A library loaded once stays mapped as it was checked: later uses skip the read.
     const companion::LibraryFault fault =
-        companion::checkLibrary(QFile::encodeName(library_.fileName()).toStdString(),
-                                description_.exportName.toStdString());
+        library_.isLoaded()
+            ? companion::LibraryFault::None
+            : companion::checkLibrary(QFile::encodeName(library_.fileName()).toStdString(),
+                                      description_.exportName.toStdString());
     if (fault == companion::LibraryFault::NoExport) {
         prompts_.message(dialogParent, MessageKind::Error, missingExport);
         return false;
